@@ -1,0 +1,30 @@
+// Number <-> text conversions shared by the formula evaluator and the element runtime.
+// All text here is single-byte (Windows-1251); only ASCII characters matter.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fli {
+
+// The lenient text-to-number reading used for String values and number literals:
+// a "-" in the first place only makes the value negative, digits build the number,
+// the first "." starts the fraction and a second one ends the number, "E"/"e" ends
+// the mantissa and the rest (optional sign, digits up to the first non-digit) is a
+// power of ten; every other character is skipped. '1 000' -> 1000, '45%' -> 45,
+// '12,5' -> 125, 'abc' -> 0. Returns nullopt when the value is beyond the double range.
+std::optional<double> lenientToReal(std::string_view text);
+
+// Up to 15 significant digits, "." as the decimal point, no exponent, trailing zeros
+// and a trailing point dropped, "-" before negatives, "0" for zero.
+std::string realToText(double value);
+
+// Nearest integer, exact halves to the even neighbour.
+double roundHalfEven(double value);
+
+// Nearest 64-bit integer with ties to even; nullopt when |value| >= 2^63 or not finite.
+std::optional<std::int64_t> toInt64HalfEven(double value);
+
+} // namespace fli

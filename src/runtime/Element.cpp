@@ -1,0 +1,34 @@
+#include "Element.h"
+
+namespace fli {
+
+void Element::onEvent(int, TData&) {}
+
+void Element::readData(int, TData& out) { out = TData::breakValue(); }
+
+TData DataInput::read() const {
+    TData out;
+    if (!source_) {
+        out.type = DataType::Break;
+    } else if (source_->runtime().dispatchLive()) {
+        source_->readData(output_, out);
+    }
+    return out;
+}
+
+TData DataInput::read(const TData& setting, TData& pending) const {
+    if (source_) {
+        if (!source_->runtime().dispatchLive()) return {};
+        TData v = read();
+        if (!v.isBreak()) return v;
+    }
+    if (!setting.isNull()) return setting.first();
+    return pending.takeFirst();
+}
+
+TData DataInput::read(TData& pending) const {
+    static const TData none;
+    return read(none, pending);
+}
+
+} // namespace fli

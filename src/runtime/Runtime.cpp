@@ -1,0 +1,43 @@
+#include "Runtime.h"
+
+#include "Cp1251.h"
+
+#include <cstdio>
+
+namespace fli {
+
+Runtime::Runtime() = default;
+Runtime::~Runtime() = default;
+
+void Runtime::addStartupHandler(std::function<void()> handler) {
+    startupHandlers_.push_back(std::move(handler));
+}
+
+void Runtime::runStartupHandlers() {
+    // A handler may build further windows, which add handlers of their own: those run
+    // in the same pass, after the ones already waiting.
+    while (!startupHandlers_.empty()) {
+        auto handlers = std::move(startupHandlers_);
+        startupHandlers_.clear();
+        for (auto& h : handlers) h();
+    }
+    startupComplete_ = true;
+}
+
+TData& Runtime::sharedCell(std::string_view name) { return shared_[asciiLower(name)]; }
+
+void Runtime::messageBox(Element* owner, std::string_view caption, std::string_view text) {
+    if (messageBox_) {
+        messageBox_(owner, caption, text);
+        return;
+    }
+    // No desktop attached (a command-line tool): say it on standard error.
+    std::fprintf(stderr, "%s: %s\n", cp1251ToUtf8(caption).c_str(), cp1251ToUtf8(text).c_str());
+}
+
+void Runtime::shellOpen(std::string_view verb, std::string_view file,
+                        std::string_view parameters, int showMode) {
+    if (shellOpen_) shellOpen_(verb, file, parameters, showMode);
+}
+
+} // namespace fli

@@ -1,0 +1,49 @@
+#include "TData.h"
+
+namespace fli {
+
+TData& TData::operator=(const TData& other) {
+    if (this == &other) return *this;
+    type = other.type;
+    idata = other.idata;
+    sdata = other.sdata;
+    rdata = other.rdata;
+    object = other.object;
+    next_ = other.next_ ? std::make_unique<TData>(*other.next_) : nullptr;
+    return *this;
+}
+
+TData::~TData() {
+    // Unlink the chain iteratively so that a long chain cannot exhaust the stack.
+    std::unique_ptr<TData> rest = std::move(next_);
+    while (rest) rest = std::move(rest->next_);
+}
+
+void TData::append(TData value) {
+    TData* last = this;
+    while (last->next_) last = last->next_.get();
+    last->next_ = std::make_unique<TData>(std::move(value));
+}
+
+TData TData::takeFirst() {
+    TData head = first();
+    if (next_) {
+        std::unique_ptr<TData> rest = std::move(next_);
+        *this = std::move(*rest);
+    } else {
+        *this = TData();
+    }
+    return head;
+}
+
+TData TData::first() const {
+    TData d;
+    d.type = type;
+    d.idata = idata;
+    d.sdata = sdata;
+    d.rdata = rdata;
+    d.object = object;
+    return d;
+}
+
+} // namespace fli
