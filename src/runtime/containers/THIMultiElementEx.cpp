@@ -1,0 +1,125 @@
+#include "THIMultiElementEx.h"
+
+#include "TClassMultiBase.h"
+#include "THIEditMultiEx.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace fli {
+
+THIMultiElementEx::THIMultiElementEx(Runtime& runtime, Element* parentControl)
+    : Element(runtime), parentControl_(parentControl) {}
+
+THIMultiElementEx::~THIMultiElementEx() {
+    while (!instances_.empty()) {
+        THIEditMultiEx* last = instances_.back();
+        if (deleteInstance(last)) continue;
+        // Refused: an event is passing out through it, so its code is still running
+        // further up the stack and it cannot be freed. Cut it loose instead, so that its
+        // way out ends here rather than in a container that no longer exists.
+        last->setContainer(nullptr);
+        instances_.pop_back();
+        if (current_ == last) current_ = nullptr;
+    }
+}
+
+void THIMultiElementEx::setCreationCallback(CreationCallback callback) {
+    callback_ = std::move(callback);
+    if (creationMode != 0 || !callback_) return;
+    if (THIEditMultiEx* boundary = build()) {
+        current_ = boundary;
+        instances_.push_back(boundary);
+    }
+}
+
+THIEditMultiEx* THIMultiElementEx::build() {
+    Runtime& rt = runtime();
+    // A window built while the program runs gets its start-up at once; one built before
+    // waits for the main window's run step with the others.
+    const bool wasRunning = rt.startupComplete();
+    rt.setStartupComplete(false);
+    THIEditMultiEx* boundary = nullptr;
+    try {
+        boundary = callback_(*this, parentControl_, ownerScheme);
+    } catch (...) {
+        rt.setStartupComplete(wasRunning);
+        throw;
+    }
+    if (boundary) {
+        if (!boundary->schemeObject()) {
+            rt.setStartupComplete(wasRunning);
+            throw std::logic_error("sub-scheme boundary without its scheme object");
+        }
+        if (!boundary->container()) boundary->setContainer(this);
+    }
+    if (wasRunning) rt.runStartupHandlers();
+    return boundary;
+}
+
+bool THIMultiElementEx::deleteInstance(THIEditMultiEx* boundary) {
+    auto it = std::find(instances_.begin(), instances_.end(), boundary);
+    if (it == instances_.end()) return false;
+    if (isPassingOut(boundary)) {
+        refuseDeletion();
+        return false;
+    }
+    if (current_ == boundary) current_ = nullptr;
+    instances_.erase(it);
+    // The scheme object owns the boundary and every other element of the instance.
+    std::unique_ptr<TClassMultiBase> scheme(boundary->schemeObject());
+    return true;
+}
+
+void THIMultiElementEx::refuseDeletion() {
+    runtime().messageBox(runtime().mainWindow(), "String-Debug",
+                         "Self destruction is not allowed !!!");
+}
+
+bool THIMultiElementEx::isPassingOut(const THIEditMultiEx* boundary) const {
+    return std::find(activeChain_.begin(), activeChain_.end(), boundary) != activeChain_.end();
+}
+
+THIMultiElementEx::Crossing::Crossing(THIEditMultiEx& boundary) : boundary_(boundary) {
+    boundary_.container()->activeChain_.push_back(&boundary_);
+}
+
+THIMultiElementEx::Crossing::~Crossing() {
+    // Looked up again: a container destroyed during the crossing has cut the boundary
+    // loose. Crossings nest, so the boundary is normally on top; search from the top.
+    THIMultiElementEx* c = boundary_.container();
+    if (!c) return;
+    auto& chain = c->activeChain_;
+    auto it = std::find(chain.rbegin(), chain.rend(), &boundary_);
+    if (it != chain.rend()) chain.erase(std::next(it).base());
+}
+
+void THIMultiElementEx::fireOutput(int output, TData& data) const {
+    if (output < 0 || std::size_t(output) >= eventOutputs_.size()) return;
+    eventOutputs_[std::size_t(output)].fire(data);
+}
+
+void THIMultiElementEx::readPoint(int point, TData& out) const {
+    if (point < 0 || std::size_t(point) >= dataPoints_.size()) {
+        out = TData::breakValue();
+        return;
+    }
+    out = dataPoints_[std::size_t(point)].read();
+}
+
+void THIMultiElementEx::onEvent(int input, TData& data) {
+    if (current_) {
+        if (const EventOutput* link = current_->findWorkLink(input)) link->fire(data);
+        return;
+    }
+    // No instance held (a creation mode other than 0): a temporary one serves this one
+    // event and is destroyed again; it never enters the instance list.
+    if (!callback_) return;
+    THIEditMultiEx* temporary = build();
+    if (!temporary) return;
+    std::unique_ptr<TClassMultiBase> scheme(temporary->schemeObject());
+    if (const EventOutput* link = temporary->findWorkLink(input)) link->fire(data);
+}
+
+} // namespace fli

@@ -1,0 +1,103 @@
+// The sub-scheme container: holds the instances of one sub-scheme class, carries the
+// owner scheme's events and data reads across their boundary both ways, and destroys
+// them again.
+//
+// Event input i is work input i: it fires inner work link i of the current instance.
+// Event output i and data point j are what the sub-scheme's boundary outputs and
+// boundary data lead to. Everything runs at once on the caller's stack.
+#pragma once
+
+#include "runtime/Element.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace fli {
+
+class THIEditMultiEx;
+class TClassMultiBase;
+
+class THIMultiElementEx : public Element {
+public:
+    // Builds one instance of a sub-scheme and returns its boundary element, whose
+    // scheme object the container then owns.
+    using CreationCallback = std::function<THIEditMultiEx*(
+        THIMultiElementEx& container, Element* parentControl, void* ownerScheme)>;
+
+    // `parentControl` is the window or panel element every instance's visual root is
+    // placed in; null for a container of non-visual sub-schemes only.
+    THIMultiElementEx(Runtime& runtime, Element* parentControl);
+    // Deletes the instances, last built first.
+    ~THIMultiElementEx() override;
+
+    // Settings, set by the owner scheme right after construction.
+    // 0: one instance is built as soon as the creation callback is set.
+    std::uint8_t creationMode = 0;
+    // The scheme object that holds the container; handed to every instance.
+    void* ownerScheme = nullptr;
+
+    Element* parentControl() const { return parentControl_; }
+
+    void setEventOutputCount(std::size_t count) { eventOutputs_.resize(count); }
+    std::size_t eventOutputCount() const { return eventOutputs_.size(); }
+    // Throws std::out_of_range for an index beyond the count (a wiring mistake).
+    EventOutput& eventOutput(std::size_t index) { return eventOutputs_.at(index); }
+
+    void setDataPointCount(std::size_t count) { dataPoints_.resize(count); }
+    std::size_t dataPointCount() const { return dataPoints_.size(); }
+    DataInput& dataPoint(std::size_t index) { return dataPoints_.at(index); }
+
+    // Stores the callback; in creation mode 0 builds the instance at once.
+    void setCreationCallback(CreationCallback callback);
+
+    THIEditMultiEx* currentInstance() const { return current_; }
+    // The boundary elements of the instances, in the order they were built.
+    const std::vector<THIEditMultiEx*>& instances() const { return instances_; }
+
+    // Destroys the instance of `boundary`. Refused with the box "Self destruction is not
+    // allowed !!!" while an event or data read is passing out through it; false then, and
+    // false for a boundary that is not one of this container's instances.
+    bool deleteInstance(THIEditMultiEx* boundary);
+
+    // The boundary elements an event or data read is passing out through now,
+    // innermost last.
+    const std::vector<THIEditMultiEx*>& activeChain() const { return activeChain_; }
+    bool isPassingOut(const THIEditMultiEx* boundary) const;
+
+    // Work input i; an index without an inner work link is ignored.
+    void onEvent(int input, TData& data) override;
+
+private:
+    friend class THIEditMultiEx;
+    // One crossing out through a boundary: the boundary stays on the active chain for
+    // the guard's life, also when the crossing ends by an exception.
+    class Crossing {
+    public:
+        explicit Crossing(THIEditMultiEx& boundary);
+        ~Crossing();
+        Crossing(const Crossing&) = delete;
+        Crossing& operator=(const Crossing&) = delete;
+
+    private:
+        THIEditMultiEx& boundary_;
+    };
+    void fireOutput(int output, TData& data) const;
+    void readPoint(int point, TData& out) const;
+
+    // Builds one instance with the start-up handlers held back while it is built, and
+    // run at once when the program was already running. Null when the callback built none.
+    THIEditMultiEx* build();
+    void refuseDeletion();
+
+    THIEditMultiEx* current_ = nullptr;
+    CreationCallback callback_;
+    std::vector<THIEditMultiEx*> instances_;
+    Element* parentControl_;
+    std::vector<THIEditMultiEx*> activeChain_;
+    std::vector<EventOutput> eventOutputs_;
+    std::vector<DataInput> dataPoints_;
+};
+
+} // namespace fli
