@@ -1,0 +1,11 @@
+#include "THIDoData.h"
+
+namespace fli {
+
+void THIDoData::onEvent(int input, TData& data) {
+    if (input != doData) return;
+    TData read = dataValue.read(value, data);
+    onEventData.fire(read);
+}
+
+} // namespace fli

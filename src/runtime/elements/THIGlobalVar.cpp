@@ -1,0 +1,21 @@
+#include "THIGlobalVar.h"
+
+namespace fli {
+
+void THIGlobalVar::onEvent(int input, TData& data) {
+    if (input != doValue) return;
+    TData& cell = runtime().sharedCell(name);
+    cell = data.first();
+    TData copy = cell;
+    onValue.fire(copy);
+}
+
+void THIGlobalVar::readData(int output, TData& out) {
+    if (output != var) {
+        Element::readData(output, out);
+        return;
+    }
+    out = runtime().sharedCell(name);
+}
+
+} // namespace fli

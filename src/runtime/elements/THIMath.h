@@ -1,0 +1,42 @@
+// Two-operand arithmetic with an Integer result.
+#pragma once
+
+#include "runtime/Element.h"
+
+namespace fli {
+
+// doOperation reads operand 1 and then operand 2 (the data input's linked source; else
+// the operand's default unless it is 0; else the next value that came with the event;
+// else Null), takes each as a real (Integer and Real by value, String by the lenient
+// text reading, anything else 0), computes in double precision, rounds to the nearest
+// integer with halves to even, keeps the low 32 bits as the result and fires onResult
+// with it as an Integer.
+// With int32Checked, an operand beyond the double range, or a result that is not
+// finite or does not fit a 32-bit signed integer, fires nothing and keeps the previous
+// result.
+class THIMath : public Element {
+public:
+    enum Input : int { doOperation };
+    enum Output : int { result };
+    enum class Operation : int { Add, Subtract };
+
+    using Element::Element;
+
+    Operation operation = Operation::Add;
+    double op1 = 0.0;
+    double op2 = 0.0;
+    bool int32Checked = false;
+    DataInput dataOp1;
+    DataInput dataOp2;
+
+    EventOutput onResult; // Integer
+
+    void onEvent(int input, TData& data) override;
+    // result: the latest result as an Integer (0 before the first operation).
+    void readData(int output, TData& out) override;
+
+private:
+    std::int32_t result_ = 0;
+};
+
+} // namespace fli

@@ -1,0 +1,20 @@
+#include "THIMemory.h"
+
+namespace fli {
+
+void THIMemory::onEvent(int input, TData& data) {
+    if (input != doValue) return;
+    kept_ = data.first();
+    TData copy = kept_;
+    onValue.fire(copy);
+}
+
+void THIMemory::readData(int output, TData& out) {
+    if (output != value) {
+        Element::readData(output, out);
+        return;
+    }
+    out = kept_;
+}
+
+} // namespace fli
