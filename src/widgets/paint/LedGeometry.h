@@ -1,0 +1,65 @@
+// The arithmetic of the seven-segment read-out: digit size from the height, cell
+// positions, which segments a character lights and where each stroke lies. Plain
+// functions of integers, so that a test can check them without a window.
+#pragma once
+
+#include "Raster.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace fli {
+
+// Digit width W, extra thickness T of vertical and S of horizontal segments, cell
+// pitch P, all following the control height H.
+struct LedMetrics {
+    int h = 0;
+    int w = 0;
+    int t = 0;
+    int s = 0;
+    int p = 0;
+};
+LedMetrics ledMetrics(int height);
+
+// Where the first character's cell starts: 0 for alignment 0 (left), the right edge
+// minus all cells for 1 (right), half of that for anything else (centred, rounded
+// towards zero). 64-bit so that any text length is safe.
+std::int64_t ledFirstCellX(int controlWidth, const LedMetrics& m, std::int64_t count,
+                           int alignment);
+
+enum LedSegment : std::uint8_t {
+    segTop = 1,
+    segUpperLeft = 2,
+    segLowerLeft = 4,
+    segBottom = 8,
+    segLowerRight = 16,
+    segUpperRight = 32,
+    segMiddle = 64,
+};
+constexpr std::uint8_t kLedAllSegments = 127;
+constexpr std::array<LedSegment, 7> kLedSegments = {
+    segTop, segUpperLeft, segLowerLeft, segBottom, segLowerRight, segUpperRight, segMiddle};
+
+// How a character is lit: by segments, by the point rectangle, or by the colon's two
+// triangles. Unknown characters light nothing.
+enum class LedGlyph : std::uint8_t { Segments, Point, Colon };
+LedGlyph ledGlyph(char c);
+// The segments a character lights (0 for the point, the colon and unknown characters).
+std::uint8_t ledLitSegments(char c);
+
+// The strokes of one segment in the cell starting at x, appended to `out`.
+void ledSegmentStrokes(LedSegment segment, int x, const LedMetrics& m, std::vector<Stroke>& out);
+
+// The point's filled rectangle; empty at small heights.
+PixelRect ledPointRect(int x, const LedMetrics& m);
+
+// One colon triangle: its outline, closed back to the first corner, and where its
+// fill starts.
+struct LedTriangle {
+    std::array<Pixel, 3> corners;
+    Pixel seed;
+};
+std::array<LedTriangle, 2> ledColonTriangles(int x, const LedMetrics& m);
+
+} // namespace fli

@@ -1,0 +1,59 @@
+#include "PictureWidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace fli {
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
+    // The picture covers every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureWidget::setFillParent(bool on) {
+    QWidget* host = parentWidget();
+    if (fillParent_ == on || !host) return;
+    fillParent_ = on;
+    if (on) {
+        host->installEventFilter(this);
+        setGeometry(host->rect());
+    } else {
+        host->removeEventFilter(this);
+    }
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+    if (!hooks_.picture) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), hooks_.picture(), event->rect());
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (hooks_.resized) hooks_.resized();
+}
+
+bool PictureWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (hooks_.pointer) hooks_.pointer(event->type());
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool PictureWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (fillParent_ && watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace fli

@@ -1,0 +1,42 @@
+// The control of an element that draws its own picture: it copies the element's
+// off-screen image to the screen on every paint, and tells the element about size
+// changes and pointer messages.
+#pragma once
+
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace fli {
+
+class PictureWidget : public QWidget {
+public:
+    struct Hooks {
+        // The picture, brought up to date; copied to (0, 0) on paint.
+        std::function<const QImage&()> picture;
+        // The control's size changed.
+        std::function<void()> resized;
+        // A pointer message: Enter, Leave, a mouse button, a move or the wheel.
+        std::function<void(QEvent::Type)> pointer;
+    };
+
+    explicit PictureWidget(QWidget* parent);
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // With `on`, the control fills its parent widget and follows its resizes.
+    void setFillParent(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Hooks hooks_;
+    bool fillParent_ = false;
+};
+
+} // namespace fli

@@ -1,0 +1,216 @@
+#include "THIGrapher.h"
+
+#include "GrapherGeometry.h"
+#include "PictureWidget.h"
+#include "Raster.h"
+#include "formula/NumberText.h"
+#include "runtime/Convert.h"
+#include "runtime/Cp1251.h"
+#include "widgets/core/QtText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fli {
+
+namespace {
+
+// "MS Sans Serif" with a character cell 8 pixels high, drawn without smoothing.
+const QFont& labelFont() {
+    static const QFont font = [] {
+        TFontRec rec;
+        QFont f = toQFont(rec);
+        f.setStyleStrategy(QFont::NoAntialias);
+        for (int px = 8; px > 1; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).height() <= 8) break;
+        }
+        return f;
+    }();
+    return font;
+}
+
+} // namespace
+
+THIGrapher::THIGrapher(Runtime& runtime) : VisualElement(runtime) {}
+
+// The control goes first, while this element can still answer its hooks.
+THIGrapher::~THIGrapher() {
+    delete picture_.data();
+}
+
+void THIGrapher::init(VisualElement* parent) {
+    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
+    picture_ = w;
+    setWidget(w);
+    w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    w->setAccessibleName(toQString(accessibleName));
+    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}});
+    if (alignClient) w->setFillParent(true);
+    invalidate();
+    image(); // drawn empty at once
+}
+
+void THIGrapher::onEvent(int input, TData& data) {
+    if (input == doAdd) {
+        if (data.type == DataType::Stream)
+            replaceBySamples(static_cast<const Samples*>(data.object));
+        else
+            addValue(toReal(data));
+    } else if (input == doClear) {
+        clear();
+    }
+}
+
+void THIGrapher::addValue(double value) {
+    append(value);
+    invalidate();
+}
+
+void THIGrapher::clear() {
+    points_.clear();
+    invalidate();
+}
+
+void THIGrapher::replaceBySamples(const Samples* samples) {
+    points_.clear();
+    if (samples) {
+        for (std::size_t i = 0; i + 1 < samples->size(); i += 2) {
+            auto sample =
+                std::int16_t(std::uint16_t((*samples)[i]) | std::uint16_t((*samples)[i + 1] << 8));
+            append(sample);
+        }
+    }
+    invalidate();
+}
+
+void THIGrapher::append(double value) {
+    // A value beyond the double range has no place on the chart; it counts as 0, as any
+    // other value that is not a number does.
+    if (!std::isfinite(value)) value = 0;
+    Point p{0, value};
+    if (!points_.empty()) p.x = points_.back().x + xStep;
+    if (maxPoints > 0 && points_.size() >= std::size_t(maxPoints)) {
+        // Every point keeps its x: the chart scrolls, it does not restart at 0.
+        while (points_.size() >= std::size_t(maxPoints))
+            points_.pop_front();
+    }
+    points_.push_back(p);
+}
+
+// A whole calculation may append a hundred thousand points between two paints; each
+// append only marks the picture out of date, and the paint (or a read) draws it once.
+void THIGrapher::invalidate() {
+    dirty_ = true;
+    descriptionDirty_ = true;
+    if (!picture_) return;
+    picture_->update();
+    if (!descriptionQueued_) {
+        // The description follows as soon as the calculation gives the loop back.
+        descriptionQueued_ = true;
+        QMetaObject::invokeMethod(
+            picture_.data(),
+            [this] {
+                descriptionQueued_ = false;
+                refreshDescription();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+std::string THIGrapher::description() const {
+    std::string text = utf8ToCp1251("Точек: ") + std::to_string(points_.size());
+    if (!points_.empty())
+        text += utf8ToCp1251(", последнее значение: ") + realToText(points_.back().y);
+    return text;
+}
+
+void THIGrapher::refreshDescription() {
+    if (!descriptionDirty_ || !picture_) return;
+    descriptionDirty_ = false;
+    picture_->setAccessibleDescription(toQString(description()));
+}
+
+const QImage& THIGrapher::image() {
+    QSize size = picture_ ? picture_->size() : QSize(width, height);
+    size = size.expandedTo(QSize(1, 1));
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        dirty_ = true;
+    }
+    if (dirty_) redraw();
+    refreshDescription();
+    return image_;
+}
+
+void THIGrapher::redraw() {
+    dirty_ = false;
+    const int wc = picture_ ? picture_->width() : width;
+    const int hc = picture_ ? picture_->height() : height;
+    GrapherFrame frame{wc, hc, marginLeft, marginRight, marginTop, marginBottom, gridDivisions};
+    GrapherData data;
+    data.count = points_.size();
+    if (!points_.empty()) {
+        data.firstX = points_.front().x;
+        data.lastX = points_.back().x;
+        if (fixedMax > 0) {
+            data.minY = fixedMin;
+            data.maxY = fixedMax;
+        } else {
+            auto [lo, hi] =
+                std::minmax_element(points_.begin(), points_.end(),
+                                    [](const Point& a, const Point& b) { return a.y < b.y; });
+            data.minY = lo->y;
+            data.maxY = hi->y;
+        }
+    }
+    const GrapherPlan plan = planGrapher(frame, data);
+
+    image_.fill(toQColor(background));
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // The frame: its outline in the frame colour, right and bottom edges excluded.
+    const QColor frameQ = toQColor(frameColor);
+    const PixelRect& r = plan.frame;
+    if (!r.empty()) {
+        drawStroke(painter, frameQ, {r.left, r.top, r.right, r.top});
+        drawStroke(painter, frameQ, {r.left, r.bottom - 1, r.right, r.bottom - 1});
+        drawStroke(painter, frameQ, {r.left, r.top, r.left, r.bottom});
+        drawStroke(painter, frameQ, {r.right - 1, r.top, r.right - 1, r.bottom});
+    }
+
+    const QColor gridQ = toQColor(gridColor);
+    for (int x : plan.verticalLines)
+        drawStroke(painter, gridQ, {x, marginTop, x, hc - marginBottom});
+    for (int y : plan.horizontalLines)
+        drawStroke(painter, gridQ, {marginLeft, y, wc - marginRight, y});
+
+    painter.setFont(labelFont());
+    painter.setPen(toQColor(labelColor));
+    const int ascent = QFontMetrics(labelFont()).ascent();
+    for (const GrapherLabel& label : plan.labels)
+        painter.drawText(QPoint(label.x, label.y + ascent), toQString(label.text));
+
+    if (points_.size() >= 2) {
+        // Consecutive points on one pixel add nothing to the line; leaving them out keeps
+        // a long calculation's line as cheap as the picture's width.
+        QPolygon line;
+        for (const Point& p : points_) {
+            if (&p != &points_.front() && grapherBeyondRange(plan, p.x)) break;
+            const Pixel px = grapherPoint(plan, frame, p.x, p.y);
+            if (line.isEmpty() || line.last() != QPoint(px.x, px.y)) line << QPoint(px.x, px.y);
+        }
+        if (line.size() >= 2) {
+            painter.setPen(QPen(toQColor(lineColor), std::max(lineWidth, 1), Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(line);
+        }
+    }
+}
+
+} // namespace fli

@@ -1,0 +1,88 @@
+// The line chart: one point per value it is sent, joined by a thick line over a
+// framed, labelled grid. The picture is brought up to date when it is next painted or
+// read, so that a long calculation pays for one drawing, not one per value.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <QImage>
+#include <QPointer>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fli {
+
+class PictureWidget;
+
+class THIGrapher : public VisualElement {
+public:
+    enum Input : int { doAdd, doClear };
+
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+    // What a Stream value sent to doAdd points at: 16-bit signed samples, little-endian
+    // byte pairs (an odd last byte is ignored).
+    using Samples = std::vector<std::uint8_t>;
+
+    explicit THIGrapher(Runtime& runtime);
+    ~THIGrapher() override;
+
+    // Settings.
+    int left = 0;
+    int top = 0;
+    int width = 442;
+    int height = 258;
+    bool alignClient = true; // fill the parent's client area and follow its size
+    Color background = clBlack;
+    Color frameColor = rgb(192, 220, 192);
+    Color gridColor = rgb(192, 192, 192);
+    Color labelColor = clBtnFace;
+    Color lineColor = rgb(0, 128, 0);
+    int lineWidth = 3;
+    int marginLeft = 50;
+    int marginRight = 17;
+    int marginTop = 4;
+    int marginBottom = 15;
+    int gridDivisions = 11; // below 1 counts as 1
+    double xStep = 1.0;
+    double fixedMin = 0;        // the value range is fixed to [fixedMin, fixedMax]
+    double fixedMax = 0;        // when fixedMax is above 0
+    int maxPoints = 0;          // 0: no limit; else the oldest point goes when one more arrives
+    std::string accessibleName; // Windows-1251
+
+    // Builds the control in the parent's client area (or top-level without a parent).
+    void init(VisualElement* parent);
+
+    // doAdd: a Stream value replaces all points by its samples; any other value is
+    // read as a number and appended. doClear: removes every point.
+    void onEvent(int input, TData& data) override;
+
+    void addValue(double value);
+    void clear();
+
+    const std::deque<Point>& points() const { return points_; }
+    // The picture, brought up to date first (and the accessible description with it).
+    const QImage& image();
+    // "<n> точек, последнее значение <v>" in Windows-1251; "нет точек" when empty.
+    std::string description() const;
+
+private:
+    void replaceBySamples(const Samples* samples);
+    void append(double value);
+    void invalidate();
+    void refreshDescription();
+    void redraw();
+
+    QPointer<PictureWidget> picture_;
+    QImage image_;
+    std::deque<Point> points_;
+    bool dirty_ = true;
+    bool descriptionDirty_ = true;
+    bool descriptionQueued_ = false;
+};
+
+} // namespace fli

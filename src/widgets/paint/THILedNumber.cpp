@@ -1,0 +1,135 @@
+#include "THILedNumber.h"
+
+#include "LedGeometry.h"
+#include "PictureWidget.h"
+#include "Raster.h"
+#include "runtime/Convert.h"
+#include "widgets/core/QtText.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fli {
+
+THILedNumber::THILedNumber(Runtime& runtime) : VisualElement(runtime) {}
+
+// The control goes first, while this element can still answer its hooks.
+THILedNumber::~THILedNumber() {
+    delete picture_.data();
+}
+
+void THILedNumber::init(VisualElement* parent) {
+    current_ = text;
+    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
+    picture_ = w;
+    setWidget(w);
+    w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    // Every pointer move over the display counts, pressed button or not.
+    w->setMouseTracking(true);
+    w->setAccessibleName(toQString(accessibleName));
+    w->setAccessibleDescription(toQString(current_));
+    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
+                 [this](QEvent::Type type) { setHovered(type != QEvent::Leave); }});
+    invalidate();
+}
+
+void THILedNumber::onEvent(int input, TData& data) {
+    if (input == doValue) setText(toText(data));
+}
+
+void THILedNumber::setText(std::string value) {
+    current_ = std::move(value);
+    if (picture_) picture_->setAccessibleDescription(toQString(current_));
+    invalidate();
+}
+
+void THILedNumber::setHovered(bool on) {
+    if (!hoverColors || hovered_ == on) return;
+    hovered_ = on;
+    invalidate();
+}
+
+// A whole calculation may send thousands of values between two paints; only the last
+// one needs drawing, so a change just marks the picture out of date.
+void THILedNumber::invalidate() {
+    dirty_ = true;
+    if (picture_) picture_->update();
+}
+
+const QImage& THILedNumber::image() {
+    QSize size = picture_ ? picture_->size() : QSize(width, height);
+    size = size.expandedTo(QSize(1, 1));
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        dirty_ = true;
+    }
+    if (dirty_) redraw();
+    return image_;
+}
+
+void THILedNumber::redraw() {
+    dirty_ = false;
+    const QColor back = toQColor(hovered_ ? hoverBackground : background);
+    const QColor lit = toQColor(hovered_ ? hoverLitColor : litColor);
+    const QColor unlit = toQColor(hovered_ ? hoverUnlitColor : unlitColor);
+    image_.fill(back);
+
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const LedMetrics m = ledMetrics(image_.height());
+    const auto n = std::int64_t(current_.size());
+    const std::int64_t first = ledFirstCellX(image_.width(), m, n, alignment);
+    // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
+    std::int64_t begin = 0;
+    if (first + m.w < 0) begin = (-first - m.w + m.p - 1) / m.p;
+    std::vector<Stroke> strokes;
+    for (std::int64_t i = begin; i < n; ++i) {
+        const std::int64_t cell = first + i * m.p;
+        if (cell >= image_.width()) break;
+        const int x = int(cell);
+        const char c = current_[std::size_t(i)];
+        strokes.clear();
+        if (drawUnlit) {
+            for (LedSegment seg : kLedSegments)
+                ledSegmentStrokes(seg, x, m, strokes);
+            for (const Stroke& s : strokes)
+                drawStroke(painter, unlit, s);
+            strokes.clear();
+        }
+        switch (ledGlyph(c)) {
+        case LedGlyph::Segments: {
+            const std::uint8_t lights = ledLitSegments(c);
+            for (LedSegment seg : kLedSegments)
+                if (lights & seg) ledSegmentStrokes(seg, x, m, strokes);
+            for (const Stroke& s : strokes)
+                drawStroke(painter, lit, s);
+            break;
+        }
+        case LedGlyph::Point: {
+            const PixelRect r = ledPointRect(x, m);
+            if (!r.empty())
+                painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), lit);
+            break;
+        }
+        case LedGlyph::Colon:
+            for (const LedTriangle& tri : ledColonTriangles(x, m)) {
+                PixelRect box{tri.corners[0].x, tri.corners[0].y, tri.corners[0].x + 1,
+                              tri.corners[0].y + 1};
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const Pixel& a = tri.corners[k];
+                    const Pixel& b = tri.corners[(k + 1) % 3];
+                    drawStroke(painter, lit, {a.x, a.y, b.x, b.y});
+                    box = {std::min(box.left, a.x), std::min(box.top, a.y),
+                           std::max(box.right, a.x + 1), std::max(box.bottom, a.y + 1)};
+                }
+                // The fill stays inside the triangle's own box, so that an outline
+                // that does not close at some size cannot flood the whole display.
+                floodFillToBorder(painter, image_, tri.seed, lit, lit, box);
+            }
+            break;
+        }
+    }
+}
+
+} // namespace fli

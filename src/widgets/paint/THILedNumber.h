@@ -1,0 +1,63 @@
+// The seven-segment read-out: shows the last value it was sent, right-aligned by
+// default, and changes to its hover colours while the pointer is over it.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <QImage>
+#include <QPointer>
+#include <string>
+
+namespace fli {
+
+class PictureWidget;
+
+class THILedNumber : public VisualElement {
+public:
+    enum Input : int { doValue };
+
+    explicit THILedNumber(Runtime& runtime);
+    ~THILedNumber() override;
+
+    // Settings.
+    int left = 0;
+    int top = 0;
+    int width = 140;
+    int height = 15;
+    std::string text = "0"; // shown until the first value arrives
+    int alignment = 1;      // 0 left, 1 right, anything else centred
+    bool drawUnlit = true;
+    bool hoverColors = true;
+    Color background = clWhite;
+    Color litColor = clBlack;
+    Color unlitColor = rgb(234, 234, 234);
+    Color hoverBackground = clBlack;
+    Color hoverLitColor = rgb(255, 0, 0);
+    Color hoverUnlitColor = rgb(70, 0, 0);
+    std::string accessibleName; // Windows-1251
+
+    // Builds the control in the parent's client area (or top-level without a parent).
+    void init(VisualElement* parent);
+
+    // doValue: the value's text becomes the display's text.
+    void onEvent(int input, TData& data) override;
+
+    const std::string& currentText() const { return current_; }
+    bool hovered() const { return hovered_; }
+    // The picture, brought up to date first.
+    const QImage& image();
+
+private:
+    void setText(std::string text);
+    void setHovered(bool on);
+    void invalidate();
+    void redraw();
+
+    QPointer<PictureWidget> picture_;
+    QImage image_;
+    std::string current_;
+    bool hovered_ = false;
+    bool dirty_ = true;
+};
+
+} // namespace fli

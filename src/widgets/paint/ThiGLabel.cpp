@@ -1,0 +1,82 @@
+#include "ThiGLabel.h"
+
+#include "LabelGeometry.h"
+#include "PictureWidget.h"
+#include "widgets/core/QtText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fli {
+
+ThiGLabel::ThiGLabel(Runtime& runtime) : VisualElement(runtime) {}
+
+// The control goes first, while this element can still answer its hooks.
+ThiGLabel::~ThiGLabel() {
+    delete picture_.data();
+}
+
+QFont ThiGLabel::captionFont() const {
+    QFont f = toQFont(font);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QSize ThiGLabel::captionSize() const {
+    const QFontMetrics metrics(captionFont());
+    return {metrics.horizontalAdvance(toQString(caption)), metrics.height()};
+}
+
+void ThiGLabel::init(VisualElement* parent) {
+    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
+    picture_ = w;
+    setWidget(w);
+    const QSize size = autoSize ? captionSize() : QSize(width, height);
+    w->setGeometry(left, top, std::max(size.width(), 0), std::max(size.height(), 0));
+    w->setAccessibleName(toQString(caption));
+    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}});
+    invalidate();
+}
+
+void ThiGLabel::invalidate() {
+    dirty_ = true;
+    if (picture_) picture_->update();
+}
+
+const QImage& ThiGLabel::image() {
+    QSize size = picture_ ? picture_->size() : (autoSize ? captionSize() : QSize(width, height));
+    size = size.expandedTo(QSize(1, 1));
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        dirty_ = true;
+    }
+    if (dirty_) redraw();
+    return image_;
+}
+
+void ThiGLabel::redraw() {
+    dirty_ = false;
+    const QColor topColor = toQColor(color);
+    const int rows = image_.height();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < rows; ++y) {
+        const QColor row(gradientChannel(topColor.red(), gradientStrength, y, rows),
+                         gradientChannel(topColor.green(), gradientStrength, y, rows),
+                         gradientChannel(topColor.blue(), gradientStrength, y, rows));
+        painter.fillRect(QRect(0, y, image_.width(), 1), row);
+    }
+
+    const QString text = toQString(caption);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    painter.setFont(captionFont());
+    const QRect area(0, 0, image_.width(), image_.height());
+    painter.setPen(toQColor(shadowColor));
+    painter.drawText(area.translated(shadowOffset, shadowOffset), flags, text);
+    painter.setPen(toQColor(font.color));
+    painter.drawText(area, flags, text);
+}
+
+} // namespace fli

@@ -1,0 +1,50 @@
+// A caption on a background that darkens from top to bottom, with a shadow under it.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <QImage>
+#include <QPointer>
+#include <string>
+
+namespace fli {
+
+class PictureWidget;
+
+class ThiGLabel : public VisualElement {
+public:
+    explicit ThiGLabel(Runtime& runtime);
+    ~ThiGLabel() override;
+
+    // Settings.
+    int left = 0;
+    int top = 0;
+    int width = 64;
+    int height = 17;
+    std::string caption; // Windows-1251; also the control's accessible name
+    TFontRec font;
+    Color color = clBtnFace;    // the top row of the background
+    bool autoSize = true;       // take the caption's measured size
+    int gradientStrength = 100; // taken from each channel by the bottom row
+    Color shadowColor = cl3DDkShadow;
+    int shadowOffset = 0;
+
+    // Builds the control in the parent's client area (or top-level without a parent).
+    void init(VisualElement* parent);
+
+    // The caption's width and height in the label's font.
+    QSize captionSize() const;
+    // The picture, brought up to date first.
+    const QImage& image();
+
+private:
+    void invalidate();
+    void redraw();
+    QFont captionFont() const;
+
+    QPointer<PictureWidget> picture_;
+    QImage image_;
+    bool dirty_ = true;
+};
+
+} // namespace fli
