@@ -1,0 +1,293 @@
+#include "THIMainForm.h"
+
+#include "Resources.h"
+#include "runtime/Convert.h"
+#include "widgets/core/QtText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <vector>
+
+namespace fli {
+
+// The top-level widget of a window element. It knows its element so that the close box,
+// the owner lookup and child windows can find it; the element clears the link before it goes.
+class FormWindow : public QWidget {
+public:
+    FormWindow(THIMainForm* form, QWidget* owner, Qt::WindowFlags flags)
+        : QWidget(owner, flags), form_(form) {}
+    THIMainForm* form() const { return form_; }
+    void detach() { form_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (form_) {
+            form_->closeBox(event);
+        } else {
+            event->accept();
+        }
+    }
+
+private:
+    THIMainForm* form_;
+};
+
+namespace {
+
+Qt::WindowFlags windowFlags(int borderStyle) {
+    switch (borderStyle) {
+    case THIMainForm::bsNone:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case THIMainForm::bsSizeable:
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    case THIMainForm::bsToolWindow:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case THIMainForm::bsFixed:
+    default:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint;
+    }
+}
+
+bool resizable(int borderStyle) {
+    return borderStyle == THIMainForm::bsSizeable;
+}
+
+} // namespace
+
+THIMainForm::THIMainForm(Runtime& runtime)
+    : VisualElement(runtime), self_(std::make_shared<THIMainForm*>(this)) {
+    std::weak_ptr<THIMainForm*> weak = self_;
+    runtime.addStartupHandler([weak] {
+        if (auto self = weak.lock()) (*self)->startup();
+    });
+}
+
+THIMainForm::~THIMainForm() {
+    // A modal loop still running on the stack can no longer reach this window.
+    if (modalLoop_) modalLoop_->exit();
+    if (window_) window_->detach();
+}
+
+THIMainForm* THIMainForm::fromWindow(const QWidget* window) {
+    auto* form = dynamic_cast<const FormWindow*>(window);
+    return form ? form->form() : nullptr;
+}
+
+void THIMainForm::init(Element* parent) {
+    if (window_) return;
+    QWidget* ownerWindow = nullptr;
+    if (auto* visual = dynamic_cast<VisualElement*>(parent); visual && visual->widget()) {
+        ownerWindow = visual->widget()->window();
+    }
+    child_ = ownerWindow != nullptr;
+    ownerWindow_ = ownerWindow;
+
+    window_ = new FormWindow(this, ownerWindow, windowFlags(borderStyle));
+    setWidget(window_);
+    const QString title = toQString(caption);
+    window_->setWindowTitle(title);
+    window_->setAccessibleName(title);
+    if (resizable(borderStyle)) {
+        window_->resize(clientWidth, clientHeight);
+    } else {
+        window_->setFixedSize(clientWidth, clientHeight);
+    }
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    window_->setPalette(palette);
+    window_->setAutoFillBackground(true);
+    window_->setFont(toQFont(font));
+
+    QIcon windowIcon = loadIcon(icon);
+    if (windowIcon.isNull() && ownerWindow) windowIcon = ownerWindow->windowIcon();
+    if (!windowIcon.isNull()) window_->setWindowIcon(windowIcon);
+
+    centre();
+}
+
+void THIMainForm::centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !window_) return;
+    const QRect area = screen->geometry();
+    // The outer size once the window has a frame; before its first show, the client size.
+    const QSize outer = window_->frameGeometry().size();
+    window_->move(area.x() + (area.width() - outer.width()) / 2,
+                  area.y() + (area.height() - outer.height()) / 2);
+}
+
+void THIMainForm::run() {
+    if (child_ || closed_) return;
+    runtime().setMainWindow(this);
+    runtime().setDispatchLive(true);
+    runtime().runStartupHandlers();
+}
+
+void THIMainForm::startup() {
+    onCreate.fire(TData{});
+    if (visible && window_) window_->show();
+}
+
+THIMainForm* THIMainForm::owner() const {
+    return fromWindow(ownerWindow_.data());
+}
+
+void THIMainForm::onEvent(int input, TData& data) {
+    switch (input) {
+    case doShowModal:
+        showModal();
+        break;
+    case doVisible:
+        setShown(!(data.type == DataType::Integer && data.idata == 0));
+        break;
+    case doClose:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+int THIMainForm::showModal() {
+    if (!child_ || !window_ || modalLoop_) return 0;
+    QPointer<QWidget> ownerWindow = ownerWindow_;
+
+    // The owner's other windows first, then the owner; disabling the owner would otherwise
+    // disable them only by inheritance, and they must come back as they were.
+    std::vector<QPointer<QWidget>> disabled;
+    if (ownerWindow) {
+        for (QObject* object : ownerWindow->children()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w && w != window_ && w->isWindow() && w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                disabled.emplace_back(w);
+            }
+        }
+        if (ownerWindow->isEnabled()) {
+            ownerWindow->setEnabled(false);
+            disabled.emplace_back(ownerWindow);
+        }
+    }
+    // A disabled owner disables its windows; this one stays usable.
+    window_->setEnabled(true);
+
+    modalResult_ = 0;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    std::weak_ptr<THIMainForm*> alive = self_;
+    // Ends when the modal result is set, or when the application quits.
+    if (modalResult_ == 0) loop.exec(QEventLoop::DialogExec);
+    // Something inside the loop may have freed this element; then only the owner is left.
+    const bool gone = alive.expired();
+    if (!gone) modalLoop_ = nullptr;
+
+    for (auto it = disabled.rbegin(); it != disabled.rend(); ++it) {
+        if (*it) (*it)->setEnabled(true);
+    }
+    if (ownerWindow) ownerWindow->activateWindow();
+    if (gone) return -1;
+    if (window_) window_->hide();
+    return modalResult_;
+}
+
+void THIMainForm::setModalResult(int result) {
+    modalResult_ = result;
+    if (result != 0 && modalLoop_) modalLoop_->exit(result);
+}
+
+void THIMainForm::setShown(bool shown) {
+    if (!window_) return;
+    if (shown) {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != window_) remembered_ = active;
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    } else {
+        window_->hide();
+        if (remembered_) remembered_->activateWindow();
+        remembered_ = nullptr;
+    }
+}
+
+bool THIMainForm::close(bool fromUser) {
+    if (!window_) return false;
+    if (!closeSequence(fromUser)) return false;
+    if (!child_ && window_->isVisible()) {
+        // The widget itself closes now; its close event must not run the sequence again.
+        programmaticClose_ = true;
+        window_->close();
+        programmaticClose_ = false;
+    }
+    return true;
+}
+
+void THIMainForm::closeBox(QCloseEvent* event) {
+    if (programmaticClose_ || closed_) {
+        event->accept();
+        return;
+    }
+    // A disabled window (the owner of a modal one) cannot be closed from its frame.
+    if (event->spontaneous() && window_ && !window_->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    const bool accepted = closeSequence(true);
+    // A child window is only hidden by the sequence; its widget never closes for good.
+    if (accepted && !child_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool THIMainForm::closeSequence(bool fromUser) {
+    if (closing_ || closed_) return true;
+    if (fromUser) {
+        TData none;
+        if (toInteger(closeQuery.read(none)) != 0) return false;
+    }
+    closing_ = true;
+
+    // Every window this one holds closes first (programmatically, without their query).
+    if (window_) {
+        std::vector<QPointer<FormWindow>> children;
+        for (QObject* object : window_->children()) {
+            if (auto* w = dynamic_cast<FormWindow*>(object); w && w->isWindow()) {
+                children.emplace_back(w);
+            }
+        }
+        for (auto& w : children) {
+            if (w && w->form()) w->form()->close();
+        }
+    }
+
+    if (remembered_) remembered_->activateWindow();
+    remembered_ = nullptr;
+
+    if (!child_) {
+        onClose.fire(TData{});
+        // From here on nothing fires: the program is ending.
+        runtime().setDispatchLive(false);
+        closed_ = true;
+    } else if (modalLoop_) {
+        setModalResult(-1); // the modal show hides the window when its loop ends
+    } else if (window_) {
+        window_->hide();
+    }
+    closing_ = false;
+    return true;
+}
+
+} // namespace fli

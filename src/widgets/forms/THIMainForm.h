@@ -1,0 +1,111 @@
+// A window element: the program's main window, or (built with a parent element) a child
+// window owned by the window that holds that parent.
+//
+// Construct, set the settings, then init(). A window registers its start-up handler when it
+// is constructed; the handler fires onCreate and shows the window if `visible` is on. The
+// main window's run() makes the event dispatch live and runs the handlers.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <memory>
+#include <string>
+
+class QEventLoop;
+class QCloseEvent;
+
+namespace fli {
+
+class FormWindow;
+
+class THIMainForm : public VisualElement {
+public:
+    // The frame kinds of a window.
+    enum BorderStyle : int {
+        bsNone = 0,       // no frame and no caption
+        bsFixed = 1,      // caption with the close box only; not resizable
+        bsSizeable = 2,   // caption, sizeable frame, minimise, maximise and close boxes
+        bsToolWindow = 4, // small tool-window caption with the close box; not resizable
+    };
+
+    // Event inputs (child windows; the data that comes with them is not used unless named).
+    enum Input : int {
+        doShowModal, // shows the window modally; returns when it is closed
+        doVisible,   // Integer 0 hides, any other value (NULL too) shows and activates
+        doClose,     // closes as the close box does, without asking closeQuery
+    };
+
+    // Read when the user closes the window by its close box: a non-zero answer keeps it open.
+    DataInput closeQuery;
+    // Fired by the start-up handler, before the window is shown.
+    EventOutput onCreate;
+    // Fired when the main window closes, just before the dispatch turns inert.
+    EventOutput onClose;
+
+    // Settings.
+    std::string caption; // Windows-1251
+    int clientWidth = 320;
+    int clientHeight = 240;
+    int borderStyle = bsFixed;
+    bool visible = true;        // shown by the start-up handler
+    std::string icon = "ICON0"; // a resource name; a missing icon falls back to the owner's
+    Color color = clBtnFace;
+    TFontRec font;
+
+    explicit THIMainForm(Runtime& runtime);
+    ~THIMainForm() override;
+
+    // Builds the window from the settings, hidden, centred on the primary screen. With no
+    // parent it is the main window; with a parent element (a window or a control in one) it
+    // is a child window owned by the window that holds the parent.
+    void init(Element* parent = nullptr);
+
+    // Main window only: makes the event dispatch live and runs the start-up handlers.
+    void run();
+
+    void onEvent(int input, TData& data) override;
+
+    // Shows the window modally: the owner and its other visible, enabled windows are
+    // disabled until the modal result is set (closing sets -1). Returns the modal result.
+    int showModal();
+    // The visibility input's work: shows and activates, or hides.
+    void setShown(bool shown);
+    // Closes the window as its close box would; `fromUser` asks closeQuery first. Returns
+    // false when the close was refused.
+    bool close(bool fromUser = false);
+
+    bool isMainWindow() const { return !child_; }
+    // The window that owns this child window (null for the main window).
+    THIMainForm* owner() const;
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int result);
+    bool isModal() const { return modalLoop_ != nullptr; }
+    // The main window has closed: the program is ending.
+    bool closed() const { return closed_; }
+
+    // The window element whose widget is `window` (a top-level widget), or null.
+    static THIMainForm* fromWindow(const QWidget* window);
+
+private:
+    friend class FormWindow;
+    void startup();
+    void closeBox(QCloseEvent* event);
+    void centre();
+
+    // Closes the window; `fromUser` when it comes from the close box.
+    bool closeSequence(bool fromUser);
+
+    QPointer<FormWindow> window_;
+    QPointer<QWidget> ownerWindow_; // the top-level window that owns a child window
+    bool child_ = false;
+    bool programmaticClose_ = false;
+    QPointer<QWidget> remembered_; // active before the visibility input showed this window
+    QEventLoop* modalLoop_ = nullptr;
+    int modalResult_ = 0;
+    bool closing_ = false;
+    bool closed_ = false;
+    // Lets a start-up handler outlive its window safely.
+    std::shared_ptr<THIMainForm*> self_;
+};
+
+} // namespace fli
