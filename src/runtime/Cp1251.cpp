@@ -81,6 +81,11 @@ std::string utf8ToCp1251(std::string_view text) {
             }
             cp = (cp << 6) | (c & 0x3F);
         }
+        // An over-long form (which could hide '/' or NUL), a surrogate half or a value
+        // beyond Unicode is as malformed as a broken sequence.
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kShortest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            ok = false;
         if (!ok) {
             out.push_back('?');
             ++i;

@@ -4,12 +4,21 @@ namespace fli {
 
 TData& TData::operator=(const TData& other) {
     if (this == &other) return *this;
+    // Copy the chain node by node (a recursive copy could exhaust the stack on a long
+    // chain), and build it before anything is replaced: `other` may be part of the
+    // chain that this assignment frees.
+    std::unique_ptr<TData> rest;
+    std::unique_ptr<TData>* tail = &rest;
+    for (const TData* p = other.next_.get(); p; p = p->next_.get()) {
+        *tail = std::make_unique<TData>(p->first());
+        tail = &(*tail)->next_;
+    }
     type = other.type;
     idata = other.idata;
     sdata = other.sdata;
     rdata = other.rdata;
     object = other.object;
-    next_ = other.next_ ? std::make_unique<TData>(*other.next_) : nullptr;
+    next_ = std::move(rest);
     return *this;
 }
 

@@ -1,0 +1,55 @@
+#include "runtime/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+using namespace fli;
+
+TEST(Cp1251, EveryAssignedByteSurvivesTheTripThroughUtf8) {
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x98) continue; // the one byte without a character
+        const std::string byte(1, char(b));
+        SCOPED_TRACE(b);
+        EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(byte)), byte);
+    }
+}
+
+TEST(Cp1251, ProgramTextsMapToTheirBytes) {
+    EXPECT_EQ(utf8ToCp1251("€"), "\x88");
+    EXPECT_EQ(utf8ToCp1251("Руб."), "\xD0\xF3\xE1.");
+    EXPECT_EQ(utf8ToCp1251("Ёё"), "\xA8\xB8");
+    EXPECT_EQ(cp1251ToUtf8("\xC3\xF0\xE8\xE2."), "Грив.");
+}
+
+struct BadCase {
+    const char* name;
+    std::string utf8;
+    std::string expected;
+};
+
+TEST(Cp1251, CharactersWithoutACodeAndMalformedInputBecomeQuestionMarks) {
+    const BadCase cases[] = {
+        {"CJK character", "a中b", "a?b"},
+        {"four-byte character", "\xF0\x9F\x98\x80", "?"},
+        {"lone continuation byte", "\x80z", "?z"},
+        {"truncated sequence at the end", "z\xD0", "z?"},
+        {"sequence broken by ASCII",
+         "\xD0"
+         "A",
+         "?A"},
+        // An over-long form must not smuggle in an ASCII character such as '/' or NUL.
+        {"over-long slash", "\xC0\xAF", "??"},
+        {"over-long NUL", std::string("\xC0\x80", 2), "??"},
+        {"over-long three-byte A", "\xE0\x81\x81", "???"},
+        {"surrogate half", "\xED\xA0\x80", "???"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8ToCp1251(c.utf8), c.expected);
+    }
+}
+
+TEST(Cp1251, AsciiLowerFoldsOnlyAsciiLetters) {
+    EXPECT_EQ(asciiLower("Str_AZaz09"), "str_azaz09");
+    // Cyrillic capitals (0xC0..0xDF) and Ё stay as they are.
+    EXPECT_EQ(asciiLower("\xC1\xA8"), "\xC1\xA8");
+}

@@ -1,0 +1,65 @@
+#include "runtime/Probe.h"
+
+#include <gtest/gtest.h>
+
+using namespace fli;
+
+TEST(SharedVariables, NamesFoldAsciiCaseOnlyAndCellsStartEmpty) {
+    Runtime runtime;
+    TData& str = runtime.sharedCell("str");
+    EXPECT_TRUE(str.isNull());
+    str = TData::integer(5);
+    EXPECT_EQ(&runtime.sharedCell("Str"), &str);
+    EXPECT_EQ(&runtime.sharedCell("STR"), &str);
+    // Cyrillic "Б" and "б" are two names.
+    runtime.sharedCell("\xC1") = TData::integer(1);
+    EXPECT_TRUE(runtime.sharedCell("\xE1").isNull());
+    // Other names are other cells; many of them do not move the first one.
+    for (int i = 0; i < 1000; ++i)
+        runtime.sharedCell(std::to_string(i)) = TData::integer(i);
+    EXPECT_EQ(&runtime.sharedCell("sTr"), &str);
+    EXPECT_EQ(str.idata, 5);
+    // A fresh runtime has fresh cells.
+    Runtime other;
+    EXPECT_TRUE(other.sharedCell("str").isNull());
+}
+
+TEST(StartupHandlers, RunOnceInOrderIncludingThoseAddedWhileRunning) {
+    Runtime runtime;
+    std::vector<std::string> log;
+    runtime.addStartupHandler([&] { log.push_back("main"); });
+    runtime.addStartupHandler([&] {
+        log.push_back("chart");
+        // A window built by a handler adds its own: it runs in the same pass, last.
+        runtime.addStartupHandler([&] { log.push_back("late"); });
+    });
+    runtime.addStartupHandler([&] { log.push_back("about"); });
+    EXPECT_FALSE(runtime.startupComplete());
+    EXPECT_EQ(runtime.pendingStartupHandlers(), 3u);
+
+    runtime.runStartupHandlers();
+    EXPECT_EQ(log, (std::vector<std::string>{"main", "chart", "about", "late"}));
+    EXPECT_TRUE(runtime.startupComplete());
+    EXPECT_EQ(runtime.pendingStartupHandlers(), 0u);
+    runtime.runStartupHandlers();
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
+    Runtime runtime;
+    runtime.shellOpen("open", "x", "", 1); // nothing installed: nothing happens
+    Element owner(runtime);
+    std::vector<std::string> seen;
+    runtime.setMessageBox([&](Element* o, std::string_view caption, std::string_view text) {
+        EXPECT_EQ(o, &owner);
+        seen.push_back(std::string(caption) + "|" + std::string(text));
+    });
+    runtime.setShellOpen(
+        [&](std::string_view verb, std::string_view file, std::string_view params, int mode) {
+            seen.push_back(std::string(verb) + "|" + std::string(file) + "|" + std::string(params) +
+                           "|" + std::to_string(mode));
+        });
+    runtime.messageBox(&owner, "String-Debug", "text");
+    runtime.shellOpen("open", "http://example.org/", "", 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"String-Debug|text", "open|http://example.org/||1"}));
+}
