@@ -1,0 +1,32 @@
+#include "ControlSupport.h"
+
+#include "widgets/core/QtText.h"
+#include "widgets/core/VisualElement.h"
+
+#include <QWidget>
+
+namespace fli {
+
+QWidget* hostWidget(VisualElement* parent) {
+    return parent ? parent->clientWidget() : nullptr;
+}
+
+void applyLook(QWidget* widget, const TFontRec& font, Color background,
+               QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
+    widget->setFont(toQFont(font));
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, backgroundRole, toQColor(background));
+        palette.setColor(group, textRole, toQColor(font.color));
+    }
+    widget->setPalette(palette);
+}
+
+QString captionText(const std::string& cp1251) {
+    QString text = toQString(cp1251);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace fli

@@ -1,0 +1,41 @@
+// A pick-only drop-down list.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace fli {
+
+class THIComboBox : public VisualElement {
+public:
+    enum Output : int { Text, Index };
+
+    using VisualElement::VisualElement;
+
+    // Settings.
+    int left = 0, top = 0, width = 145, height = 21;
+    std::vector<std::string> items; // Windows-1251
+    bool sorted = false;            // list the items in alphabetical order
+    std::string text;               // the item shown at start (none when no item matches)
+    TFontRec font;
+    Color color = clWindow;
+    std::string accessibleName; // Windows-1251
+
+    // Fired with the item's text (String) whenever the user picks an item, also when it
+    // is the item already shown.
+    EventOutput onSelect;
+
+    void init(VisualElement* parent);
+
+    // Text: the item shown (String, empty when none); Index: its place in the list as
+    // the user sees it (Integer, -1 when none).
+    void readData(int output, TData& out) override;
+
+    QComboBox* combo() const;
+};
+
+} // namespace fli

@@ -1,0 +1,40 @@
+// A static text: a caption on the button-face background.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <string>
+
+class QLabel;
+
+namespace fli {
+
+class THILabel : public VisualElement {
+public:
+    enum Input : int { doText };
+
+    using VisualElement::VisualElement;
+
+    // Settings.
+    int left = 0, top = 0, width = 64, height = 17;
+    std::string caption; // Windows-1251; CR LF breaks the line
+    // On: the label takes the size of its caption (one line per line break). Off: the
+    // label keeps its size and wraps the caption at word boundaries within its width.
+    bool autoSize = false;
+    TFontRec font;
+    Color color = clBtnFace;
+
+    void init(VisualElement* parent);
+
+    // doText: shows the arriving value, read as text, as the caption.
+    void onEvent(int input, TData& data) override;
+
+    QLabel* label() const;
+    // The caption shown now, Windows-1251.
+    std::string shownCaption() const;
+
+private:
+    void show(const std::string& text);
+};
+
+} // namespace fli

@@ -1,0 +1,33 @@
+// The two text formats of the string table: its column setting and its row texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fli {
+
+enum class ColumnAlign { Left = 0, Right = 1, Centre = 2 };
+
+struct TableColumn {
+    std::string caption; // exactly as written, blanks kept
+    int width = 0;       // pixels
+    ColumnAlign align = ColumnAlign::Left;
+};
+
+// Reads a column setting: one line per column (lines end with CR LF; a last line break
+// adds no column), each line "caption=width=image=alignment" cut at each "=" from the
+// left, every part after the caption optional. A missing or unreadable width or
+// alignment takes the default; the image part is not used.
+std::vector<TableColumn> parseTableColumns(std::string_view setting, int defaultWidth,
+                                           ColumnAlign defaultAlign);
+
+// A column setting in its full four-part form ('Мес. =30==1'), lines joined by CR LF.
+std::string formatTableColumns(const std::vector<TableColumn>& columns);
+
+// Splits a row text into the cells of a row of `columnCount` columns: every separator
+// ends a cell (no quoting), pieces beyond the last column are dropped, columns without
+// a piece stay empty. 'a;;c' gives a, "", c; 'x;' gives x, "", "".
+std::vector<std::string> splitTableRow(std::string_view text, char separator, int columnCount);
+
+} // namespace fli
