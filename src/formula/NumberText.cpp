@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DecimalBuilder.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,61 +10,32 @@
 namespace fli {
 
 std::optional<double> lenientToReal(std::string_view text) {
-    // Gather the characters that count into a clean literal and let from_chars round it
-    // correctly: the result is the double nearest to the decimal value.
-    std::string mantissa;
-    mantissa.reserve(text.size() + 8);
-    bool negative = !text.empty() && text.front() == '-';
-    bool seenPoint = false;
-    bool anyDigit = false;
-    std::size_t i = negative ? 1 : 0;
-    long long exponent = 0;
-    bool haveExponent = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    DecimalBuilder digits;
+    bool fraction = false;
+    std::int64_t exponent = 0;
+    for (; p != end; ++p) {
+        const char c = *p;
         if (c >= '0' && c <= '9') {
-            mantissa.push_back(c);
-            anyDigit = true;
+            digits.digit(c, fraction);
         } else if (c == '.') {
-            if (seenPoint) break;
-            seenPoint = true;
-            mantissa.push_back('.');
+            if (fraction) break;
+            fraction = true;
         } else if (c == 'e' || c == 'E') {
-            haveExponent = true;
-            ++i;
-            bool expNegative = false;
-            if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-                expNegative = text[i] == '-';
-                ++i;
-            }
-            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-                if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-            }
-            if (expNegative) exponent = -exponent;
+            ++p;
+            bool exponentNegative = false;
+            if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+            for (; p != end && *p >= '0' && *p <= '9'; ++p)
+                DecimalBuilder::exponentDigit(exponent, *p);
+            if (exponentNegative) exponent = -exponent;
             break;
         }
+        // Every other character is skipped: '1 000' is 1000, '45%' is 45.
     }
-    if (!anyDigit) return negative ? -0.0 : 0.0;
-    if (haveExponent) {
-        mantissa.push_back('e');
-        mantissa += std::to_string(exponent);
-    }
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars says "out of range" for overflow and for underflow alike: tell them
-        // apart by the decimal magnitude of the first significant digit.
-        auto point = mantissa.find('.');
-        auto intEnd = point == std::string::npos ? mantissa.find('e') : point;
-        if (intEnd == std::string::npos) intEnd = mantissa.size();
-        auto first = mantissa.find_first_of("123456789");
-        long long magnitude = static_cast<long long>(intEnd) - static_cast<long long>(first);
-        if (first > intEnd) ++magnitude; // the first significant digit is in the fraction
-        if (magnitude + exponent > 0) return std::nullopt;
-        return negative ? -0.0 : 0.0;
-    }
-    if (!std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    return digits.finish(negative, exponent);
 }
 
 std::string realToText(double value) {
@@ -79,7 +52,8 @@ std::string realToText(double value) {
     std::string digits;
     for (char c : sci.substr(0, ePos))
         if (c != '.') digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out;
     if (negative) out.push_back('-');
