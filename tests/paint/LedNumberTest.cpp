@@ -1,0 +1,304 @@
+// The seven-segment read-out at the program's size (140 x 15): W = 9, T = 1, S = 0,
+// P = 12, right-aligned, so the last cell starts at x = 128.
+#include "PaintFixture.h"
+#include "runtime/Cp1251.h"
+#include "widgets/core/QtText.h"
+#include "widgets/paint/LedGeometry.h"
+#include "widgets/paint/THILedNumber.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <string>
+#include <vector>
+
+namespace fli::test {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(234, 234, 234);
+const QColor kRed(255, 0, 0);
+const QColor kDarkRed(70, 0, 0);
+
+// One pixel that belongs to one segment only, for a cell at x and height 15, named in
+// the usual a..g order: top, upper right, lower right, bottom, lower left, upper left,
+// middle.
+struct Probe {
+    char name;
+    int dx;
+    int y;
+};
+constexpr Probe kProbes[] = {{'a', 4, 0},  {'b', 9, 3}, {'c', 9, 11}, {'d', 4, 14},
+                             {'e', 0, 10}, {'f', 0, 3}, {'g', 4, 6}};
+
+// The segments lit in the cell at x; every other segment must show the unlit colour.
+std::string litAt(const QImage& img, int x, const QColor& lit = kBlack,
+                  const QColor& unlit = kGrey) {
+    std::string out;
+    for (const Probe& p : kProbes) {
+        const QColor c = img.pixelColor(x + p.dx, p.y);
+        if (c == lit)
+            out.push_back(p.name);
+        else
+            EXPECT_EQ(c, unlit) << "segment " << p.name << " of the cell at x = " << x;
+    }
+    return out;
+}
+
+class LedTest : public PaintTest {
+protected:
+    std::unique_ptr<THILedNumber> led;
+
+    THILedNumber& make(int w = 140, int h = 15) {
+        HostElement& parent = makeHost(150, 60);
+        led = std::make_unique<THILedNumber>(runtime);
+        led->width = w;
+        led->height = h;
+        led->accessibleName = utf8ToCp1251("Итог");
+        led->init(&parent);
+        runtime.setDispatchLive(true);
+        return *led;
+    }
+    void show(TData value) { led->onEvent(THILedNumber::doValue, value); }
+    void show(const char* text) { show(TData::string(text)); }
+    void pointer(QEvent::Type type) {
+        QEvent e(type);
+        QApplication::sendEvent(led->widget(), &e);
+    }
+};
+
+TEST_F(LedTest, StartsWithARightAlignedBlackZeroOnWhite) {
+    make();
+    const QImage& img = led->image();
+    ASSERT_EQ(img.size(), QSize(140, 15));
+    // '#' lit, '+' unlit, '.' background: the cell at 128 and its 2-pixel gap. The
+    // vertical segments are two strokes (T = 1), the middle bar two rows, all unlit.
+    const char* expected[15] = {
+        ".#######.#..", "#.......##..", "##......##..", "##......##..", "##......##..",
+        "#.......##..", ".+++++++.#..", ".+++++++.#..", "#.......##..", "##......##..",
+        "##......##..", "##......##..", "##......##..", "#.......##..", ".#######.#..",
+    };
+    for (int y = 0; y < 15; ++y) {
+        std::string row;
+        for (int x = 128; x < 140; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            row.push_back(c == kBlack ? '#' : c == kGrey ? '+' : c == kWhite ? '.' : '?');
+        }
+        EXPECT_EQ(row, expected[y]) << "row " << y;
+    }
+    EXPECT_EQ(countColor(img, kWhite, 0, 0, 128, 15), 128 * 15) << "left of the cell is blank";
+    EXPECT_EQ(led->currentText(), "0");
+    EXPECT_EQ(led->widget()->accessibleName(), QStringLiteral("Итог"));
+    EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("0"));
+}
+
+TEST_F(LedTest, EveryCharacterLightsItsSegments) {
+    make();
+    struct Row {
+        const char* name;
+        char c;
+        const char* lit;
+    };
+    const Row rows[] = {
+        {"zero", '0', "abcdef"}, {"one", '1', "bc"},          {"two", '2', "abdeg"},
+        {"three", '3', "abcdg"}, {"four", '4', "bcfg"},       {"five", '5', "acdfg"},
+        {"six", '6', "acdefg"},  {"seven", '7', "abc"},       {"eight", '8', "abcdefg"},
+        {"nine", '9', "abcdfg"}, {"minus", '-', "g"},         {"underscore", '_', "d"},
+        {"blank", ' ', ""},      {"unknown letter", 'x', ""}, {"cyrillic", '\xC0', ""},
+        {"point", '.', ""},      {"comma", ',', ""},
+    };
+    for (const Row& r : rows) {
+        show(std::string(1, r.c).c_str());
+        EXPECT_EQ(litAt(led->image(), 128), r.lit) << r.name;
+    }
+}
+
+TEST_F(LedTest, ShownTextsTakeOneCellPerCharacterFromTheRight) {
+    make();
+    struct Cell {
+        int x;
+        const char* lit;
+    };
+    struct Row {
+        const char* name;
+        TData value;
+        int firstCell; // everything left of it stays blank
+        std::vector<Cell> cells;
+    };
+    const std::vector<Row> rows = {
+        {"five digits start at 140 - 5 * 12",
+         TData::string("12345"),
+         80,
+         {{80, "bc"}, {92, "abdeg"}, {104, "abcdg"}, {116, "bcfg"}, {128, "acdfg"}}},
+        // At this height the point's rectangle is empty: only the unlit cell shows.
+        {"a point is an unlit cell",
+         TData::string("1.5"),
+         104,
+         {{104, "bc"}, {116, ""}, {128, "acdfg"}}},
+        {"minus is the middle bar", TData::string("-7"), 116, {{116, "g"}, {128, "abc"}}},
+        {"a blank is an all-grey cell",
+         TData::string("12 345"),
+         68,
+         {{68, "bc"}, {80, "abdeg"}, {92, ""}, {104, "abcdg"}, {116, "bcfg"}, {128, "acdfg"}}},
+        {"an Integer shows its digits", TData::integer(42), 116, {{116, "bcfg"}, {128, "abdeg"}}},
+        {"a negative Real in real-to-text form",
+         TData::real(-2.5),
+         92,
+         {{92, "g"}, {104, "abdeg"}, {116, ""}, {128, "acdfg"}}},
+        {"the empty text is a blank display", TData::string(""), 140, {}},
+        {"a value of another kind shows nothing", TData::null(), 140, {}},
+    };
+    for (const Row& r : rows) {
+        show(r.value);
+        const QImage& img = led->image();
+        for (const Cell& c : r.cells)
+            EXPECT_EQ(litAt(img, c.x), c.lit) << r.name << " at x = " << c.x;
+        EXPECT_EQ(countColor(img, kWhite, 0, 0, r.firstCell, 15), r.firstCell * 15) << r.name;
+    }
+}
+
+TEST_F(LedTest, ALongTextIsCutAtTheLeftEdge) {
+    make();
+    show("1234567890123"); // 13 cells: the first at -16, the second at -4
+    const QImage& img = led->image();
+    // The last 11 are whole: "34567890123" from x = 8 to x = 128.
+    const char* lit[11] = {"abcdg",  "bcfg",   "acdfg", "acdefg", "abc",  "abcdefg",
+                           "abcdfg", "abcdef", "bc",    "abdeg",  "abcdg"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(litAt(img, 8 + 12 * i, kBlack), lit[i]) << "cell " << i;
+    // Of the "2" at -4 only columns 4..9 of its cell show: its top (to column 7) and
+    // both strokes of its upper right segment; its lower right segment is unlit.
+    EXPECT_EQ(at(img, 0, 0), kBlack);
+    EXPECT_EQ(at(img, 3, 0), kBlack);
+    EXPECT_EQ(at(img, 4, 0), kWhite);
+    EXPECT_EQ(at(img, 5, 3), kBlack);
+    EXPECT_EQ(at(img, 4, 3), kBlack);
+    EXPECT_EQ(at(img, 5, 11), kGrey);
+    EXPECT_EQ(at(img, 0, 7), kBlack) << "the middle bar of the 2";
+}
+
+TEST_F(LedTest, ThePointerSwitchesToTheHoverColoursAndBack) {
+    make();
+    show("8");
+    struct Step {
+        const char* name;
+        QEvent::Type event;
+        QColor back, lit;
+    };
+    const Step steps[] = {
+        {"enter", QEvent::Enter, kBlack, kRed},
+        {"leave", QEvent::Leave, kWhite, kBlack},
+        {"a move over it", QEvent::MouseMove, kBlack, kRed},
+        {"leave again", QEvent::Leave, kWhite, kBlack},
+        {"a button press", QEvent::MouseButtonPress, kBlack, kRed},
+    };
+    for (const Step& s : steps) {
+        pointer(s.event);
+        const QImage& img = led->image();
+        EXPECT_EQ(at(img, 0, 0), s.back) << s.name;
+        EXPECT_EQ(at(img, 128 + 4, 0), s.lit) << s.name;
+    }
+    show("0"); // the middle bar is unlit in the hover set too
+    EXPECT_EQ(at(led->image(), 128 + 4, 6), kDarkRed);
+    EXPECT_TRUE(led->hovered());
+}
+
+TEST_F(LedTest, WithHoverColoursOffThePointerChangesNothing) {
+    make();
+    led->hoverColors = false;
+    pointer(QEvent::Enter);
+    pointer(QEvent::MouseMove);
+    EXPECT_FALSE(led->hovered());
+    EXPECT_EQ(at(led->image(), 0, 0), kWhite);
+}
+
+TEST_F(LedTest, TheDescriptionFollowsEveryValue) {
+    make();
+    show("86.381");
+    EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("86.381"));
+    show(TData::integer(-5));
+    EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("-5"));
+    show(TData::string(utf8ToCp1251("Итог 1")));
+    EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("Итог 1"));
+}
+
+// At height 40: W = 24, T = 3, S = 2, P = 27, so the point and the colon have room.
+TEST_F(LedTest, AtATallerSizeThePointAndTheColonAreFilled) {
+    make(54, 40);
+    show(":.");
+    const QImage& img = led->image();
+    // The point: the rectangle (27 + 24 - 6, 40 - 6) to (27 + 24, 40 - 2).
+    const PixelRect point{45, 34, 51, 38};
+    EXPECT_EQ(countColor(img, kBlack, 27, 0, 54, 40),
+              (point.right - point.left) * (point.bottom - point.top));
+    EXPECT_EQ(countColor(img, kBlack, point.left, point.top, point.right, point.bottom), 24);
+
+    // The colon, M = 12: the upper triangle (9, 8), (9, 12), (15, 8) and the lower one
+    // (15, 28), (15, 32), (9, 32), each outlined and filled, nothing lit outside them.
+    EXPECT_EQ(at(img, 9, 8), kBlack);
+    EXPECT_EQ(at(img, 15, 8), kBlack);
+    EXPECT_EQ(at(img, 10, 9), kBlack) << "inside the upper triangle";
+    EXPECT_EQ(at(img, 12, 9), kBlack) << "the upper fill's seed";
+    EXPECT_EQ(at(img, 15, 31), kBlack);
+    EXPECT_EQ(at(img, 13, 31), kBlack) << "the lower fill's seed";
+    EXPECT_NE(at(img, 14, 11), kBlack) << "beyond the upper slanted edge";
+    EXPECT_NE(at(img, 10, 29), kBlack) << "beyond the lower slanted edge";
+    const int upper = countColor(img, kBlack, 9, 8, 16, 13);
+    const int lower = countColor(img, kBlack, 9, 28, 16, 33);
+    EXPECT_GT(upper, 15);
+    EXPECT_GT(lower, 15);
+    EXPECT_EQ(countColor(img, kBlack, 0, 0, 27, 40), upper + lower) << "the fill stays inside";
+}
+
+TEST_F(LedTest, TheDigitsFollowTheControlHeight) {
+    make();
+    show("7");
+    led->widget()->resize(100, 40);
+    const QImage& img = led->image();
+    ASSERT_EQ(img.size(), QSize(100, 40));
+    // Height 40: P = 27, the cell starts at 73; its top is three rows (S = 2).
+    EXPECT_EQ(at(img, 73 + 12, 0), kBlack);
+    EXPECT_EQ(at(img, 73 + 12, 2), kBlack);
+    EXPECT_EQ(at(img, 73 + 12, 3), kWhite);
+    EXPECT_EQ(at(img, 72, 0), kWhite);
+}
+
+TEST(LedGeometry, MetricsAndFirstCell) {
+    struct Row {
+        const char* name;
+        int height;
+        int w, t, s, p;
+    };
+    const Row rows[] = {
+        {"the program's display", 15, 9, 1, 0, 12},
+        {"taller", 40, 24, 3, 2, 27},
+        {"no height", 0, 0, 0, 0, 3},
+        {"a negative height counts as none", -5, 0, 0, 0, 3},
+    };
+    for (const Row& r : rows) {
+        const LedMetrics m = ledMetrics(r.height);
+        EXPECT_EQ(m.w, r.w) << r.name;
+        EXPECT_EQ(m.t, r.t) << r.name;
+        EXPECT_EQ(m.s, r.s) << r.name;
+        EXPECT_EQ(m.p, r.p) << r.name;
+    }
+    const LedMetrics m = ledMetrics(15);
+    EXPECT_EQ(ledFirstCellX(140, m, 5, 0), 0);
+    EXPECT_EQ(ledFirstCellX(140, m, 5, 1), 80);
+    EXPECT_EQ(ledFirstCellX(140, m, 5, 2), 40);
+    EXPECT_EQ(ledFirstCellX(140, m, 13, 7), -8) << "centred, rounded towards zero";
+    EXPECT_EQ(ledFirstCellX(140, m, 4'000'000'000LL, 1), 140 - 48'000'000'000LL);
+}
+
+TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
+    make();
+    show(TData::string(std::string(5'000'000, '8') + "1"));
+    const QImage& img = led->image();
+    EXPECT_EQ(litAt(img, 128), "bc");
+    EXPECT_EQ(litAt(img, 116), "abcdefg");
+    EXPECT_EQ(litAt(img, 8), "abcdefg");
+}
+
+} // namespace
+} // namespace fli::test
