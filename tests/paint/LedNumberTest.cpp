@@ -7,7 +7,9 @@
 #include "widgets/paint/THILedNumber.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QMouseEvent>
 
 #include <string>
 #include <vector>
@@ -62,9 +64,28 @@ protected:
     }
     void show(TData value) { led->onEvent(THILedNumber::doValue, value); }
     void show(const char* text) { show(TData::string(text)); }
+    // A pointer message of the given kind over the display, as the platform sends it.
     void pointer(QEvent::Type type) {
-        QEvent e(type);
-        QApplication::sendEvent(led->widget(), &e);
+        const QPointF pos(5, 5);
+        switch (type) {
+        case QEvent::Enter: {
+            QEnterEvent e(pos, pos, pos);
+            QApplication::sendEvent(led->widget(), &e);
+            break;
+        }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress: {
+            const Qt::MouseButton button =
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, pos, pos, button, button, Qt::NoModifier);
+            QApplication::sendEvent(led->widget(), &e);
+            break;
+        }
+        default: {
+            QEvent e(type);
+            QApplication::sendEvent(led->widget(), &e);
+        }
+        }
     }
 };
 
