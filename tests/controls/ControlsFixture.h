@@ -1,0 +1,66 @@
+// What every control test needs: a fresh runtime with live dispatch, a window element
+// to place controls in, and an element that records the events it receives.
+#pragma once
+
+#include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+#include "widgets/core/VisualElement.h"
+
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fli::test {
+
+// A plain window standing in for the main window: controls go into its widget.
+class HostWindow : public VisualElement {
+public:
+    HostWindow(Runtime& runtime, int width, int height) : VisualElement(runtime) {
+        auto* w = new QWidget;
+        w->resize(width, height);
+        setWidget(w);
+    }
+    void showExposed() {
+        widget()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()));
+    }
+};
+
+// Records every event that reaches it; `react` runs inside the event, while the firing
+// control still waits for it to return.
+class EventLog : public Element {
+public:
+    using Element::Element;
+    std::vector<std::pair<int, TData>> events;
+    std::function<void()> react;
+
+    void onEvent(int input, TData& data) override {
+        events.emplace_back(input, data);
+        if (react) react();
+    }
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    ControlsTest() { runtime.setDispatchLive(true); }
+
+    Runtime runtime;
+    HostWindow host{runtime, 353, 370};
+    EventLog log{runtime};
+};
+
+// Types `text` key by key as a keyboard would, any character included.
+inline void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+inline std::string cp(const char* utf8) {
+    return utf8ToCp1251(utf8);
+}
+
+} // namespace fli::test

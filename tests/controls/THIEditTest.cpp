@@ -1,0 +1,215 @@
+#include "widgets/controls/THIEdit.h"
+#include "ControlsFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace fli::test {
+namespace {
+
+class EditTest : public ControlsTest {
+protected:
+    // An integer entry box like the sum box, its change linked to the log.
+    std::unique_ptr<THIEdit> integerBox(const std::string& text = "",
+                                        std::int64_t maxValue = 2147483647) {
+        auto box = std::make_unique<THIEdit>(runtime);
+        box->left = 80, box->top = 175, box->width = 60, box->height = 20;
+        box->kind = THIEdit::Kind::Integer;
+        box->text = text;
+        box->maxValue = maxValue;
+        box->accessibleName = cp("Сумма");
+        box->init(&host);
+        box->onChange.connect(log, 7);
+        return box;
+    }
+
+    std::vector<int> firedNumbers() const {
+        std::vector<int> out;
+        for (const auto& [input, value] : log.events) {
+            EXPECT_EQ(input, 7);
+            EXPECT_EQ(value.type, DataType::Integer);
+            out.push_back(value.idata);
+        }
+        return out;
+    }
+};
+
+TEST_F(EditTest, TypingDigitsFiresEachNumberAsItGrows) {
+    auto box = integerBox();
+    QTest::keyClicks(box->edit(), "1000");
+    EXPECT_EQ(box->edit()->text(), "1000");
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{1, 10, 100, 1000}));
+    EXPECT_EQ(box->edit()->accessibleName(), QString::fromUtf8("Сумма"));
+}
+
+TEST_F(EditTest, InitialTextStartsNothing) {
+    auto box = integerBox("12");
+    EXPECT_EQ(box->edit()->text(), "12");
+    EXPECT_TRUE(log.events.empty());
+}
+
+// A keystroke that would leave anything but a number within the limit is refused: the
+// box keeps its text and its caret, and fires nothing.
+TEST_F(EditTest, RefusedKeystrokesPutBackTextAndCaret) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::int64_t maxValue;
+        int caret;
+        QChar key;
+    };
+    const Case cases[] = {
+        {"letter in the middle", "123", 2147483647, 1, QLatin1Char('a')},
+        {"minus in front", "123", 2147483647, 0, QLatin1Char('-')},
+        {"blank at the end", "123", 2147483647, 3, QLatin1Char(' ')},
+        {"decimal comma", "12", 2147483647, 2, QLatin1Char(',')},
+        {"Cyrillic letter", "5", 2147483647, 1, QChar(0x0416)},
+        {"one past the 32-bit range", "214748364", 2147483647, 9, QLatin1Char('8')},
+        {"ten digits past the range", "999999999", 2147483647, 0, QLatin1Char('9')},
+        {"term limit passed", "10000", 100000, 5, QLatin1Char('1')},
+        {"limit above 32 bits still ends at 2147483647", "214748364", 9999999999, 9,
+         QLatin1Char('8')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        auto box = integerBox(c.text, c.maxValue);
+        box->edit()->setCursorPosition(c.caret);
+        typeText(box->edit(), QString(c.key));
+        EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(box->edit()->cursorPosition(), c.caret);
+        EXPECT_TRUE(log.events.empty());
+    }
+}
+
+TEST_F(EditTest, NumbersUpToTheLimitAreTaken) {
+    auto sum = integerBox("214748364");
+    QTest::keyClick(sum->edit(), '7');
+    auto term = integerBox("10000", 100000);
+    QTest::keyClick(term->edit(), '0');
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{2147483647, 100000}));
+    EXPECT_EQ(term->edit()->text(), "100000");
+}
+
+TEST_F(EditTest, PasteIsRefusedOrTakenWhole) {
+    auto box = integerBox("12", 100000);
+    box->edit()->setCursorPosition(1);
+    for (const char* refused : {"3a", "-4", "99999999999", "7 7", "9999"}) {
+        SCOPED_TRACE(refused);
+        QApplication::clipboard()->setText(QString::fromLatin1(refused));
+        box->edit()->paste();
+        EXPECT_EQ(box->edit()->text(), "12");
+        EXPECT_EQ(box->edit()->cursorPosition(), 1);
+    }
+    EXPECT_TRUE(log.events.empty());
+    QApplication::clipboard()->setText(QStringLiteral("05"));
+    box->edit()->paste();
+    EXPECT_EQ(box->edit()->text(), "1052");
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{1052}));
+}
+
+TEST_F(EditTest, EmptyingShowsZeroAndStartsNothing) {
+    auto box = integerBox("45");
+    QTest::keyClick(box->edit(), Qt::Key_Backspace);
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{4}));
+    log.events.clear();
+    QTest::keyClick(box->edit(), Qt::Key_Backspace);
+    EXPECT_EQ(box->edit()->text(), "0");
+    box->edit()->selectAll();
+    QTest::keyClick(box->edit(), Qt::Key_Delete);
+    EXPECT_EQ(box->edit()->text(), "0");
+    EXPECT_TRUE(log.events.empty());
+    // Typing after the shown "0" is an ordinary change again.
+    QTest::keyClick(box->edit(), '3');
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{3}));
+}
+
+TEST_F(EditTest, TypingZeroIntoAnEmptyBoxIsANumber) {
+    auto box = integerBox();
+    QTest::keyClick(box->edit(), '0');
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{0}));
+}
+
+TEST_F(EditTest, ReadingAnEmptyBoxPutsZeroWithoutFiring) {
+    auto box = integerBox();
+    TData first;
+    box->readData(THIEdit::Value, first);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(box->edit()->text(), "0");
+    TData second;
+    box->readData(THIEdit::Value, second);
+    EXPECT_EQ(second.type, DataType::Integer);
+    EXPECT_EQ(second.idata, 0);
+    EXPECT_TRUE(log.events.empty());
+
+    auto full = integerBox("0012");
+    TData value;
+    full->readData(THIEdit::Value, value);
+    EXPECT_EQ(value.type, DataType::Integer);
+    EXPECT_EQ(value.idata, 12);
+}
+
+TEST_F(EditTest, SetTextCountsAsAChangeWhenItIsANumber) {
+    struct Case {
+        const char* name;
+        TData value;
+        const char* shown;
+        std::vector<int> fired;
+    };
+    const Case cases[] = {
+        {"Integer total", TData::integer(1250), "1250", {1250}},
+        {"the same text again fires again", TData::string("77"), "77", {77}},
+        {"negative total refused", TData::integer(-5), "77", {}},
+        {"text with a letter refused", TData::string("12a"), "77", {}},
+        {"beyond 32 bits refused", TData::string("2147483648"), "77", {}},
+        {"empty value shows 0", TData(), "0", {}},
+    };
+    auto box = integerBox("77");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        TData v = c.value;
+        box->onEvent(THIEdit::doText, v);
+        EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(firedNumbers(), c.fired);
+    }
+}
+
+TEST_F(EditTest, NothingFiresWhileTheDispatchIsInert) {
+    auto box = integerBox();
+    runtime.setDispatchLive(false);
+    QTest::keyClicks(box->edit(), "12x");
+    EXPECT_EQ(box->edit()->text(), "12");
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
+    THIEdit box(runtime);
+    box.text = "25";
+    box.init(&host);
+    box.onChange.connect(log, 0);
+    EXPECT_TRUE(log.events.empty()); // not for the initial text
+
+    typeText(box.edit(), QString::fromUtf8("1,5ж"));
+    ASSERT_EQ(log.events.size(), 4u);
+    EXPECT_EQ(log.events[0].second.type, DataType::String);
+    EXPECT_EQ(log.events[0].second.sdata, "251");
+    EXPECT_EQ(log.events[3].second.sdata, cp("251,5ж")); // no filter, Windows-1251 inside
+
+    QTest::keyClick(box.edit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box.edit(), Qt::Key_Delete);
+    EXPECT_EQ(log.events.back().second.type, DataType::String);
+    EXPECT_EQ(log.events.back().second.sdata, "");
+
+    TData set = TData::integer(1000);
+    box.onEvent(THIEdit::doText, set);
+    EXPECT_EQ(log.events.back().second.sdata, "1000");
+    TData read;
+    box.readData(THIEdit::Value, read);
+    EXPECT_EQ(read.type, DataType::String);
+    EXPECT_EQ(read.sdata, "1000");
+}
+
+} // namespace
+} // namespace fli::test
