@@ -16,6 +16,13 @@ TData DataInput::read() const {
     return out;
 }
 
+TData DataInput::ask(TData value) const {
+    if (!source_) return TData::breakValue();
+    if (!source_->runtime().dispatchLive()) return {};
+    source_->readData(output_, value);
+    return value;
+}
+
 TData DataInput::read(const TData& setting, TData& pending) const {
     if (source_) {
         if (!source_->runtime().dispatchLive()) return {};

@@ -73,6 +73,10 @@ public:
     // As above for an input that has no setting of its own.
     TData read(TData& pending) const;
 
+    // Hands `value` to the source's data output, which may replace it with its answer.
+    // Break when unlinked; an empty value while the dispatch is inert.
+    TData ask(TData value) const;
+
 private:
     Element* source_ = nullptr;
     int output_ = 0;

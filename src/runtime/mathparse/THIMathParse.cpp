@@ -1,0 +1,186 @@
+#include "THIMathParse.h"
+
+#include "formula/Evaluator.h"
+#include "formula/NumberText.h"
+#include "runtime/Convert.h"
+#include "runtime/Cp1251.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace fli {
+
+using formula::Failure;
+using formula::Number;
+
+void THIMathParse::setArgCount(int count) {
+    const auto n = static_cast<std::size_t>(std::max(count, 0));
+    args_.resize(n);
+    cache_.resize(n);
+    cached_.resize(n);
+}
+
+void THIMathParse::setFormula(std::string_view text) {
+    // The scan keeps pointing into stored_, so it is rebuilt only when the next
+    // calculation starts.
+    formula_.assign(text);
+    storedStale_ = true;
+}
+
+void THIMathParse::setDefault(double value) {
+    default_ = std::isfinite(value) ? value : 0.0;
+    last_ = default_;
+    position_ = -1;
+    errorKind_ = -1;
+}
+
+void THIMathParse::onEvent(int input, TData& data) {
+    if (input == doCalc) calculate(data);
+}
+
+void THIMathParse::calculate(TData& data) {
+    // A source that answered a read by calculating this element again would pull the
+    // ground from under the running scan: such a call is refused.
+    if (busy_) return;
+    busy_ = true;
+    pending_ = std::move(data);
+    std::fill(cached_.begin(), cached_.end(), std::uint8_t(0));
+    if (position_ >= 0) last_ = default_; // '%0' starts again after a failure
+    errorKind_ = -1;
+    if (storedStale_) {
+        stored_ = formula_;
+        stored_.push_back(formula::kEndOfText);
+        storedStale_ = false;
+    }
+
+    formula::Options options;
+    options.argumentCount = argCount();
+    options.angleFactor = angleUnit == AngleUnit::Degrees ? formula::kDegree : 1.0;
+    options.lastResult = last_;
+    const formula::Outcome outcome = formula::evaluate(stored_, options, *this);
+    busy_ = false;
+    if (!outcome.ok()) {
+        fail(outcome.failure, outcome.position);
+        return;
+    }
+
+    last_ = outcome.value;
+    if (resultType != 0) {
+        succeed(TData::real(outcome.value));
+        return;
+    }
+    const auto whole = toInt64HalfEven(outcome.value);
+    if (!whole || (rejectInt32Overflow && (*whole < std::numeric_limits<std::int32_t>::min() ||
+                                           *whole > std::numeric_limits<std::int32_t>::max()))) {
+        fail(Failure::Calculation, outcome.position);
+        return;
+    }
+    succeed(TData::integer(static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole))));
+}
+
+void THIMathParse::succeed(TData value) {
+    position_ = -1;
+    onResult.fire(value);
+}
+
+void THIMathParse::fail(Failure kind, int position) {
+    errorKind_ = static_cast<int>(kind);
+    position_ = position;
+    if (onError.linked()) {
+        onError.fire(TData::integer(errorKind_));
+    } else {
+        runtime().messageBox(runtime().mainWindow(), "String-Debug",
+                             errorMessage(errorKind_, position));
+    }
+}
+
+std::string THIMathParse::errorMessage(int kind, int position) {
+    static const std::string syntax =
+        utf8ToCp1251("Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции ");
+    static const std::string calculation =
+        utf8ToCp1251("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ");
+    return (kind == 0 ? syntax : calculation) + std::to_string(position);
+}
+
+void THIMathParse::readData(int output, TData& out) {
+    if (output != result) {
+        Element::readData(output, out);
+        return;
+    }
+    if (errorKind_ >= 0) {
+        out = TData();
+        out.idata = errorKind_;
+        out.sdata = kFailureRecord;
+    } else if (resultType != 0) {
+        out = TData::real(last_);
+    } else {
+        // Only a default value can be beyond 2^63 here: it reads as 0.
+        const auto whole = toInt64HalfEven(last_);
+        out = TData::integer(whole ? static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole))
+                                   : 0);
+    }
+}
+
+// A value as a number: Integer, Real and String (lenient) by value, anything else 0.
+// A String beyond the double range, and a Real that is not finite, cannot be calculated
+// with.
+Number THIMathParse::toNumber(const TData& value) const {
+    const auto v = toRealChecked(value);
+    if (!v || !std::isfinite(*v)) return Number::failed(Failure::Calculation);
+    return Number::of(*v);
+}
+
+Number THIMathParse::argument(int i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (k >= args_.size()) return Number::of(0.0); // inputs removed during the scan
+    if (cached_[k]) return Number::of(cache_[k]);
+    const TData value = args_[k].read(pending_);
+    // A failed formula element's result carries its failure on.
+    if (value.isNull() && value.sdata == kFailureRecord)
+        return Number::failed(value.idata > 0 ? Failure::Calculation : Failure::Syntax);
+    const Number n = toNumber(value);
+    if (n.ok()) {
+        cache_[k] = n.value;
+        cached_[k] = 1;
+    }
+    return n;
+}
+
+formula::Collection THIMathParse::array(int i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (k >= args_.size()) return {};
+    const TData value = args_[k].read();
+    return {value.type == DataType::Array ? value.object : nullptr};
+}
+
+Number THIMathParse::arrayItem(formula::Collection array, double x) {
+    TData item;
+    if (!static_cast<DataArray*>(array.object)->read(TData::real(x), item))
+        return Number::failed(Failure::Calculation);
+    return toNumber(item);
+}
+
+formula::Collection THIMathParse::matrix(int i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (k >= args_.size()) return {};
+    const TData value = args_[k].read();
+    return {value.type == DataType::Matrix ? value.object : nullptr};
+}
+
+Number THIMathParse::matrixCell(formula::Collection matrix, std::int32_t x, std::int32_t y) {
+    const TData cell = static_cast<DataMatrix*>(matrix.object)->read(x, y);
+    if (cell.isNull()) return Number::failed(Failure::Calculation);
+    return toNumber(cell);
+}
+
+Number THIMathParse::call(int i, double x) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (k >= args_.size()) return Number::of(0.0);
+    // Unlinked, the answer is Break, which counts as 0.
+    const TData answer = args_[k].ask(TData::real(x));
+    if (answer.isNull()) return Number::failed(Failure::Calculation);
+    return toNumber(answer);
+}
+
+} // namespace fli

@@ -1,0 +1,94 @@
+// The formula element: a calculate call reads the arguments '%1' ... '%N' from the data
+// inputs, evaluates the formula in one pass and fires the result, or reports the failure
+// through the error event (when linked) or a message box.
+#pragma once
+
+#include "formula/ArgumentProvider.h"
+#include "runtime/Element.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fli {
+
+class THIMathParse : public Element, private formula::ArgumentProvider {
+public:
+    enum Input : int { doCalc };
+    enum Output : int { result };
+    enum class AngleUnit : std::uint8_t { Radians, Degrees };
+
+    using Element::Element;
+
+    // Settings, in the order a scheme gives them.
+    // The number of argument inputs; resizes the inputs and the argument cache.
+    void setArgCount(int count);
+    int argCount() const { return static_cast<int>(args_.size()); }
+    // Windows-1251 text. One longer than 32766 characters fails as a syntax error at
+    // position 0 when calculated.
+    void setFormula(std::string_view text);
+    const std::string& formula() const { return formula_; }
+    // 0: the result is delivered as an Integer (rounded, ties to even, low 32 bits);
+    // anything else: as a Real.
+    std::uint8_t resultType = 0;
+    // The value of '%0' before the first calculation and after a failed one. Setting it
+    // also makes it the last result and clears the error state; a value that is not a
+    // finite number counts as 0.
+    void setDefault(double value);
+    double defaultValue() const { return default_; }
+    AngleUnit angleUnit = AngleUnit::Radians;
+    // With an Integer result type: a rounded result outside the 32-bit range fails as a
+    // calculation error at the end of the formula instead of being delivered as its
+    // low 32 bits.
+    bool rejectInt32Overflow = false;
+
+    // Argument input i, for i from 1 to argCount().
+    DataInput& arg(int i) { return args_.at(static_cast<std::size_t>(i - 1)); }
+
+    EventOutput onResult; // Integer or Real, by the result type
+    EventOutput onError;  // Integer: 0 syntax error, 1 calculation error
+
+    void onEvent(int input, TData& data) override;
+    void readData(int output, TData& out) override;
+
+    // The state kept between calculations.
+    double lastResult() const { return last_; }
+    // -1 none, 0 syntax error, 1 calculation error.
+    int errorKind() const { return errorKind_; }
+    // The failure position after a failed calculation, else -1.
+    int errorPosition() const { return errorKind_ < 0 ? -1 : position_; }
+
+    // The message box text for a failure (Windows-1251).
+    static std::string errorMessage(int kind, int position);
+    // The failure record that the result output gives after a failure.
+    static constexpr std::string_view kFailureRecord = "MathParse Exception";
+
+private:
+    void calculate(TData& data);
+    void succeed(TData value);
+    void fail(formula::Failure kind, int position);
+    formula::Number toNumber(const TData& value) const;
+
+    formula::Number argument(int i) override;
+    formula::Collection array(int i) override;
+    formula::Number arrayItem(formula::Collection array, double x) override;
+    formula::Collection matrix(int i) override;
+    formula::Number matrixCell(formula::Collection matrix, std::int32_t x, std::int32_t y) override;
+    formula::Number call(int i, double x) override;
+
+    std::string formula_;
+    std::string stored_; // formula_ and the end character, as the scan reads it
+    bool storedStale_ = true;
+    bool busy_ = false; // a calculation is running
+    std::vector<DataInput> args_;
+    std::vector<double> cache_;
+    std::vector<std::uint8_t> cached_;
+    TData pending_;
+    double default_ = 0.0;
+    double last_ = 0.0;
+    int position_ = -1; // -1 after a success, else the failure position
+    int errorKind_ = -1;
+};
+
+} // namespace fli
