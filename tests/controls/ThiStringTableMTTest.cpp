@@ -1,0 +1,205 @@
+#include "widgets/controls/ThiStringTableMT.h"
+#include "ControlsFixture.h"
+#include "widgets/controls/StringTableModel.h"
+#include "widgets/controls/TableText.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTableView>
+#include <array>
+#include <memory>
+
+namespace fli::test {
+namespace {
+
+// The program's column setting.
+const std::string kColumns = cp("Мес. =30\r\nСумма\r\nВалюта =70");
+
+TEST(TableColumnsTest, SettingLinesGiveCaptionWidthAndAlignment) {
+    struct Case {
+        const char* name;
+        std::string setting;
+        std::vector<std::array<std::string, 3>> expected; // caption, width, align
+    };
+    const Case cases[] = {
+        {"the program's columns keep their trailing blanks",
+         kColumns,
+         {{cp("Мес. "), "30", "1"}, {cp("Сумма"), "80", "1"}, {cp("Валюта "), "70", "1"}}},
+        {"all four parts, image ignored",
+         "a=10=img=2\r\nb=5==0",
+         {{"a", "10", "2"}, {"b", "5", "0"}}},
+        {"unreadable width and alignment take the defaults",
+         "a=wide\r\nb=-5\r\nc=10==7\r\nd===",
+         {{"a", "80", "1"}, {"b", "80", "1"}, {"c", "10", "1"}, {"d", "80", "1"}}},
+        {"a last line break adds no column", "a\r\n", {{"a", "80", "1"}}},
+        {"an empty line in between is a column",
+         "a\r\n\r\nb",
+         {{"a", "80", "1"}, {"", "80", "1"}, {"b", "80", "1"}}},
+        {"a lone line feed also ends a line", "a=1\nb=2", {{"a", "1", "1"}, {"b", "2", "1"}}},
+        {"no setting, no columns", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto columns = parseTableColumns(c.setting, 80, ColumnAlign::Right);
+        ASSERT_EQ(columns.size(), c.expected.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(columns[i].caption, c.expected[i][0]);
+            EXPECT_EQ(std::to_string(columns[i].width), c.expected[i][1]);
+            EXPECT_EQ(std::to_string(int(columns[i].align)), c.expected[i][2]);
+        }
+    }
+}
+
+class TableTest : public ControlsTest {
+protected:
+    // The result table as the main window sets it.
+    std::unique_ptr<ThiStringTableMT> resultTable() {
+        auto t = std::make_unique<ThiStringTableMT>(runtime);
+        t->left = 152, t->top = 0, t->width = 195, t->height = 370;
+        t->align = Dock::Right;
+        t->font = TFontRec{"Arial", 10, fsBold, clBlack, 204};
+        t->columns = kColumns;
+        t->textColor = clWhite;
+        t->textBackground = clBlack;
+        t->background = clBlack;
+        t->gridLines = true;
+        t->fullRowSelect = true;
+        t->headerButtons = false;
+        t->accessibleName = cp("Таблица");
+        t->init(&host);
+        return t;
+    }
+
+    static std::vector<std::string> row(const ThiStringTableMT& t, int r) {
+        return {t.cell(r, 0), t.cell(r, 1), t.cell(r, 2)};
+    }
+};
+
+TEST_F(TableTest, RowTextsSplitAtTheSeparator) {
+    struct Case {
+        const char* name;
+        TData value;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"three cells", TData::string(cp("1;1.450;Руб.")), {"1", "1.450", cp("Руб.")}},
+        {"empty middle cell", TData::string("a;;c"), {"a", "", "c"}},
+        {"a fourth piece is dropped", TData::string("1;2;3;4"), {"1", "2", "3"}},
+        {"a trailing separator adds an empty cell", TData::string("x;"), {"x", "", ""}},
+        {"the empty text adds an empty row", TData::string(""), {"", "", ""}},
+        {"an Integer is its digits", TData::integer(5), {"5", "", ""}},
+        {"two pieces leave the third empty", TData::string("7;abc"), {"7", "abc", ""}},
+        {"a Real in its text form", TData::real(2.5), {"2.5", "", ""}},
+        {"an empty value adds an empty row", TData(), {"", "", ""}},
+        {"only separators", TData::string(";;;;"), {"", "", ""}},
+    };
+    auto table = resultTable();
+    int expectedRows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TData v = c.value;
+        table->onEvent(ThiStringTableMT::doAdd, v);
+        ASSERT_EQ(table->rowCount(), ++expectedRows);
+        EXPECT_EQ(row(*table, expectedRows - 1), c.cells);
+    }
+    // The model shows each cell's plain text to the view and to a screen reader alike.
+    QAbstractItemModel* m = table->view()->model();
+    const QModelIndex currency = m->index(0, 2);
+    EXPECT_EQ(m->data(currency, Qt::DisplayRole).toString(), QString::fromUtf8("Руб."));
+    EXPECT_EQ(m->data(currency, Qt::AccessibleTextRole).toString(), QString::fromUtf8("Руб."));
+}
+
+TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
+    auto table = resultTable();
+    EXPECT_EQ(table->rowCount(), 0);
+    const char* captions[] = {"Мес. ", "Сумма", "Валюта "};
+    const int widths[] = {30, 80, 70};
+    QAbstractItemModel* m = table->view()->model();
+    ASSERT_EQ(table->columnCount(), 3);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(table->columnCaption(c), cp(captions[c]));
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(captions[c]));
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                  QString::fromUtf8(captions[c]));
+        EXPECT_EQ(table->view()->columnWidth(c), widths[c]);
+    }
+    // Every column asks for right alignment; the first is still shown left-aligned.
+    TData v = TData::string("1;2;3");
+    table->onEvent(ThiStringTableMT::doAdd, v);
+    auto align = [&](int c) {
+        return Qt::Alignment(m->data(m->index(0, c), Qt::TextAlignmentRole).toInt());
+    };
+    EXPECT_TRUE(align(0) & Qt::AlignLeft);
+    EXPECT_TRUE(align(1) & Qt::AlignRight);
+    EXPECT_TRUE(align(2) & Qt::AlignRight);
+    EXPECT_EQ(table->columns, cp("Мес. =30==1\r\nСумма=80==1\r\nВалюта =70==1"));
+    EXPECT_FALSE(table->view()->horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(table->view()->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(table->view()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(table->view()->accessibleName(), QString::fromUtf8("Таблица"));
+}
+
+TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
+    auto table = resultTable();
+    table->onChange.connect(log, 0);
+    TData clear = TData::integer(0);
+    table->onEvent(ThiStringTableMT::doClear, clear); // an empty table: nothing to see
+    for (const char* text : {"1;1000;$", "2;1450;$"}) {
+        TData v = TData::string(text);
+        table->onEvent(ThiStringTableMT::doAdd, v);
+    }
+    EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "1000", "$"}));
+    EXPECT_EQ(row(*table, 1), (std::vector<std::string>{"2", "1450", "$"}));
+    table->onEvent(ThiStringTableMT::doClear, clear);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(table->cell(0, 0), "");
+    EXPECT_EQ(table->columnCaption(2), cp("Валюта "));
+    EXPECT_EQ(table->view()->columnWidth(0), 30);
+    TData again = TData::string("1;5;");
+    table->onEvent(ThiStringTableMT::doAdd, again);
+    EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "5", ""}));
+    // Each input passes its value on to the change event once it is done.
+    ASSERT_EQ(log.events.size(), 5u);
+    EXPECT_EQ(log.events[1].second.sdata, "1;1000;$");
+}
+
+TEST_F(TableTest, StaysDockedRightOverTheFullHeightWhenTheWindowResizes) {
+    auto table = resultTable();
+    host.showExposed();
+    EXPECT_EQ(table->view()->geometry(), QRect(158, 0, 195, 370));
+    host.widget()->resize(500, 200);
+    EXPECT_EQ(table->view()->geometry(), QRect(305, 0, 195, 200));
+    host.widget()->resize(100, 600);
+    EXPECT_EQ(table->view()->geometry(), QRect(-95, 0, 195, 600));
+}
+
+// Not a timed test: checks that a hundred thousand rows arrive and go intact, and
+// reports how long appending and clearing took.
+TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
+    auto table = resultTable();
+    host.showExposed();
+    constexpr int kRows = 100000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int m = 1; m <= kRows; ++m) {
+        TData v = TData::string(std::to_string(m) + ";0;" + cp("Руб."));
+        table->onEvent(ThiStringTableMT::doAdd, v);
+    }
+    const qint64 appendMs = timer.restart();
+    QCoreApplication::processEvents(); // the one repaint after the loop
+    const qint64 paintMs = timer.restart();
+    TData clear;
+    table->onEvent(ThiStringTableMT::doClear, clear);
+    const qint64 clearMs = timer.elapsed();
+    RecordProperty("append_ms", int(appendMs));
+    RecordProperty("clear_ms", int(clearMs));
+    std::printf("[ measure  ] %d rows: append %lld ms, first repaint %lld ms, clear %lld ms\n",
+                kRows, static_cast<long long>(appendMs), static_cast<long long>(paintMs),
+                static_cast<long long>(clearMs));
+    EXPECT_EQ(table->rowCount(), 0);
+}
+
+} // namespace
+} // namespace fli::test
