@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,23 @@ TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     EXPECT_EQ(litAt(img, 128), "bc");
     EXPECT_EQ(litAt(img, 116), "abcdefg");
     EXPECT_EQ(litAt(img, 8), "abcdefg");
+}
+
+// Not a timed test: prints what a 100 000-month calculation costs the display.
+TEST_F(LedTest, MeasureAHundredThousandValues) {
+    make();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (int i = 0; i < 100'000; ++i)
+        show(TData::string(std::to_string(1000 + i)));
+    const auto shown = Clock::now();
+    const QImage& img = led->image();
+    const auto drawn = Clock::now();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("[ MEASURE  ] 100000 values shown in %.1f ms, one picture update %.3f ms\n",
+                ms(shown - start), ms(drawn - shown));
+    EXPECT_EQ(led->currentText(), "100999");
+    EXPECT_EQ(litAt(img, 128), "abcdfg");
 }
 
 } // namespace

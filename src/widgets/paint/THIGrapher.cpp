@@ -105,10 +105,11 @@ void THIGrapher::append(double value) {
 // A whole calculation may append a hundred thousand points between two paints; each
 // append only marks the picture out of date, and the paint (or a read) draws it once.
 void THIGrapher::invalidate() {
+    const bool wasClean = !dirty_;
     dirty_ = true;
     descriptionDirty_ = true;
     if (!picture_) return;
-    picture_->update();
+    if (wasClean) picture_->update(); // one repaint request per batch of changes
     if (!descriptionQueued_) {
         // The description follows as soon as the calculation gives the loop back.
         descriptionQueued_ = true;

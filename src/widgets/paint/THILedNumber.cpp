@@ -53,8 +53,9 @@ void THILedNumber::setHovered(bool on) {
 // A whole calculation may send thousands of values between two paints; only the last
 // one needs drawing, so a change just marks the picture out of date.
 void THILedNumber::invalidate() {
+    const bool wasClean = !dirty_;
     dirty_ = true;
-    if (picture_) picture_->update();
+    if (picture_ && wasClean) picture_->update(); // one repaint request per batch
 }
 
 const QImage& THILedNumber::image() {

@@ -1,0 +1,335 @@
+// The chart at the program's design size (442 x 258): PW = 375, PH = 239, eleven
+// divisions, so GX ~ 34.09 and GY ~ 21.73.
+#include "PaintFixture.h"
+#include "runtime/Cp1251.h"
+#include "widgets/core/QtText.h"
+#include "widgets/paint/GrapherGeometry.h"
+#include "widgets/paint/THIGrapher.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace fli::test {
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kFrame(192, 220, 192);
+const QColor kGrid(192, 192, 192);
+const QColor kLabel(240, 240, 240); // button face
+const QColor kLine(0, 128, 0);
+
+std::vector<std::string> texts(const GrapherPlan& plan, bool xLabels, int hc) {
+    std::vector<std::string> out;
+    for (const GrapherLabel& l : plan.labels)
+        if ((l.y == hc - 14) == xLabels) out.push_back(l.text);
+    return out;
+}
+
+GrapherData risingData(std::size_t n) {
+    return {n, 0, double(n - 1), 1000, 1000 + 100 * double(n - 1)};
+}
+
+TEST(GrapherGeometry, GridAndLabelsOfAnEmptyChart) {
+    const GrapherFrame f{442, 258};
+    const GrapherPlan plan = planGrapher(f, {});
+    EXPECT_EQ(plan.plotWidth, 375);
+    EXPECT_EQ(plan.plotHeight, 239);
+    EXPECT_EQ(plan.frame, (PixelRect{50, 4, 425, 243}));
+    // The last vertical line falls just right of the frame's right line (x = 424),
+    // the last horizontal one on its top line.
+    EXPECT_EQ(plan.verticalLines,
+              (std::vector<int>{84, 118, 152, 186, 220, 255, 289, 323, 357, 391, 425}));
+    EXPECT_EQ(plan.horizontalLines,
+              (std::vector<int>{221, 200, 178, 156, 134, 113, 91, 69, 47, 26, 4}));
+    EXPECT_EQ(texts(plan, true, 258), std::vector<std::string>(12, "0"));
+    EXPECT_EQ(texts(plan, false, 258), std::vector<std::string>(12, "0"));
+    ASSERT_EQ(plan.labels.size(), 24u);
+    EXPECT_EQ(plan.labels[0], (GrapherLabel{48, 244, "0"})) << "X origin";
+    EXPECT_EQ(plan.labels[1], (GrapherLabel{82, 244, "0"})) << "under the first line";
+    EXPECT_EQ(plan.labels[12], (GrapherLabel{2, 239, "0"})) << "the lowest value";
+    EXPECT_EQ(plan.labels[13], (GrapherLabel{2, 217, "0"})) << "left of the first line";
+}
+
+TEST(GrapherGeometry, LabelTextsFollowTheRanges) {
+    const GrapherFrame f{442, 258};
+    // One point of 1000: no X range, the value range 1 in steps of 1/11.
+    GrapherPlan one = planGrapher(f, {1, 0, 0, 1000, 1000});
+    EXPECT_EQ(texts(one, true, 258), std::vector<std::string>(12, "0"));
+    EXPECT_EQ(
+        texts(one, false, 258),
+        (std::vector<std::string>{"1000", "1000.09", "1000.18", "1000.27", "1000.36", "1000.45",
+                                  "1000.55", "1000.64", "1000.73", "1000.82", "1000.91", "1001"}));
+    // Twelve months: one X label per point.
+    GrapherPlan twelve = planGrapher(f, risingData(12));
+    EXPECT_EQ(texts(twelve, true, 258), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6",
+                                                                  "7", "8", "9", "10", "11"}));
+    // Twenty-four months: steps of 23/11, rounded to two decimals.
+    GrapherPlan months24 = planGrapher(f, risingData(24));
+    EXPECT_EQ(texts(months24, true, 258),
+              (std::vector<std::string>{"0", "2.09", "4.18", "6.27", "8.36", "10.45", "12.55",
+                                        "14.64", "16.73", "18.82", "20.91", "23"}));
+    // The X origin is the first x rounded to two decimals.
+    GrapherPlan shifted = planGrapher(f, {2, 1.234, 2.234, 0, 1});
+    EXPECT_EQ(shifted.labels[0].text, "1.23");
+}
+
+TEST(GrapherGeometry, PointMapping) {
+    const GrapherFrame f{442, 258};
+    struct Row {
+        const char* name;
+        GrapherData data;
+        double x, y;
+        Pixel expected;
+    };
+    const Row rows[] = {
+        {"first of twelve at the bottom left", risingData(12), 0, 1000, {50, 243}},
+        {"last of twelve at the top right", risingData(12), 11, 2100, {425, 4}},
+        {"two equal values lie on the bottom", {2, 0, 1, 500, 500}, 1, 500, {425, 243}},
+        {"a lone point at the left bottom", {1, 0, 0, 7, 7}, 0, 7, {50, 243}},
+        // PH - 50 * 239 / 100 = 119.5, rounded half to even.
+        {"half-way in a fixed range", {2, 0, 1, 0, 100}, 0, 50, {50, 124}},
+        {"far outside stays a finite pixel", {2, 0, 1, 0, 1}, 0, 1e300, {50, -1'000'000 + 4}},
+    };
+    for (const Row& r : rows) {
+        const GrapherPlan plan = planGrapher(f, r.data);
+        EXPECT_EQ(grapherPoint(plan, f, r.x, r.y), r.expected) << r.name;
+    }
+}
+
+TEST(GrapherGeometry, LabelsDisappearWhenTheGridIsTooDense) {
+    struct Row {
+        const char* name;
+        int w, h;
+        bool xLabels, yLabels;
+    };
+    const Row rows[] = {
+        {"width 177 gives GX = 10", 177, 258, false, true},
+        {"width 178 gives GX > 10", 178, 258, true, true},
+        {"height 151 gives GY = 12", 442, 151, true, false},
+        {"height 152 gives GY > 12", 442, 152, true, true},
+        {"smaller than the margins", 30, 10, false, false},
+    };
+    for (const Row& r : rows) {
+        const GrapherPlan plan = planGrapher({r.w, r.h}, risingData(3));
+        EXPECT_EQ(!texts(plan, true, r.h).empty(), r.xLabels) << r.name;
+        EXPECT_EQ(!texts(plan, false, r.h).empty(), r.yLabels) << r.name;
+    }
+    // Too small for its margins: spacings of 1 pixel, and the loops still end.
+    const GrapherPlan tiny = planGrapher({30, 10}, risingData(3));
+    EXPECT_EQ(tiny.gridX, 1.0);
+    EXPECT_EQ(tiny.gridY, 1.0);
+    EXPECT_TRUE(tiny.verticalLines.empty());
+    // Fewer than one division counts as one.
+    GrapherFrame one{442, 258};
+    one.divisions = 0;
+    EXPECT_EQ(planGrapher(one, {}).verticalLines, std::vector<int>{425});
+}
+
+class GrapherTest : public PaintTest {
+protected:
+    std::unique_ptr<THIGrapher> chart;
+
+    THIGrapher& make(int w = 442, int h = 258) {
+        HostElement& parent = makeHost(w, h);
+        chart = std::make_unique<THIGrapher>(runtime);
+        chart->accessibleName = utf8ToCp1251("График");
+        chart->init(&parent);
+        runtime.setDispatchLive(true);
+        return *chart;
+    }
+    void add(TData v) { chart->onEvent(THIGrapher::doAdd, v); }
+    void addAll(std::initializer_list<int> values) {
+        for (int v : values)
+            add(TData::integer(v));
+    }
+};
+
+TEST_F(GrapherTest, AnEmptyChartShowsFrameGridAndZeroLabels) {
+    make();
+    const QImage& img = chart->image();
+    ASSERT_EQ(img.size(), QSize(442, 258));
+    struct Px {
+        const char* name;
+        int x, y;
+        QColor color;
+    };
+    const Px pixels[] = {
+        {"frame left", 50, 100, kFrame},
+        {"frame right", 424, 100, kFrame},
+        {"frame bottom", 200, 242, kFrame},
+        {"inside the frame", 60, 100, kBlack},
+        {"right of the frame's right edge", 425, 100, kGrid}, // the last vertical line
+        {"below the frame", 200, 243, kBlack},
+        {"the top grid line covers the frame's top", 60, 4, kGrid},
+        {"vertical line", 84, 100, kGrid},
+        {"vertical line ends on the bottom line", 84, 242, kGrid},
+        {"one pixel short of its end", 84, 243, kBlack},
+        {"above the plot", 84, 3, kBlack},
+        {"horizontal line", 200, 221, kGrid},
+        {"its last pixel", 424, 221, kGrid},
+        {"one short of its end", 426, 221, kBlack},
+        {"left of the plot", 49, 221, kBlack},
+    };
+    for (const Px& p : pixels)
+        EXPECT_EQ(at(img, p.x, p.y), p.color) << p.name;
+    // The "0" labels: under the lines and at the left of the horizontal ones.
+    EXPECT_GT(countColor(img, kLabel, 48, 244, 56, 252), 0) << "X origin";
+    EXPECT_GT(countColor(img, kLabel, 389, 244, 397, 252), 0) << "under x = 391";
+    EXPECT_GT(countColor(img, kLabel, 2, 239, 10, 247), 0) << "lowest Y label";
+    EXPECT_GT(countColor(img, kLabel, 2, 0, 10, 8), 0) << "at the top line";
+    EXPECT_EQ(countColor(img, kLine, 0, 0, 442, 258), 0) << "no data, no line";
+    EXPECT_EQ(chart->widget()->accessibleName(), QStringLiteral("График"));
+}
+
+TEST_F(GrapherTest, OnePointDrawsNoLine) {
+    make();
+    addAll({1000});
+    const QImage& img = chart->image();
+    EXPECT_EQ(countColor(img, kLine, 0, 0, 442, 258), 0);
+    // "1000.09" reaches well past a "0" into the margin.
+    EXPECT_GT(countColor(img, kLabel, 20, 213, 48, 221), 0);
+}
+
+TEST_F(GrapherTest, TwelvePointsRunFromBottomLeftToTopRight) {
+    make();
+    addAll({1450, 2103, 3049, 4421, 6410, 9295, 13477, 19542, 28336, 41087, 59576, 86385});
+    const QImage& img = chart->image();
+    EXPECT_EQ(at(img, 50, 243), kLine) << "the first month at (50, Hc - 15)";
+    EXPECT_EQ(at(img, 425, 4), kLine) << "the last month at (425, 4)";
+    EXPECT_EQ(at(img, 200, 100), kBlack) << "far above a rising compound curve";
+    EXPECT_EQ(countColor(img, kLine, 0, 0, 48, 258), 0) << "nothing left of the first point";
+    ASSERT_EQ(chart->points().size(), 12u);
+    EXPECT_EQ(chart->points().back().x, 11.0);
+}
+
+TEST_F(GrapherTest, TwoEqualValuesLieOnTheBottom) {
+    make();
+    addAll({500, 500});
+    const QImage& img = chart->image();
+    EXPECT_EQ(at(img, 50, 243), kLine);
+    EXPECT_EQ(at(img, 240, 243), kLine);
+    EXPECT_EQ(countColor(img, kLine, 0, 0, 442, 241), 0) << "the 3-pixel line is 242..244";
+}
+
+TEST_F(GrapherTest, ClearRemovesEveryPoint) {
+    make();
+    addAll({1, 2, 3});
+    TData none;
+    chart->onEvent(THIGrapher::doClear, none);
+    EXPECT_TRUE(chart->points().empty());
+    EXPECT_EQ(countColor(chart->image(), kLine, 0, 0, 442, 258), 0);
+    addAll({9});
+    EXPECT_EQ(chart->points().front().x, 0.0) << "counting starts again at 0";
+}
+
+TEST_F(GrapherTest, NoLabelIsDrawnWhenTheGridIsTooDense) {
+    make(177, 151);
+    addAll({3, 99, 12});
+    EXPECT_EQ(countColor(chart->image(), kLabel, 0, 0, 177, 151), 0);
+    make(178, 152);
+    addAll({3, 99, 12});
+    EXPECT_GT(countColor(chart->image(), kLabel, 0, 0, 178, 152), 0);
+}
+
+TEST_F(GrapherTest, TheChartFillsItsParentAndFollowsItsSize) {
+    make();
+    host->widget()->show();
+    host->widget()->resize(300, 200);
+    const QImage& img = chart->image();
+    ASSERT_EQ(img.size(), QSize(300, 200));
+    EXPECT_EQ(at(img, 300 - 18, 100), kFrame) << "the frame's right line moved";
+    host->widget()->resize(0, 0);
+    EXPECT_EQ(chart->image().size(), QSize(1, 1)) << "never an empty image";
+}
+
+TEST_F(GrapherTest, ValuesStreamsLimitsAndSteps) {
+    make();
+    auto ys = [&] {
+        std::vector<double> out;
+        for (const auto& p : chart->points())
+            out.push_back(p.y);
+        return out;
+    };
+    add(TData::string("1 000"));
+    add(TData::real(2.5));
+    add(TData::null());
+    EXPECT_EQ(ys(), (std::vector<double>{1000, 2.5, 0})) << "read as numbers";
+
+    // A stream replaces every point by its 16-bit signed samples; an odd byte is left.
+    THIGrapher::Samples bytes{0xFB, 0xFF, 0x2C, 0x01, 0x07, 0x00, 0x42};
+    TData stream;
+    stream.type = DataType::Stream;
+    stream.object = &bytes;
+    add(stream);
+    EXPECT_EQ(ys(), (std::vector<double>{-5, 300, 7}));
+    EXPECT_EQ(chart->points().back().x, 2.0);
+    TData empty;
+    empty.type = DataType::Stream;
+    add(empty);
+    EXPECT_TRUE(chart->points().empty()) << "a stream without bytes leaves none";
+
+    // With a limit the oldest point goes, and x keeps counting.
+    chart->maxPoints = 3;
+    addAll({1, 2, 3, 4, 5});
+    EXPECT_EQ(ys(), (std::vector<double>{3, 4, 5}));
+    EXPECT_EQ(chart->points().front().x, 2.0);
+
+    // An X step of 0 puts both points on one x; the X range counts as 1.
+    chart->maxPoints = 0;
+    chart->xStep = 0;
+    chart->onEvent(THIGrapher::doClear, empty);
+    addAll({1, 2});
+    EXPECT_EQ(at(chart->image(), 50, 100), kLine) << "a vertical line at the left";
+}
+
+TEST_F(GrapherTest, AFixedRangeHoldsTheScale) {
+    make();
+    chart->fixedMin = 0;
+    chart->fixedMax = 100;
+    addAll({50, 100});
+    const QImage& img = chart->image();
+    EXPECT_EQ(at(img, 50, 124), kLine) << "50 of 0..100 half-way up";
+    EXPECT_EQ(at(img, 425, 4), kLine);
+    EXPECT_EQ(countColor(img, kLine, 0, 245, 442, 258), 0);
+}
+
+TEST_F(GrapherTest, TheDescriptionTellsTheCountAndTheLastValue) {
+    make();
+    addAll({1450, 2103});
+    QCoreApplication::processEvents(); // it follows once the calculation has ended
+    EXPECT_EQ(chart->widget()->accessibleDescription(),
+              QStringLiteral("Точек: 2, последнее значение: 2103"));
+    TData none;
+    chart->onEvent(THIGrapher::doClear, none);
+    chart->image(); // a read brings it up to date at once
+    EXPECT_EQ(chart->widget()->accessibleDescription(), QStringLiteral("Точек: 0"));
+}
+
+// Not a timed test: prints what a 100 000-month calculation costs the chart.
+TEST_F(GrapherTest, MeasureAHundredThousandPoints) {
+    make();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    double v = 1000;
+    for (int i = 0; i < 100'000; ++i) {
+        v *= 1.0001;
+        add(TData::integer(int(v)));
+    }
+    const auto added = Clock::now();
+    const QImage& img = chart->image();
+    const auto drawn = Clock::now();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("[ MEASURE  ] 100000 points added in %.1f ms, one picture update %.1f ms\n",
+                ms(added - start), ms(drawn - added));
+    RecordProperty("add_ms", std::to_string(ms(added - start)));
+    RecordProperty("image_ms", std::to_string(ms(drawn - added)));
+    EXPECT_EQ(chart->points().size(), 100'000u);
+    EXPECT_EQ(at(img, 425, 4), kLine);
+}
+
+} // namespace
+} // namespace fli::test
