@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "app/AppEntry.h"
+
+int main(int argc, char** argv) {
+    return fli::appMain(argc, argv);
+}
