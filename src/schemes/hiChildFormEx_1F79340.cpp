@@ -1,0 +1,67 @@
+#include "hiChildFormEx_1F79340.h"
+
+#include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "widgets/forms/THIMainForm.h"
+#include "widgets/paint/THIGrapher.h"
+
+namespace fli {
+
+TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& container,
+                                                     Element* parentControl, void* ownerScheme)
+    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+    Runtime& rt = container.runtime();
+
+    window_ = std::make_unique<THIMainForm>(rt);
+    window_->caption = utf8ToCp1251("График");
+    window_->clientWidth = 442;
+    window_->clientHeight = 258;
+    window_->borderStyle = THIMainForm::bsSizeable;
+    window_->visible = false;
+    window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
+    window_->color = clBtnFace;
+    window_->init(parentControl);
+
+    boundary_ = std::make_unique<THIEditMultiEx>(rt);
+    boundary_->setWorkLinkCount(3);
+    boundary_->setDataOutputCount(0);
+
+    chart_ = std::make_unique<THIGrapher>(rt);
+    chart_->alignClient = true;
+    chart_->width = 442;
+    chart_->height = 258;
+    chart_->background = clBlack;
+    chart_->frameColor = rgb(192, 220, 192);
+    chart_->gridColor = rgb(192, 192, 192);
+    chart_->labelColor = clBtnFace;
+    chart_->lineColor = rgb(0, 128, 0);
+    chart_->lineWidth = 3;
+    chart_->gridDivisions = 11;
+    chart_->xStep = 1.0;
+    chart_->accessibleName = utf8ToCp1251("График");
+    chart_->init(window_.get());
+
+    setBoundary(boundary_.get());
+    boundary_->setSchemeObject(this);
+    boundary_->setContainer(&container);
+
+    boundary_->workLink(0).connect(*chart_, THIGrapher::doAdd);
+    boundary_->workLink(1).connect(*chart_, THIGrapher::doClear);
+    boundary_->workLink(2).connect(*window_, THIMainForm::doVisible);
+
+    setVisualRoot(window_.get());
+}
+
+TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() {
+    chart_.reset();
+    boundary_.reset();
+    window_.reset();
+}
+
+THIEditMultiEx* TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
+                                                  Element* parentControl, void* ownerScheme) {
+    return (new TClassChildFormEx_1F79340(container, parentControl, ownerScheme))->boundary();
+}
+
+} // namespace fli

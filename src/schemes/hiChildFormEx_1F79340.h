@@ -1,0 +1,38 @@
+// The chart window: a resizable child window, hidden at start, whose chart draws one
+// point per month. Work inputs: 0 adds a value, 1 clears, 2 shows the window.
+#pragma once
+
+#include "runtime/containers/TClassMultiBase.h"
+
+#include <memory>
+
+namespace fli {
+
+class Element;
+class THIEditMultiEx;
+class THIGrapher;
+class THIMainForm;
+class THIMultiElementEx;
+
+class TClassChildFormEx_1F79340 : public TClassMultiBase {
+public:
+    TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl,
+                              void* ownerScheme);
+    ~TClassChildFormEx_1F79340() override;
+
+    // The creation callback of the chart container.
+    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
+                                  void* ownerScheme);
+
+    THIMainForm& window() const { return *window_; }
+    THIGrapher& chart() const { return *chart_; }
+
+private:
+    // In creation order; freed in the reverse order.
+    std::unique_ptr<THIMainForm> window_;
+    std::unique_ptr<THIEditMultiEx> boundary_;
+    std::unique_ptr<THIGrapher> chart_;
+    void* ownerScheme_;
+};
+
+} // namespace fli

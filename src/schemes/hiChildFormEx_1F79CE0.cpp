@@ -1,0 +1,132 @@
+#include "hiChildFormEx_1F79CE0.h"
+
+#include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "widgets/controls/THIButton.h"
+#include "widgets/controls/THILabel.h"
+#include "widgets/forms/THIMainForm.h"
+#include "widgets/paint/ThiGLabel.h"
+
+namespace fli {
+namespace {
+
+TFontRec sansSerif(int points, std::uint8_t style = 0, Color color = clBlack) {
+    TFontRec f;
+    f.name = "MS Sans Serif";
+    f.size = points;
+    f.style = style;
+    f.color = color;
+    return f;
+}
+
+void setUpLabel(THILabel& label, int left, int top, int width, int height, const char* utf8,
+                int points) {
+    label.left = left;
+    label.top = top;
+    label.width = width;
+    label.height = height;
+    label.caption = utf8ToCp1251(utf8);
+    label.autoSize = false;
+    label.font = sansSerif(points);
+    label.color = clBtnFace;
+}
+
+void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int height,
+                        const char* utf8) {
+    label.left = left;
+    label.top = top;
+    label.width = width;
+    label.height = height;
+    label.caption = utf8ToCp1251(utf8);
+    label.font = sansSerif(14, fsBold, rgb(0, 128, 0));
+    label.color = clBtnFace;
+    label.autoSize = true;
+    label.gradientStrength = 100;
+    label.shadowColor = cl3DDkShadow;
+    label.shadowOffset = 0;
+}
+
+} // namespace
+
+TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& container,
+                                                     Element* parentControl, void* ownerScheme)
+    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+    Runtime& rt = container.runtime();
+
+    window_ = std::make_unique<THIMainForm>(rt);
+    window_->caption = "About...";
+    window_->clientWidth = 319;
+    window_->clientHeight = 209;
+    window_->borderStyle = THIMainForm::bsToolWindow;
+    window_->visible = false;
+    window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
+    window_->color = clBtnFace;
+    window_->font = sansSerif(8);
+    window_->init(parentControl);
+
+    boundary_ = std::make_unique<THIEditMultiEx>(rt);
+    boundary_->setWorkLinkCount(1);
+    boundary_->setDataOutputCount(0);
+
+    versionLabel_ = std::make_unique<THILabel>(rt);
+    setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver 1.1", 8);
+    versionLabel_->init(window_.get());
+
+    closeButton_ = std::make_unique<THIButton>(rt);
+    closeButton_->left = 0;
+    closeButton_->top = 189;
+    closeButton_->width = 319;
+    closeButton_->height = 20;
+    closeButton_->caption = utf8ToCp1251("Закрыть");
+    closeButton_->font = sansSerif(8);
+    closeButton_->align = Dock::Bottom;
+    closeButton_->init(window_.get());
+
+    title_ = std::make_unique<ThiGLabel>(rt);
+    setUpGradientLabel(*title_, 215, 0, 106, 28, "ФЛИ-2011");
+    title_->init(window_.get());
+
+    description_ = std::make_unique<THILabel>(rt);
+    setUpLabel(*description_, 10, 35, 264, 57,
+               "Программ предназначена для облегчения подсчета доходности вкладов в "
+               "ФЛИ - 2011.",
+               12);
+    description_->init(window_.get());
+
+    authorLines_ = std::make_unique<THILabel>(rt);
+    setUpLabel(*authorLines_, 10, 105, 255, 42, "Команда ФЛИ-2011\r\nteam@fli-2011.example.org",
+               12);
+    authorLines_->init(window_.get());
+
+    motto_ = std::make_unique<ThiGLabel>(rt);
+    setUpGradientLabel(*motto_, 20, 155, 280, 28, "--==[Считай вклад заранее]==--");
+    motto_->init(window_.get());
+
+    setBoundary(boundary_.get());
+    boundary_->setSchemeObject(this);
+    boundary_->setContainer(&container);
+
+    boundary_->workLink(0).connect(*window_, THIMainForm::doShowModal);
+    closeButton_->onClick.connect(*window_, THIMainForm::doClose);
+
+    setVisualRoot(window_.get());
+}
+
+TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() {
+    motto_.reset();
+    authorLines_.reset();
+    description_.reset();
+    title_.reset();
+    closeButton_.reset();
+    versionLabel_.reset();
+    boundary_.reset();
+    window_.reset();
+}
+
+THIEditMultiEx* TClassChildFormEx_1F79CE0::create(THIMultiElementEx& container,
+                                                  Element* parentControl, void* ownerScheme) {
+    return (new TClassChildFormEx_1F79CE0(container, parentControl, ownerScheme))->boundary();
+}
+
+} // namespace fli

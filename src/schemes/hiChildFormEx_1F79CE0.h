@@ -1,0 +1,47 @@
+// The About window: a fixed tool window with the version, what the program is for, who
+// made it, and the gradient title and motto. Work input 0 shows it modally.
+#pragma once
+
+#include "runtime/containers/TClassMultiBase.h"
+
+#include <memory>
+
+namespace fli {
+
+class Element;
+class THIButton;
+class THIEditMultiEx;
+class THILabel;
+class THIMainForm;
+class THIMultiElementEx;
+class ThiGLabel;
+
+class TClassChildFormEx_1F79CE0 : public TClassMultiBase {
+public:
+    TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl,
+                              void* ownerScheme);
+    ~TClassChildFormEx_1F79CE0() override;
+
+    // The creation callback of the About container.
+    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
+                                  void* ownerScheme);
+
+    THIMainForm& window() const { return *window_; }
+    THIButton& closeButton() const { return *closeButton_; }
+    ThiGLabel& title() const { return *title_; }
+    ThiGLabel& motto() const { return *motto_; }
+
+private:
+    // In creation order; freed in the reverse order.
+    std::unique_ptr<THIMainForm> window_;
+    std::unique_ptr<THIEditMultiEx> boundary_;
+    std::unique_ptr<THILabel> versionLabel_;
+    std::unique_ptr<THIButton> closeButton_;
+    std::unique_ptr<ThiGLabel> title_;
+    std::unique_ptr<THILabel> description_;
+    std::unique_ptr<THILabel> authorLines_;
+    std::unique_ptr<ThiGLabel> motto_;
+    void* ownerScheme_;
+};
+
+} // namespace fli

@@ -1,0 +1,65 @@
+#include "hiChildPanelEx_1F794A0.h"
+
+#include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "widgets/forms/THIPanel.h"
+#include "widgets/paint/THILedNumber.h"
+
+namespace fli {
+
+TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& container,
+                                                       Element* parentControl, void* ownerScheme)
+    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+    Runtime& rt = container.runtime();
+
+    panel_ = std::make_unique<THIPanel>(rt);
+    panel_->left = 0;
+    panel_->top = 255;
+    panel_->width = 150;
+    panel_->height = 25;
+    panel_->color = clBtnFace;
+    // A raised dialog frame around a sunken edge leaves a 140 x 15 client area, which
+    // the read-out covers exactly.
+    panel_->frame = THIPanel::frDialogClientEdge;
+    panel_->bevelOuter = THIPanel::bvNone;
+    panel_->borderWidth = 1;
+    panel_->bevelInner = THIPanel::bvRaised;
+    panel_->bevelWidth = 1;
+    panel_->init(parentControl);
+
+    boundary_ = std::make_unique<THIEditMultiEx>(rt);
+    boundary_->setWorkLinkCount(1);
+    boundary_->setDataOutputCount(0);
+
+    display_ = std::make_unique<THILedNumber>(rt);
+    display_->left = 0;
+    display_->top = 0;
+    display_->width = 140;
+    display_->height = 15;
+    display_->text = "0";
+    display_->alignment = 1;
+    display_->accessibleName = utf8ToCp1251("Итог");
+    display_->init(panel_.get());
+
+    setBoundary(boundary_.get());
+    boundary_->setSchemeObject(this);
+    boundary_->setContainer(&container);
+
+    boundary_->workLink(0).connect(*display_, THILedNumber::doValue);
+
+    setVisualRoot(panel_.get());
+}
+
+TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() {
+    display_.reset();
+    boundary_.reset();
+    panel_.reset();
+}
+
+THIEditMultiEx* TClassChildPanelEx_1F794A0::create(THIMultiElementEx& container,
+                                                   Element* parentControl, void* ownerScheme) {
+    return (new TClassChildPanelEx_1F794A0(container, parentControl, ownerScheme))->boundary();
+}
+
+} // namespace fli

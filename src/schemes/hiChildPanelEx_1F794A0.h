@@ -1,0 +1,38 @@
+// The LED total panel: a framed panel in the main window holding the seven-segment
+// read-out of the latest formatted amount. Work input 0 shows a value.
+#pragma once
+
+#include "runtime/containers/TClassMultiBase.h"
+
+#include <memory>
+
+namespace fli {
+
+class Element;
+class THIEditMultiEx;
+class THILedNumber;
+class THIMultiElementEx;
+class THIPanel;
+
+class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
+public:
+    TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl,
+                               void* ownerScheme);
+    ~TClassChildPanelEx_1F794A0() override;
+
+    // The creation callback of the LED container.
+    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
+                                  void* ownerScheme);
+
+    THIPanel& panel() const { return *panel_; }
+    THILedNumber& display() const { return *display_; }
+
+private:
+    // In creation order; freed in the reverse order.
+    std::unique_ptr<THIPanel> panel_;
+    std::unique_ptr<THIEditMultiEx> boundary_;
+    std::unique_ptr<THILedNumber> display_;
+    void* ownerScheme_;
+};
+
+} // namespace fli
