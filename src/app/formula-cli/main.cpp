@@ -1,0 +1,227 @@
+// fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...
+//
+// Evaluates FORMULA with the calculator's formula element; ARG i is '%i' as a String.
+// Prints the result and exits 0, or prints the element's message and exits 1 (syntax
+// error) or 2 (calculation error); a usage error exits 64. FORMULA "-" reads formulas
+// from standard input, one per line, and prints "ok VALUE" or "err KIND POS" for each.
+#include "formula/NumberText.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+#include "runtime/mathparse/THIMathParse.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageError = 64;
+constexpr int kMaxArguments = 65535;
+
+struct Settings {
+    bool degrees = false;
+    bool integer = false;
+    int argumentCount = -1;        // -1: as many as ARGs
+    std::string formula;           // UTF-8
+    std::vector<std::string> args; // Windows-1251
+};
+
+// An argument input's source: its text, as a String.
+class TextSource : public fli::Element {
+public:
+    TextSource(fli::Runtime& runtime, std::string text)
+        : Element(runtime), text_(fli::TData::string(std::move(text))) {}
+    void readData(int, fli::TData& out) override { out = text_; }
+
+private:
+    fli::TData text_;
+};
+
+// Keeps the value that the result event delivers.
+class ResultSink : public fli::Element {
+public:
+    using Element::Element;
+    fli::TData value;
+    void onEvent(int, fli::TData& data) override { value = std::move(data); }
+};
+
+// One formula element with the tool's settings and ARGs, run once.
+class Calculation {
+public:
+    Calculation(fli::Runtime& runtime, const Settings& settings,
+                std::vector<std::unique_ptr<TextSource>>& sources, std::string_view formula)
+        : element_(runtime), sink_(runtime) {
+        element_.setArgCount(settings.argumentCount);
+        element_.setFormula(formula);
+        element_.resultType = settings.integer ? 0 : 1;
+        element_.setDefault(0);
+        element_.angleUnit = settings.degrees ? fli::THIMathParse::AngleUnit::Degrees
+                                              : fli::THIMathParse::AngleUnit::Radians;
+        for (std::size_t i = 0; i < sources.size() && int(i) < settings.argumentCount; ++i)
+            element_.arg(int(i) + 1).connect(*sources[i], 0);
+        element_.onResult.connect(sink_, 0);
+        fli::TData none;
+        element_.onEvent(fli::THIMathParse::doCalc, none);
+    }
+
+    bool ok() const { return element_.errorKind() < 0; }
+    int kind() const { return element_.errorKind(); }
+    int position() const { return element_.errorPosition(); }
+    std::string valueText() const {
+        return sink_.value.type == fli::DataType::Integer ? std::to_string(sink_.value.idata)
+                                                          : fli::realToText(sink_.value.rdata);
+    }
+
+private:
+    fli::THIMathParse element_;
+    ResultSink sink_;
+};
+
+void usage() {
+    std::fputs("usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n",
+               stderr);
+}
+
+bool parseCount(std::string_view text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n > kMaxArguments) return false;
+    out = n;
+    return true;
+}
+
+// Options come only before FORMULA; "--" ends them.
+bool parseCommandLine(int argc, char** argv, Settings& s) {
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a == "-d" || a == "--degrees") {
+            s.degrees = true;
+        } else if (a == "-i" || a == "--integer") {
+            s.integer = true;
+        } else if (a == "-n") {
+            if (++i >= argc || !parseCount(argv[i], s.argumentCount)) return false;
+        } else if (a.size() > 1 && a.front() == '-') {
+            return false; // an unknown option
+        } else {
+            break; // FORMULA, or "-" for standard input
+        }
+    }
+    if (i >= argc) return false;
+    s.formula = argv[i++];
+    for (; i < argc; ++i)
+        s.args.push_back(fli::utf8ToCp1251(argv[i]));
+    if (s.argumentCount < 0) {
+        if (s.args.size() > std::size_t(kMaxArguments)) return false;
+        s.argumentCount = int(s.args.size());
+    }
+    return true;
+}
+
+// The message box text on a terminal: UTF-8, one line break instead of CR LF.
+std::string terminalText(std::string_view cp1251) {
+    std::string text = fli::cp1251ToUtf8(cp1251);
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
+int runOne(fli::Runtime& runtime, const Settings& settings,
+           std::vector<std::unique_ptr<TextSource>>& sources) {
+    std::string message;
+    runtime.setMessageBox([&message](fli::Element*, std::string_view, std::string_view text) {
+        message.assign(text);
+    });
+    const Calculation c(runtime, settings, sources, fli::utf8ToCp1251(settings.formula));
+    if (c.ok()) {
+        std::printf("%s\n", c.valueText().c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", terminalText(message).c_str());
+    return 1 + c.kind();
+}
+
+bool writeAll(const std::string& out) {
+    if (out.empty()) return true;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    return std::fflush(stdout) == 0 && ok;
+}
+
+// One line per formula on standard input, one answer line each, written out after every
+// chunk that was read.
+int runLines(fli::Runtime& runtime, const Settings& settings,
+             std::vector<std::unique_ptr<TextSource>>& sources) {
+    runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
+    std::vector<char> chunk(1 << 16);
+    std::string partial; // a line not yet ended
+    std::string out;
+    auto answer = [&](std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const Calculation c(runtime, settings, sources, fli::utf8ToCp1251(line));
+        if (c.ok()) {
+            out += "ok ";
+            out += c.valueText();
+        } else {
+            out += "err ";
+            out += std::to_string(c.kind());
+            out += ' ';
+            out += std::to_string(c.position());
+        }
+        out += '\n';
+    };
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::perror("fli-formula: standard input");
+            return 1;
+        }
+        if (n == 0) break;
+        std::string_view data(chunk.data(), std::size_t(n));
+        for (std::size_t nl; (nl = data.find('\n')) != std::string_view::npos;) {
+            if (partial.empty()) {
+                answer(data.substr(0, nl));
+            } else {
+                partial.append(data.substr(0, nl));
+                answer(partial);
+                partial.clear();
+            }
+            data.remove_prefix(nl + 1);
+        }
+        partial.append(data);
+        if (!writeAll(out)) return 1;
+        out.clear();
+    }
+    if (!partial.empty()) answer(partial);
+    return writeAll(out) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    if (!parseCommandLine(argc, argv, settings)) {
+        usage();
+        return kUsageError;
+    }
+    fli::Runtime runtime;
+    runtime.setDispatchLive(true);
+    std::vector<std::unique_ptr<TextSource>> sources;
+    for (std::string& a : settings.args)
+        sources.push_back(std::make_unique<TextSource>(runtime, std::move(a)));
+    if (settings.formula == "-") return runLines(runtime, settings, sources);
+    return runOne(runtime, settings, sources);
+}
