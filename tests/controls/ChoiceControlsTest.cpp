@@ -1,0 +1,131 @@
+// The controls a user picks with: the percentage list and the currency radio buttons.
+#include "ControlsFixture.h"
+#include "widgets/controls/THIComboBox.h"
+#include "widgets/controls/THIRadioButton.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QRadioButton>
+#include <memory>
+
+namespace fli::test {
+namespace {
+
+class ComboTest : public ControlsTest {
+protected:
+    // The percentage box, its items given out of order.
+    std::unique_ptr<THIComboBox> percentageBox() {
+        auto box = std::make_unique<THIComboBox>(runtime);
+        box->left = 80, box->top = 200, box->width = 60, box->height = 21;
+        box->items = {"75%", "20%", "45%", "30%", "70%"};
+        box->sorted = true;
+        box->text = "45%";
+        box->accessibleName = cp("Процент");
+        box->init(&host);
+        box->onSelect.connect(log, 0);
+        return box;
+    }
+
+    std::vector<std::string> picked() const {
+        std::vector<std::string> out;
+        for (const auto& e : log.events) {
+            EXPECT_EQ(e.second.type, DataType::String);
+            out.push_back(e.second.sdata);
+        }
+        return out;
+    }
+};
+
+TEST_F(ComboTest, SortedItemsWithTheInitialOneShown) {
+    auto box = percentageBox();
+    QComboBox* c = box->combo();
+    QStringList shown;
+    for (int i = 0; i < c->count(); ++i)
+        shown << c->itemText(i);
+    EXPECT_EQ(shown, QStringList({"20%", "30%", "45%", "70%", "75%"}));
+    EXPECT_FALSE(c->isEditable());
+    TData text, index;
+    box->readData(THIComboBox::Text, text);
+    box->readData(THIComboBox::Index, index);
+    EXPECT_EQ(text.sdata, "45%");
+    EXPECT_EQ(index.idata, 2);
+    EXPECT_TRUE(log.events.empty()); // setting the initial item picks nothing
+    EXPECT_EQ(c->accessibleName(), QString::fromUtf8("Процент"));
+}
+
+TEST_F(ComboTest, PickingFiresTheItemTextAlsoForTheSameItem) {
+    auto box = percentageBox();
+    host.showExposed();
+    QComboBox* c = box->combo();
+    QTest::keyClick(c, Qt::Key_Down); // keyboard pick of the next item
+    EXPECT_EQ(picked(), (std::vector<std::string>{"70%"}));
+
+    // From the open list: the item already shown, picked again.
+    c->showPopup();
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_EQ(picked(), (std::vector<std::string>{"70%", "70%"}));
+
+    c->showPopup();
+    QTest::keyClick(c->view(), Qt::Key_Up);
+    QTest::keyClick(c->view(), Qt::Key_Up);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_EQ(picked(), (std::vector<std::string>{"70%", "70%", "30%"}));
+    EXPECT_EQ(c->currentText(), "30%");
+}
+
+class RadioTest : public ControlsTest {
+protected:
+    std::unique_ptr<THIRadioButton> currency(VisualElement& window, const char* caption, int left,
+                                             int top) {
+        auto r = std::make_unique<THIRadioButton>(runtime);
+        r->left = left, r->top = top, r->width = 55, r->height = 20;
+        r->caption = cp(caption);
+        r->init(&window);
+        return r;
+    }
+};
+
+TEST_F(RadioTest, OneGroupPerWindowAndClickFiresAfterTheCheck) {
+    std::unique_ptr<THIRadioButton> buttons[] = {
+        currency(host, "РУБ", 15, 285), currency(host, "DOLLAR", 70, 285),
+        currency(host, "EURO", 15, 305), currency(host, "ГРИВНА", 70, 305)};
+    HostWindow otherWindow(runtime, 100, 100);
+    auto elsewhere = currency(otherWindow, "Другое", 0, 0);
+    host.showExposed();
+
+    // Inside each click the log reads every button's checked state, as the scheme's
+    // comparison does.
+    std::vector<std::vector<int>> statesAtClick;
+    log.react = [&] {
+        std::vector<int> states;
+        for (auto& b : buttons) {
+            TData v;
+            b->readData(THIRadioButton::Checked, v);
+            EXPECT_EQ(v.type, DataType::Integer);
+            states.push_back(v.idata);
+        }
+        statesAtClick.push_back(states);
+    };
+    for (int k = 0; k < 4; ++k)
+        buttons[k]->onClick.connect(log, k);
+    elsewhere->radio()->setChecked(true);
+
+    QTest::mouseClick(buttons[1]->radio(), Qt::LeftButton);
+    QTest::mouseClick(buttons[3]->radio(), Qt::LeftButton);
+    QTest::mouseClick(buttons[3]->radio(), Qt::LeftButton); // already checked: fires again
+    buttons[0]->radio()->setFocus();
+    QTest::keyClick(buttons[0]->radio(), Qt::Key_Space);
+
+    const std::vector<std::vector<int>> expected = {
+        {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}};
+    EXPECT_EQ(statesAtClick, expected);
+    ASSERT_EQ(log.events.size(), 4u);
+    EXPECT_EQ(log.events[2].first, 3);
+    EXPECT_EQ(log.events[3].first, 0);
+    EXPECT_TRUE(log.events[0].second.isNull());
+    EXPECT_TRUE(elsewhere->radio()->isChecked()); // another window, another group
+    EXPECT_EQ(buttons[3]->radio()->accessibleName(), QString::fromUtf8("ГРИВНА"));
+}
+
+} // namespace
+} // namespace fli::test
