@@ -1,0 +1,97 @@
+// Shared pieces of the window and panel tests: a fresh runtime per test whose message box
+// fails the test (a real box would block), and small elements that record or answer.
+#pragma once
+
+#include "runtime/Cp1251.h"
+#include "runtime/Element.h"
+#include "runtime/Runtime.h"
+#include "widgets/forms/THIMainForm.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fli::test {
+
+// Records every event that reaches it, with the input it came to.
+struct Recorder : Element {
+    using Element::Element;
+    std::vector<int> inputs;
+    std::vector<TData> values;
+    void onEvent(int input, TData& data) override {
+        inputs.push_back(input);
+        values.push_back(data);
+    }
+};
+
+// Answers every data read with `value`.
+struct Constant : Element {
+    using Element::Element;
+    TData value;
+    void readData(int, TData& out) override { out = value; }
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+
+    FormsTest() {
+        runtime.setMessageBox([](Element*, std::string_view caption, std::string_view text) {
+            ADD_FAILURE() << "unexpected message box: " << cp1251ToUtf8(caption) << ": "
+                          << cp1251ToUtf8(text);
+        });
+    }
+
+    // A main window as the main scheme builds one.
+    std::unique_ptr<THIMainForm> makeMain() {
+        auto form = std::make_unique<THIMainForm>(runtime);
+        form->caption = utf8ToCp1251("Главное окно");
+        form->clientWidth = 347;
+        form->clientHeight = 370;
+        form->init();
+        return form;
+    }
+
+    // A hidden child window owned by `owner`, as the chart and About windows are built.
+    std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, int borderStyle,
+                                           const char* caption = "Child") {
+        auto form = std::make_unique<THIMainForm>(runtime);
+        form->caption = caption;
+        form->clientWidth = 319;
+        form->clientHeight = 209;
+        form->borderStyle = borderStyle;
+        form->visible = false;
+        form->icon = "ASMA";
+        form->init(&owner);
+        return form;
+    }
+
+    // Sends the show modal input and runs `inside` once the modal loop is running; a
+    // watchdog ends a loop that nothing closes, failing the test instead of hanging it.
+    int showModalWith(THIMainForm& child, const std::function<void()>& inside) {
+        QTimer::singleShot(0, [&] { inside(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "the modal window was never closed";
+            child.setModalResult(-99);
+        });
+        watchdog.start(5000);
+        TData none;
+        child.onEvent(THIMainForm::doShowModal, none);
+        return child.modalResult();
+    }
+};
+
+// Waits until `window` is the active window (activation arrives through the event queue).
+inline bool becomesActive(const QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+} // namespace fli::test

@@ -1,0 +1,305 @@
+// Window elements through real widgets: settings, start-up, modal show, visibility, close.
+#include "FormsFixture.h"
+
+#include "widgets/core/QtText.h"
+#include "widgets/forms/Resources.h"
+
+#include <QScreen>
+
+namespace fli::test {
+namespace {
+
+QPoint centredOn(const QWidget& w) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = w.frameGeometry().size();
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+TEST_F(FormsTest, MainWindowHasItsSettingsAndStaysHiddenUntilRun) {
+    auto main = makeMain();
+    QWidget* w = main->widget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Главное окно"));
+    EXPECT_EQ(w->accessibleName(), w->windowTitle());
+    // The client area is the whole widget, and the frame cannot resize it.
+    EXPECT_EQ(w->size(), QSize(347, 370));
+    EXPECT_EQ(w->minimumSize(), QSize(347, 370));
+    EXPECT_EQ(w->maximumSize(), QSize(347, 370));
+    EXPECT_EQ(main->clientWidget(), w);
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->pos(), centredOn(*w));
+    EXPECT_EQ(w->palette().color(QPalette::Window), toQColor(clBtnFace));
+    EXPECT_EQ(w->font().pixelSize(), 11); // 8 points at 96 dots per inch
+    EXPECT_FALSE(w->windowIcon().isNull());
+    EXPECT_TRUE(main->isMainWindow());
+}
+
+struct BorderCase {
+    const char* name;
+    int borderStyle;
+    bool resizable;
+    bool minMax;
+    Qt::WindowType type;
+    friend std::ostream& operator<<(std::ostream& os, const BorderCase& c) { return os << c.name; }
+};
+
+class BorderStyleTest : public FormsTest, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(BorderStyleTest, FrameKindGivesSizeAndBoxes) {
+    const BorderCase& c = GetParam();
+    auto main = makeMain();
+    auto child = makeChild(*main, c.borderStyle);
+    QWidget* w = child->widget();
+    EXPECT_EQ(w->size(), QSize(319, 209));
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), !c.resizable);
+    EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), c.minMax);
+    EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), c.minMax);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w->windowType(), c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, BorderStyleTest,
+    ::testing::Values(
+        BorderCase{"FixedLikeTheMainWindow", THIMainForm::bsFixed, false, false, Qt::Window},
+        BorderCase{"SizeableLikeTheChart", THIMainForm::bsSizeable, true, true, Qt::Window},
+        BorderCase{"ToolWindowLikeAbout", THIMainForm::bsToolWindow, false, false, Qt::Tool}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
+    auto main = makeMain();
+    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    QWidget* w = child->widget();
+    EXPECT_FALSE(child->isMainWindow());
+    EXPECT_EQ(child->owner(), main.get());
+    EXPECT_EQ(w->parentWidget(), main->widget());
+    EXPECT_EQ(w->pos(), centredOn(*w));
+    // "ASMA" is not among the program's icons: the owner's icon stands in.
+    EXPECT_TRUE(loadIcon("ASMA").isNull());
+    EXPECT_EQ(w->windowIcon().cacheKey(), main->widget()->windowIcon().cacheKey());
+}
+
+TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
+    auto main = makeMain();
+    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    Recorder created(runtime);
+    main->onCreate.connect(created, 1);
+    child->onCreate.connect(created, 2);
+
+    // Built, but nothing happens before the run step.
+    EXPECT_FALSE(runtime.dispatchLive());
+    EXPECT_EQ(runtime.pendingStartupHandlers(), 2u);
+    EXPECT_TRUE(created.inputs.empty());
+
+    main->run();
+    EXPECT_TRUE(runtime.dispatchLive());
+    EXPECT_TRUE(runtime.startupComplete());
+    EXPECT_EQ(runtime.mainWindow(), main.get());
+    EXPECT_EQ(created.inputs, (std::vector<int>{1, 2})); // construction order
+    EXPECT_TRUE(main->widget()->isVisible());
+    EXPECT_FALSE(child->widget()->isVisible()); // visible setting off
+
+    // A window built once the program runs waits for whoever builds it to run the handlers.
+    auto late = makeChild(*main, THIMainForm::bsToolWindow);
+    late->onCreate.connect(created, 3);
+    EXPECT_EQ(runtime.pendingStartupHandlers(), 1u);
+    runtime.runStartupHandlers();
+    EXPECT_EQ(created.inputs.back(), 3);
+}
+
+TEST_F(FormsTest, HandlerOfAWindowFreedBeforeTheRunDoesNothing) {
+    auto main = makeMain();
+    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    child.reset();
+    main->run(); // would touch the freed window if the handler held on to it
+    EXPECT_TRUE(main->widget()->isVisible());
+}
+
+// The two ways a user ends a modal window: its close box and a button on its close input.
+struct ModalCloser {
+    const char* name;
+    std::function<void(THIMainForm&)> close;
+    friend std::ostream& operator<<(std::ostream& os, const ModalCloser& c) { return os << c.name; }
+};
+
+class ModalShowTest : public FormsTest, public ::testing::WithParamInterface<ModalCloser> {};
+
+TEST_P(ModalShowTest, OwnerAndItsWindowsAreDisabledUntilTheModalWindowCloses) {
+    auto main = makeMain();
+    auto chart = makeChild(*main, THIMainForm::bsSizeable, "Chart");
+    auto about = makeChild(*main, THIMainForm::bsToolWindow, "About");
+    main->run();
+    chart->setShown(true); // another window of the owner, open beside it
+    ASSERT_TRUE(becomesActive(chart->widget()));
+
+    bool checked = false;
+    const int result = showModalWith(*about, [&] {
+        EXPECT_TRUE(about->isModal());
+        EXPECT_TRUE(about->widget()->isVisible());
+        EXPECT_TRUE(about->widget()->isEnabled());
+        EXPECT_FALSE(main->widget()->isEnabled());
+        EXPECT_FALSE(chart->widget()->isEnabled());
+        EXPECT_TRUE(becomesActive(about->widget()));
+        checked = true;
+        GetParam().close(*about);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(about->isModal());
+    EXPECT_FALSE(about->widget()->isVisible());
+    EXPECT_TRUE(main->widget()->isEnabled());
+    EXPECT_TRUE(chart->widget()->isEnabled());
+    EXPECT_TRUE(chart->widget()->isVisible());
+    EXPECT_TRUE(becomesActive(main->widget()));
+    // Hidden, not destroyed: the same window shows again, where the user left it.
+    about->widget()->move(40, 50);
+    const QPoint moved = about->widget()->pos();
+    bool again = false;
+    showModalWith(*about, [&] {
+        again = true;
+        EXPECT_EQ(about->widget()->pos(), moved);
+        about->close();
+    });
+    EXPECT_TRUE(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ModalShowTest,
+                         ::testing::Values(ModalCloser{"CloseBox",
+                                                       [](THIMainForm& f) { f.widget()->close(); }},
+                                           ModalCloser{"CloseInput",
+                                                       [](THIMainForm& f) {
+                                                           TData none;
+                                                           f.onEvent(THIMainForm::doClose, none);
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, ClosingTheMainWindowEndsAnOpenModalShow) {
+    auto main = makeMain();
+    auto about = makeChild(*main, THIMainForm::bsToolWindow);
+    main->run();
+    const int result = showModalWith(*about, [&] { main->close(); });
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(main->closed());
+    EXPECT_FALSE(about->widget()->isVisible());
+    EXPECT_FALSE(main->widget()->isVisible());
+    EXPECT_FALSE(runtime.dispatchLive());
+}
+
+TEST_F(FormsTest, VisibilityInputShowsForAnythingButIntegerZero) {
+    auto main = makeMain();
+    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    main->run();
+    ASSERT_TRUE(becomesActive(main->widget()));
+    QWidget* w = chart->widget();
+
+    struct Row {
+        const char* name;
+        TData value;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"null shows (the chart button's click)", TData::null(), true},
+        {"integer zero hides", TData::integer(0), false},
+        {"integer one shows", TData::integer(1), true},
+        {"integer zero again hides", TData::integer(0), false},
+        {"text \"0\" is not an integer: shows", TData::string("0"), true},
+        {"real zero is not an integer: shows", TData::real(0.0), true},
+    };
+    for (const Row& row : rows) {
+        TData value = row.value;
+        chart->onEvent(THIMainForm::doVisible, value);
+        EXPECT_EQ(w->isVisible(), row.shown) << row.name;
+        if (row.shown) {
+            // Brought to the front; hiding gives the focus back to the remembered window.
+            EXPECT_TRUE(becomesActive(w)) << row.name;
+        } else {
+            EXPECT_TRUE(becomesActive(main->widget())) << row.name;
+        }
+    }
+}
+
+TEST_F(FormsTest, CloseBoxHidesAChildWindowAndKeepsIt) {
+    auto main = makeMain();
+    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    main->run();
+    chart->setShown(true);
+    QPointer<QWidget> w = chart->widget();
+    EXPECT_FALSE(w->close()); // the close box: refused as a close, done as a hide
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(chart->modalResult(), 0); // not the modal one
+    EXPECT_TRUE(runtime.dispatchLive());
+    EXPECT_TRUE(main->widget()->isVisible());
+    chart->setShown(true);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(FormsTest, CloseQueryIsAskedOnlyByTheCloseBox) {
+    auto main = makeMain();
+    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    Constant refuse(runtime);
+    refuse.value = TData::integer(1);
+    main->closeQuery.connect(refuse, 0);
+    chart->closeQuery.connect(refuse, 0);
+    main->run();
+    chart->setShown(true);
+
+    EXPECT_FALSE(main->widget()->close());
+    EXPECT_TRUE(main->widget()->isVisible());
+    EXPECT_FALSE(chart->widget()->close());
+    EXPECT_TRUE(chart->widget()->isVisible());
+    EXPECT_TRUE(runtime.dispatchLive());
+
+    // The close input does not ask.
+    TData none;
+    chart->onEvent(THIMainForm::doClose, none);
+    EXPECT_FALSE(chart->widget()->isVisible());
+}
+
+TEST_F(FormsTest, ClosingTheMainWindowClosesChildWindowsAndTurnsTheDispatchInert) {
+    auto main = makeMain();
+    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    auto about = makeChild(*main, THIMainForm::bsToolWindow);
+    // The close event: the child windows must already be hidden when it fires.
+    struct Probe : Element {
+        using Element::Element;
+        std::function<void()> action;
+        int fired = 0;
+        void onEvent(int, TData&) override {
+            ++fired;
+            action();
+        }
+    } probe(runtime);
+    bool childrenHiddenAtClose = false;
+    probe.action = [&] {
+        childrenHiddenAtClose = !chart->widget()->isVisible() && !about->widget()->isVisible();
+    };
+    main->onClose.connect(probe, 0);
+    main->run();
+    chart->setShown(true);
+    about->setShown(true);
+
+    EXPECT_TRUE(main->widget()->close()); // the close box
+    EXPECT_EQ(probe.fired, 1);
+    EXPECT_TRUE(childrenHiddenAtClose);
+    EXPECT_TRUE(main->closed());
+    EXPECT_FALSE(main->widget()->isVisible());
+    EXPECT_FALSE(runtime.dispatchLive());
+
+    // From here on nothing fires, and the run step cannot bring the program back.
+    main->onClose.fire(TData::integer(1));
+    main->run();
+    EXPECT_FALSE(runtime.dispatchLive());
+    EXPECT_EQ(probe.fired, 1);
+    // The windows are still there for the scheme to free.
+    EXPECT_NE(chart->widget(), nullptr);
+}
+
+} // namespace
+} // namespace fli::test
