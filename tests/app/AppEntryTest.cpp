@@ -1,0 +1,201 @@
+// The program entry through its own argument handling and run, with the desktop captured.
+#include "app/AppEntry.h"
+
+#include "runtime/Cp1251.h"
+#include "schemes/hiMainForm_1F07830.h"
+#include "widgets/core/QtText.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fli::test {
+namespace {
+
+struct Box {
+    Element* owner;
+    std::string caption; // UTF-8
+    std::string text;    // UTF-8
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+    std::vector<Box> boxes;
+    AppTest() {
+        runtime.setMessageBox(
+            [this](Element* owner, std::string_view caption, std::string_view text) {
+                boxes.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
+            });
+    }
+};
+
+int run(Runtime& runtime, std::vector<const char*> args) {
+    return runProgram(runtime, int(args.size()), args.data());
+}
+
+struct EntryCase {
+    const char* name;
+    std::vector<const char*> args;
+    EntryAction action;
+    friend std::ostream& operator<<(std::ostream& os, const EntryCase& c) { return os << c.name; }
+};
+
+const EntryCase kEntryCases[] = {
+    {"InfoSwitch", {"fli2011", "/ih"}, EntryAction::ShowInfo},
+    {"InfoSwitchWithMoreArguments", {"fli2011", "/ih", "x"}, EntryAction::ShowInfo},
+    {"NoArgument", {"fli2011"}, EntryAction::StartCalculator},
+    {"Capitals", {"fli2011", "/IH"}, EntryAction::StartCalculator},
+    {"DashInsteadOfSlash", {"fli2011", "-ih"}, EntryAction::StartCalculator},
+    {"TrailingBlank", {"fli2011", "/ih "}, EntryAction::StartCalculator},
+    {"AsSecondArgument", {"fli2011", "x", "/ih"}, EntryAction::StartCalculator},
+    {"EmptyArgument", {"fli2011", ""}, EntryAction::StartCalculator},
+};
+
+class EntryTest : public AppTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryTest, FirstArgumentDecides) {
+    const EntryCase& c = GetParam();
+    EXPECT_EQ(entryAction(int(c.args.size()), c.args.data()), c.action);
+}
+
+// The whole run: the information box alone, or the calculator until its window closes.
+TEST_P(EntryTest, ProgramShowsTheInfoBoxOrRunsTheCalculator) {
+    const EntryCase& c = GetParam();
+    bool windowsAtBox = true;
+    runtime.setMessageBox([&](Element* owner, std::string_view caption, std::string_view text) {
+        windowsAtBox = !QApplication::topLevelWidgets().isEmpty();
+        boxes.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
+    });
+    QString shownCaption;
+    bool shown = false;
+    bool live = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        // The user closes the calculator's window with its close box.
+        auto* main = dynamic_cast<THIMainForm*>(runtime.mainWindow());
+        ASSERT_NE(main, nullptr);
+        shown = main->widget()->isVisible();
+        shownCaption = main->widget()->windowTitle();
+        live = runtime.dispatchLive();
+        main->widget()->close();
+    });
+    closer.start(0);
+    QTimer watchdog; // a loop that never ends fails instead of hanging
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the message loop did not end";
+        QCoreApplication::exit(2);
+    });
+    watchdog.start(5000);
+
+    EXPECT_EQ(run(runtime, c.args), 0);
+
+    if (c.action == EntryAction::ShowInfo) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, nullptr);
+        EXPECT_EQ(boxes[0].caption, "HiAsm Info");
+        EXPECT_EQ(boxes[0].text, "Сделано в HiAsm.");
+        EXPECT_FALSE(windowsAtBox);
+        closer.stop();
+        EXPECT_TRUE(shownCaption.isEmpty());
+    } else {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(live);
+        EXPECT_EQ(shownCaption, QString::fromUtf8("Калькулятор ФЛИ-2011 ver.1.1"));
+    }
+    // Either way nothing of the scheme is left, and nothing can fire.
+    EXPECT_EQ(runtime.mainWindow(), nullptr);
+    EXPECT_FALSE(runtime.dispatchLive());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, EntryTest, ::testing::ValuesIn(kEntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
+    TClassMainForm_1F07830 scheme(runtime);
+    QWidget* w = scheme.mainForm().widget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(runtime.mainWindow(), &scheme.mainForm());
+    EXPECT_FALSE(runtime.dispatchLive());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Калькулятор ФЛИ-2011 ver.1.1"));
+    // 347 x 370 of client area: a 353 x 399 window on the classic frame.
+    EXPECT_EQ(w->size(), QSize(347, 370));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w->windowIcon().isNull());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->pos(), QPoint(screen.x() + (screen.width() - w->frameGeometry().width()) / 2,
+                               screen.y() + (screen.height() - w->frameGeometry().height()) / 2));
+    scheme.run();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(runtime.dispatchLive());
+}
+
+TEST_F(AppTest, FailureNothingHandledShowsTheErrorBoxAndGivesExitCodeOne) {
+    const int code = runGuarded(runtime, []() -> int { throw std::runtime_error("disk full"); });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_TRUE(std::regex_match(
+        boxes[0].text,
+        std::regex("Exception std::runtime_error in module \\S+ at 0x[0-9a-f]+\\.\ndisk full\\.")))
+        << boxes[0].text;
+
+    boxes.clear();
+    EXPECT_EQ(runGuarded(runtime, []() -> int { throw 42; }), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Exception unknown in module ", 0), 0u) << boxes[0].text;
+
+    boxes.clear();
+    EXPECT_EQ(runGuarded(runtime, [] { return 0; }), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST(FailureText, MessageEndsWithOneFullStop) {
+    struct Row {
+        const char* name;
+        const char* message;
+        const char* tail;
+    };
+    const Row rows[] = {
+        {"a full stop is added", "Out of memory", "\nOut of memory."},
+        {"an existing one is kept", "Out of memory.", "\nOut of memory."},
+        {"an empty message stays empty", "", "\n"},
+    };
+    for (const Row& row : rows) {
+        const std::string text =
+            unhandledFailureText("EOutOfMemory", "fli2011", nullptr, row.message);
+        EXPECT_EQ(text.rfind("Exception EOutOfMemory in module fli2011 at ", 0), 0u) << row.name;
+        const std::string tail = row.tail;
+        ASSERT_GE(text.size(), tail.size()) << row.name;
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << row.name;
+    }
+}
+
+TEST(Translation, QtStandardTextsReadInRussian) {
+    QTranslator translator;
+    ASSERT_TRUE(loadQtTranslation(translator));
+    QCoreApplication::installTranslator(&translator);
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(cancel, QString::fromUtf8("Отмена"));
+}
+
+} // namespace
+} // namespace fli::test
