@@ -1,0 +1,168 @@
+#include "hiChildPanelEx_1F79550.h"
+
+#include "hiMultiElementEx_1F79760.h"
+
+#include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/elements/THIFormatStr.h"
+#include "runtime/elements/THIHub.h"
+#include "runtime/elements/THIMath.h"
+#include "runtime/elements/THIMemory.h"
+#include "runtime/mathparse/THIMathParse.h"
+#include "widgets/controls/THIEdit.h"
+#include "widgets/controls/THILabel.h"
+#include "widgets/forms/THIPanel.h"
+
+namespace fli {
+namespace {
+
+std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int width,
+                                 const char* text, const char* name) {
+    auto box = std::make_unique<THIEdit>(rt);
+    box->left = left;
+    box->top = 45;
+    box->width = width;
+    box->height = 20;
+    box->kind = THIEdit::Kind::Text;
+    box->text = text;
+    box->color = clWindow;
+    box->accessibleName = utf8ToCp1251(name);
+    box->init(&panel);
+    return box;
+}
+
+std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top, int width,
+                                const char* caption, bool autoSize) {
+    auto l = std::make_unique<THILabel>(rt);
+    l->left = left;
+    l->top = top;
+    l->width = width;
+    l->height = 17;
+    l->caption = utf8ToCp1251(caption);
+    l->autoSize = autoSize;
+    l->color = clBtnFace;
+    l->init(&panel);
+    return l;
+}
+
+} // namespace
+
+TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& container,
+                                                       Element* parentControl, void* ownerScheme)
+    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+    Runtime& rt = container.runtime();
+
+    // 1: the panel under the logo.
+    panel_ = std::make_unique<THIPanel>(rt);
+    panel_->left = 7;
+    panel_->top = 80;
+    panel_->width = 140;
+    panel_->height = 92;
+    panel_->color = clBtnFace;
+    panel_->frame = THIPanel::frStaticEdge;
+    panel_->bevelOuter = THIPanel::bvNone;
+    panel_->borderWidth = 1;
+    panel_->bevelInner = THIPanel::bvRaised;
+    panel_->bevelWidth = 1;
+    panel_->init(parentControl);
+
+    // 2: the boundary: one work input in, the total out, the currency label read from outside.
+    boundary_ = std::make_unique<THIEditMultiEx>(rt);
+    boundary_->setWorkLinkCount(1);
+    boundary_->setDataOutputCount(1);
+
+    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");        // 3
+    bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
+
+    // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
+    // error rather than a wrapped number.
+    bonusFormula_ = std::make_unique<THIMathParse>(rt);
+    bonusFormula_->setArgCount(2);
+    bonusFormula_->setFormula("%1* %2/100");
+    bonusFormula_->resultType = 0; // Integer
+    bonusFormula_->setDefault(0.0);
+    bonusFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
+    bonusFormula_->rejectInt32Overflow = true;
+
+    bonusInputHub_ = std::make_unique<THIHub>(rt, 2, 2); // 6
+
+    // 7: the panel's own copy of the number formatting.
+    bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
+    bonusFormattingContainer_->creationMode = 0;
+    bonusFormattingContainer_->ownerScheme = this;
+    bonusFormattingContainer_->setEventOutputCount(1);
+    bonusFormattingContainer_->setDataPointCount(0);
+
+    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", false); // 8
+
+    bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
+    bonusLineBuilder_->mask = utf8ToCp1251("Бонус на %1 %2");
+
+    title_ = label(rt, *panel_, 9, 5, 83, "Расчет бонусов:", true); // 10
+    percentCaption_ = label(rt, *panel_, 105, 25, 12, "%", true);   // 11
+    sumCaption_ = label(rt, *panel_, 20, 25, 38, "Сумма:", true);   // 12
+
+    // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent.
+    totalAdder_ = std::make_unique<THIMath>(rt);
+    totalAdder_->operation = THIMath::Operation::Add;
+    totalAdder_->op1 = 0;
+    totalAdder_->op2 = 0;
+    totalAdder_->int32Checked = true;
+
+    bonusRefreshHub_ = std::make_unique<THIHub>(rt, 2, 1); // 14
+    bonusTextMemory_ = std::make_unique<THIMemory>(rt);    // 15
+
+    setBoundary(boundary_.get());
+    boundary_->setSchemeObject(this);
+    boundary_->setContainer(&container);
+
+    boundary_->workLink(0).connect(*bonusRefreshHub_, THIHub::doEvent2);
+    boundary_->dataOutput(0).connect(*totalAdder_, THIMath::result);
+    bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
+    bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
+    bonusFormula_->onResult.connect(*bonusFormattingContainer_, 0);
+    bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
+    bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
+    bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
+    bonusInputHub_->onEvents[1].connect(*totalAdder_, THIMath::doOperation);
+    bonusFormattingContainer_->eventOutput(0).connect(*bonusTextMemory_, THIMemory::doValue);
+    bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
+    bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
+    bonusLineBuilder_->dataStr[1].connect(*boundary_, 0);
+    totalAdder_->onResult.connect(*boundary_, 0);
+    totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
+    totalAdder_->dataOp2.connect(*bonusFormula_, THIMathParse::result);
+    bonusRefreshHub_->onEvents[0].connect(*bonusLineBuilder_, THIFormatStr::doFormat);
+    bonusTextMemory_->onValue.connect(*bonusRefreshHub_, THIHub::doEvent1);
+
+    // The formatting copy is built between the percent box and the bonus line.
+    bonusFormattingContainer_->setCreationCallback(&TClassMultiElementEx_1F79760::create);
+
+    setVisualRoot(panel_.get());
+}
+
+TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() {
+    bonusTextMemory_.reset();
+    bonusRefreshHub_.reset();
+    totalAdder_.reset();
+    sumCaption_.reset();
+    percentCaption_.reset();
+    title_.reset();
+    bonusLineBuilder_.reset();
+    bonusLine_.reset();
+    bonusFormattingContainer_.reset();
+    bonusInputHub_.reset();
+    bonusFormula_.reset();
+    bonusPercentBox_.reset();
+    bonusSumBox_.reset();
+    boundary_.reset();
+    panel_.reset();
+}
+
+THIEditMultiEx* TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
+                                                   Element* parentControl, void* ownerScheme) {
+    return (new TClassChildPanelEx_1F79550(container, parentControl, ownerScheme))->boundary();
+}
+
+} // namespace fli

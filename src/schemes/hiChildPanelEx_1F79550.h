@@ -1,0 +1,60 @@
+// The bonus panel: a small calculator in the main window that shows the bonus on an
+// amount as a sentence with the currency label, and writes amount plus bonus into the
+// deposit sum. Work input 0 rebuilds the sentence; event output 0 carries the total;
+// data point 0 answers the currency label.
+#pragma once
+
+#include "runtime/containers/TClassMultiBase.h"
+
+#include <memory>
+
+namespace fli {
+
+class Element;
+class THIEdit;
+class THIEditMultiEx;
+class THIFormatStr;
+class THIHub;
+class THILabel;
+class THIMath;
+class THIMathParse;
+class THIMemory;
+class THIMultiElementEx;
+class THIPanel;
+
+class TClassChildPanelEx_1F79550 : public TClassMultiBase {
+public:
+    TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl,
+                               void* ownerScheme);
+    ~TClassChildPanelEx_1F79550() override;
+
+    // The creation callback of the bonus container.
+    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
+                                  void* ownerScheme);
+
+    THIPanel& panel() const { return *panel_; }
+    THIEdit& bonusSumBox() const { return *bonusSumBox_; }
+    THIEdit& bonusPercentBox() const { return *bonusPercentBox_; }
+    THILabel& bonusLine() const { return *bonusLine_; }
+
+private:
+    // In creation order; freed in the reverse order.
+    std::unique_ptr<THIPanel> panel_;                             // 1
+    std::unique_ptr<THIEditMultiEx> boundary_;                    // 2
+    std::unique_ptr<THIEdit> bonusSumBox_;                        // 3
+    std::unique_ptr<THIEdit> bonusPercentBox_;                    // 4
+    std::unique_ptr<THIMathParse> bonusFormula_;                  // 5
+    std::unique_ptr<THIHub> bonusInputHub_;                       // 6
+    std::unique_ptr<THIMultiElementEx> bonusFormattingContainer_; // 7
+    std::unique_ptr<THILabel> bonusLine_;                         // 8
+    std::unique_ptr<THIFormatStr> bonusLineBuilder_;              // 9
+    std::unique_ptr<THILabel> title_;                             // 10
+    std::unique_ptr<THILabel> percentCaption_;                    // 11
+    std::unique_ptr<THILabel> sumCaption_;                        // 12
+    std::unique_ptr<THIMath> totalAdder_;                         // 13
+    std::unique_ptr<THIHub> bonusRefreshHub_;                     // 14
+    std::unique_ptr<THIMemory> bonusTextMemory_;                  // 15
+    void* ownerScheme_;
+};
+
+} // namespace fli
