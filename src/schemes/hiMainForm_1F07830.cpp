@@ -1,8 +1,96 @@
 #include "hiMainForm_1F07830.h"
 
+#include "hiChildFormEx_1F79340.h"
+#include "hiChildFormEx_1F79CE0.h"
+#include "hiChildPanelEx_1F794A0.h"
+#include "hiChildPanelEx_1F79550.h"
+#include "hiMultiElementEx_1F78790.h"
+
 #include "runtime/Cp1251.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/elements/THIChanelToIndex.h"
+#include "runtime/elements/THIConvertor.h"
+#include "runtime/elements/THIDoData.h"
+#include "runtime/elements/THIFor.h"
+#include "runtime/elements/THIFormatStr.h"
+#include "runtime/elements/THIGlobalVar.h"
+#include "runtime/elements/THIHub.h"
+#include "runtime/elements/THIIf_else.h"
+#include "runtime/elements/THIMessage.h"
+#include "runtime/elements/THIStrList.h"
+#include "runtime/elements/THIStrPart.h"
+#include "runtime/elements/THIWinExec.h"
+#include "runtime/mathparse/THIMathParse.h"
+#include "widgets/controls/THIButton.h"
+#include "widgets/controls/THIComboBox.h"
+#include "widgets/controls/THIEdit.h"
+#include "widgets/controls/THIImgBtn.h"
+#include "widgets/controls/THILabel.h"
+#include "widgets/controls/THIRadioButton.h"
+#include "widgets/controls/ThiStringTableMT.h"
+#include "widgets/forms/Resources.h"
+#include "widgets/forms/THIMainForm.h"
 
 namespace fli {
+namespace {
+
+// The address the logo opens. The scheme has no public site of its own.
+constexpr const char* kWebSite = "http://fli-2011.example.org/";
+
+std::unique_ptr<THIGlobalVar> sharedVariable(Runtime& rt, const char* name) {
+    auto var = std::make_unique<THIGlobalVar>(rt);
+    var->name = name;
+    return var;
+}
+
+std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
+    return std::make_unique<THIHub>(rt, inputs, outputs);
+}
+
+std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, void* owner,
+                                             std::size_t outputs, std::size_t dataPoints) {
+    auto c = std::make_unique<THIMultiElementEx>(rt, parent);
+    c->creationMode = 0;
+    c->ownerScheme = owner;
+    c->setEventOutputCount(outputs);
+    c->setDataPointCount(dataPoints);
+    return c;
+}
+
+template <class Control> void place(Control& control, int left, int top, int width, int height) {
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+}
+
+std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
+                                    std::int64_t maxValue, const char* name) {
+    auto box = std::make_unique<THIEdit>(rt);
+    place(*box, 80, top, 60, 20);
+    box->kind = THIEdit::Kind::Integer;
+    box->text = text;
+    // The limits keep every accepted number a 32-bit sum and a term whose table fits
+    // in memory.
+    box->maxValue = maxValue;
+    box->color = clWindow;
+    box->accessibleName = utf8ToCp1251(name);
+    box->init(&form);
+    return box;
+}
+
+std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int width,
+                                  const char* text) {
+    auto label = std::make_unique<THILabel>(rt);
+    place(*label, 15, top, width, 17);
+    label->caption = utf8ToCp1251(text);
+    label->autoSize = true;
+    label->color = clBtnFace;
+    label->init(&form);
+    return label;
+}
+
+} // namespace
 
 // Creation order of the main scheme's 44 elements. Each is created, given its settings and
 // (when visual) initialised in the main window before the next one; then every link is
@@ -53,6 +141,9 @@ namespace fli {
 //  42  THIMultiElementEx  About container
 //  43  THIImgBtn          logo button
 //  44  THIWinExec         web opener
+//  45  THIHub             overflow hub      } a month whose amount no longer fits a 32-bit
+//  46  THIFormatStr       overflow text     } integer ends the calculation with one
+//  47  THIMessage         overflow message  } message instead of a wrapped number
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -61,12 +152,13 @@ namespace fli {
 // keyboard tabulation for the main window.
 
 TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
-    // Nothing fires while the scheme is built.
-    runtime_.setDispatchLive(false);
+    Runtime& rt = runtime_;
+    // Nothing may fire while the scheme is built: the initial texts start no calculation.
+    rt.setDispatchLive(false);
 
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
-    mainForm_ = std::make_unique<THIMainForm>(runtime_);
+    mainForm_ = std::make_unique<THIMainForm>(rt);
     mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver.1.1");
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
@@ -76,19 +168,284 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     mainForm_->color = clBtnFace;
     mainForm_->font = TFontRec{}; // "MS Sans Serif" 8, regular, black
     mainForm_->init();
-    runtime_.setMainWindow(mainForm_.get());
+    rt.setMainWindow(mainForm_.get());
+    THIMainForm& form = *mainForm_;
 
-    // 2-44 follow here, in the order above.
+    // 2: the result table, docked along the right edge over the full client height.
+    table_ = std::make_unique<ThiStringTableMT>(rt);
+    place(*table_, 152, 0, 195, 370);
+    table_->align = Dock::Right;
+    table_->clientEdge = true;
+    table_->font.name = "Arial";
+    table_->font.size = 10;
+    table_->font.style = fsBold;
+    table_->font.charset = 204;
+    table_->columns = utf8ToCp1251("Мес. =30\r\nСумма\r\nВалюта =70");
+    table_->defaultColumnWidth = 80;
+    table_->defaultColumnAlign = ColumnAlign::Right;
+    table_->separator = ';';
+    table_->textColor = clWhite;
+    table_->textBackground = clBlack;
+    table_->background = clBlack;
+    table_->gridLines = true;
+    table_->fullRowSelect = true;
+    table_->multiSelect = false;
+    table_->headerButtons = false;
+    table_->accessibleName = utf8ToCp1251("Таблица");
+    table_->init(&form);
 
-    // Links.
+    // 3: the percentage starts as the list's initial pick, "45", without any event.
+    percentWriter_ = sharedVariable(rt, "1");
+    rt.sharedCell("1") = TData::string("45");
+    startSumWriter_ = sharedVariable(rt, "2");                    // 4
+    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма"); // 5
+    resultWriter_ = sharedVariable(rt, "2");                      // 6
 
-    // Finishing calls.
+    // 7: one step per month; the end comes from the term box.
+    monthLoop_ = std::make_unique<THIFor>(rt);
+    monthLoop_->start = 1;
+    monthLoop_->end = 12;
+    monthLoop_->step = 1;
+    monthLoop_->includeEnd = true;
+
+    // 8: each month's amount from the percentage and the running (unrounded) amount.
+    growthFormula_ = std::make_unique<THIMathParse>(rt);
+    growthFormula_->setArgCount(2);
+    growthFormula_->setFormula("(%1/100*%2)+%2");
+    growthFormula_->resultType = 1; // Real
+    growthFormula_->setDefault(0.0);
+    growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
+
+    sumReader_ = sharedVariable(rt, "2");                             // 9
+    percentReader_ = sharedVariable(rt, "1");                         // 10
+    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)"); // 11
+    startSumLoader_ = std::make_unique<THIDoData>(rt);                // 12
+
+    // 13: one table row, month;amount;currency.
+    rowBuilder_ = std::make_unique<THIFormatStr>(rt, 3);
+    rowBuilder_->mask = "%2;%1;%3";
+
+    // 14: the amount shown, rounded halves to even; one that does not fit a 32-bit
+    // integer goes to the overflow stop instead.
+    roundingConverter_ = std::make_unique<THIConvertor>(rt);
+    roundingConverter_->mode = THIConvertor::Mode::RealToInt;
+    roundingConverter_->rangeChecked = true;
+
+    recalculationHub_ = hub(rt, 4, 3); // 15
+    loopStartHub_ = hub(rt, 1, 3);     // 16
+
+    sumCaption_ = caption(rt, form, 180, 41, "Сумма:");       // 17
+    percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
+    termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
+
+    formattingContainer_ = container(rt, &form, this, 1, 0); // 20
+
+    // 21: the monthly percentage, picked from a list.
+    percentageBox_ = std::make_unique<THIComboBox>(rt);
+    place(*percentageBox_, 80, 200, 60, 21);
+    for (const char* item : {"20%", "30%", "40%", "45%", "50%", "55%", "60%", "65%", "70%", "75%"})
+        percentageBox_->items.emplace_back(item);
+    percentageBox_->sorted = true;
+    percentageBox_->text = "45%";
+    percentageBox_->color = clWindow;
+    percentageBox_->accessibleName = utf8ToCp1251("Процент");
+    percentageBox_->init(&form);
+
+    // 22: "45%" -> "45".
+    percentageSplitter_ = std::make_unique<THIStrPart>(rt);
+    percentageSplitter_->separator = "%";
+    percentageSplitter_->mode = THIStrPart::Mode::LeftFirst;
+
+    // 23-26: the currency buttons, one radio group.
+    struct Button {
+        const char* caption;
+        int left, top, width;
+    };
+    const Button buttons[4] = {{"РУБ", 15, 285, 55},
+                               {"DOLLAR", 70, 285, 65},
+                               {"EURO", 15, 305, 55},
+                               {"ГРИВНА", 70, 305, 65}};
+    for (int k = 0; k < 4; ++k) {
+        auto& b = currencyButtons_[k];
+        b = std::make_unique<THIRadioButton>(rt);
+        place(*b, buttons[k].left, buttons[k].top, buttons[k].width, 20);
+        b->caption = utf8ToCp1251(buttons[k].caption);
+        b->checked = false;
+        b->color = clBtnFace;
+        b->init(&form);
+    }
+    // 27-30: a click counts only when its button is checked.
+    for (auto& check : currencyChecks_) {
+        check = std::make_unique<THIIf_else>(rt);
+        check->comparison = THIIf_else::Comparison::Equal;
+        check->op2 = TData::integer(1);
+    }
+    currencyIndex_ = std::make_unique<THIChanelToIndex>(rt, 4); // 31
+    currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
+    currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
+
+    clearHub_ = hub(rt, 1, 3);                          // 33
+    resultHub_ = hub(rt, 1, 3);                         // 34
+    chartContainer_ = container(rt, &form, this, 0, 0); // 35
+
+    chartButton_ = std::make_unique<THIButton>(rt); // 36
+    place(*chartButton_, 48, 347, 55, 20);
+    chartButton_->caption = utf8ToCp1251("График");
+    chartButton_->init(&form);
+
+    rowHub_ = hub(rt, 1, 2);                            // 37
+    ledContainer_ = container(rt, &form, this, 0, 0);   // 38
+    bonusSumWriter_ = sharedVariable(rt, "3");          // 39
+    bonusContainer_ = container(rt, &form, this, 1, 1); // 40
+
+    aboutButton_ = std::make_unique<THIButton>(rt); // 41
+    place(*aboutButton_, 0, 355, 15, 15);
+    aboutButton_->caption = "!";
+    aboutButton_->init(&form);
+
+    aboutContainer_ = container(rt, &form, this, 0, 0); // 42
+
+    logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
+    place(*logoButton_, 5, 5, 140, 69);
+    logoButton_->imageNormal = loadBitmap("BITMAP0");
+    logoButton_->imageHover = loadBitmap("BITMAP1");
+    logoButton_->imagePressed = loadBitmap("BITMAP2");
+    logoButton_->accessibleName = utf8ToCp1251("Логотип");
+    logoButton_->init(&form);
+
+    webOpener_ = std::make_unique<THIWinExec>(rt); // 44
+    webOpener_->fileName = kWebSite;
+    webOpener_->params = "";
+    webOpener_->showMode = 1;
+
+    // 45-47: the overflow stop.
+    overflowHub_ = hub(rt, 1, 2);
+    overflowText_ = std::make_unique<THIFormatStr>(rt, 1);
+    overflowText_->mask = utf8ToCp1251(
+        "Расчет остановлен на месяце %1: сумма больше 2.147.483.647, столько программа не "
+        "показывает.");
+    overflowMessage_ = std::make_unique<THIMessage>(rt);
+    overflowMessage_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011");
+
+    // Links of the calculation.
+    percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
+    startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
+    sumBox_->onChange.connect(*recalculationHub_, THIHub::doEvent1);
+    resultWriter_->onValue.connect(*roundingConverter_, THIConvertor::doConvert);
+    monthLoop_->onStep.connect(*growthFormula_, THIMathParse::doCalc);
+    monthLoop_->dataEnd.connect(*termBox_, THIEdit::Value);
+    growthFormula_->onResult.connect(*resultWriter_, THIGlobalVar::doValue);
+    growthFormula_->arg(1).connect(*percentReader_, THIGlobalVar::var);
+    growthFormula_->arg(2).connect(*sumReader_, THIGlobalVar::var);
+    termBox_->onChange.connect(*recalculationHub_, THIHub::doEvent4);
+    startSumLoader_->onEventData.connect(*startSumWriter_, THIGlobalVar::doValue);
+    startSumLoader_->dataValue.connect(*sumBox_, THIEdit::Value);
+    rowBuilder_->onResult.connect(*table_, ThiStringTableMT::doAdd);
+    rowBuilder_->dataStr[1].connect(*monthLoop_, THIFor::position);
+    rowBuilder_->dataStr[2].connect(*currencyLabels_, THIStrList::currentString);
+    roundingConverter_->onResult.connect(*resultHub_, THIHub::doEvent1);
+    recalculationHub_->onEvents[0].connect(*startSumLoader_, THIDoData::doData);
+    recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
+    loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
+    loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
+    formattingContainer_->eventOutput(0).connect(*rowHub_, THIHub::doEvent1);
+    percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
+    percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
+    clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
+    clearHub_->onEvents[1].connect(*chartContainer_, 1);
+    resultHub_->onEvents[0].connect(*formattingContainer_, 0);
+    resultHub_->onEvents[1].connect(*chartContainer_, 0);
+    rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
+    rowHub_->onEvents[1].connect(*ledContainer_, 0);
+    bonusSumWriter_->onValue.connect(*bonusContainer_, 0);
+    bonusContainer_->eventOutput(0).connect(*sumBox_, THIEdit::doText);
+
+    // Links of the currency choice.
+    for (int k = 0; k < 4; ++k) {
+        currencyButtons_[k]->onClick.connect(*currencyChecks_[k], THIIf_else::doCompare);
+        currencyChecks_[k]->onTrue.connect(*currencyIndex_, k);
+        currencyChecks_[k]->dataOp1.connect(*currencyButtons_[k], THIRadioButton::Checked);
+    }
+    currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
+    currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
+    bonusContainer_->dataPoint(0).connect(*currencyLabels_, THIStrList::currentString);
+
+    // Links of the window's buttons.
+    chartButton_->onClick.connect(*chartContainer_, 2);
+    aboutButton_->onClick.connect(*aboutContainer_, 0);
+    logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
+
+    // The overflow stop: one message naming the month, and the loop ends.
+    roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
+    overflowHub_->onEvents[0].connect(*overflowText_, THIFormatStr::doFormat);
+    overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
+    overflowText_->dataStr[0].connect(*monthLoop_, THIFor::position);
+    overflowText_->onResult.connect(*overflowMessage_, THIMessage::doMessage);
+
+    // Finishing calls: the sub-schemes are built in their places among the controls.
+    formattingContainer_->setCreationCallback(&TClassMultiElementEx_1F78790::create);
+    chartContainer_->setCreationCallback(&TClassChildFormEx_1F79340::create);
+    ledContainer_->setCreationCallback(&TClassChildPanelEx_1F794A0::create);
+    bonusContainer_->setCreationCallback(&TClassChildPanelEx_1F79550::create);
+    aboutContainer_->setCreationCallback(&TClassChildFormEx_1F79CE0::create);
 }
 
 TClassMainForm_1F07830::~TClassMainForm_1F07830() {
     // The members go in the reverse of their declaration (= creation) order. Nothing fires:
     // the dispatch turned inert when the main window closed, and it stays so here.
     runtime_.setDispatchLive(false);
+    overflowMessage_.reset();
+    overflowText_.reset();
+    overflowHub_.reset();
+    webOpener_.reset();
+    logoButton_.reset();
+    aboutContainer_.reset();
+    aboutButton_.reset();
+    bonusContainer_.reset();
+    bonusSumWriter_.reset();
+    ledContainer_.reset();
+    rowHub_.reset();
+    chartButton_.reset();
+    chartContainer_.reset();
+    resultHub_.reset();
+    clearHub_.reset();
+    currencyLabels_.reset();
+    currencyIndex_.reset();
+    for (int k = 3; k >= 0; --k)
+        currencyChecks_[k].reset();
+    for (int k = 3; k >= 0; --k)
+        currencyButtons_[k].reset();
+    percentageSplitter_.reset();
+    percentageBox_.reset();
+    formattingContainer_.reset();
+    termCaption_.reset();
+    percentCaption_.reset();
+    sumCaption_.reset();
+    loopStartHub_.reset();
+    recalculationHub_.reset();
+    roundingConverter_.reset();
+    rowBuilder_.reset();
+    startSumLoader_.reset();
+    termBox_.reset();
+    percentReader_.reset();
+    sumReader_.reset();
+    growthFormula_.reset();
+    monthLoop_.reset();
+    resultWriter_.reset();
+    sumBox_.reset();
+    startSumWriter_.reset();
+    percentWriter_.reset();
+    table_.reset();
+    if (runtime_.mainWindow() == mainForm_.get()) runtime_.setMainWindow(nullptr);
+    mainForm_.reset();
+}
+
+void TClassMainForm_1F07830::run() {
+    mainForm_->run();
+}
+
+THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {
+    return *currencyButtons_[index];
 }
 
 } // namespace fli

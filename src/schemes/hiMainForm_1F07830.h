@@ -2,38 +2,108 @@
 #pragma once
 
 #include "runtime/Runtime.h"
-#include "widgets/forms/THIMainForm.h"
 
 #include <memory>
 
 namespace fli {
 
+class THIButton;
+class THIChanelToIndex;
+class THIComboBox;
+class THIConvertor;
+class THIDoData;
+class THIEdit;
+class THIFor;
+class THIFormatStr;
+class THIGlobalVar;
+class THIHub;
+class THIIf_else;
+class THIImgBtn;
+class THILabel;
+class THIMainForm;
+class THIMathParse;
+class THIMessage;
+class THIMultiElementEx;
+class THIRadioButton;
+class THIStrList;
+class THIStrPart;
+class THIWinExec;
+class ThiStringTableMT;
+
 class TClassMainForm_1F07830 {
 public:
-    // Builds every element (the event dispatch is inert, so nothing fires while it builds).
+    // Builds every element (the event dispatch is inert, so nothing fires while it builds),
+    // links them, and builds the five sub-schemes through their containers.
     explicit TClassMainForm_1F07830(Runtime& runtime);
     // Frees the elements in the reverse of their creation order, the main window last.
     ~TClassMainForm_1F07830();
     TClassMainForm_1F07830(const TClassMainForm_1F07830&) = delete;
     TClassMainForm_1F07830& operator=(const TClassMainForm_1F07830&) = delete;
 
-    THIMainForm& mainForm() { return *mainForm_; }
     // The run step: the dispatch turns live and the start-up handlers show the main window.
-    void run() { mainForm_->run(); }
+    void run();
+
+    THIMainForm& mainForm() const { return *mainForm_; }
+    ThiStringTableMT& table() const { return *table_; }
+    THIEdit& sumBox() const { return *sumBox_; }
+    THIEdit& termBox() const { return *termBox_; }
+    THIComboBox& percentageBox() const { return *percentageBox_; }
+    THIRadioButton& currencyButton(int index) const;
+    THIButton& chartButton() const { return *chartButton_; }
+    THIButton& aboutButton() const { return *aboutButton_; }
+    THIImgBtn& logoButton() const { return *logoButton_; }
+    THIMultiElementEx& chartContainer() const { return *chartContainer_; }
+    THIMultiElementEx& ledContainer() const { return *ledContainer_; }
+    THIMultiElementEx& bonusContainer() const { return *bonusContainer_; }
+    THIMultiElementEx& aboutContainer() const { return *aboutContainer_; }
 
 private:
-    // Forgets the program's main window once every element is gone (declared before the
-    // elements, so it goes after them).
-    struct MainWindowSlot {
-        Runtime& runtime;
-        ~MainWindowSlot() { runtime.setMainWindow(nullptr); }
-    };
-
     Runtime& runtime_;
-    MainWindowSlot mainWindowSlot_{runtime_};
     // The elements, declared in creation order: C++ destroys members in the reverse of
     // their declaration, which is the destruction order the scheme needs.
-    std::unique_ptr<THIMainForm> mainForm_; // 1
+    std::unique_ptr<THIMainForm> mainForm_;                  // 1
+    std::unique_ptr<ThiStringTableMT> table_;                // 2
+    std::unique_ptr<THIGlobalVar> percentWriter_;            // 3  "1"
+    std::unique_ptr<THIGlobalVar> startSumWriter_;           // 4  "2"
+    std::unique_ptr<THIEdit> sumBox_;                        // 5
+    std::unique_ptr<THIGlobalVar> resultWriter_;             // 6  "2"
+    std::unique_ptr<THIFor> monthLoop_;                      // 7
+    std::unique_ptr<THIMathParse> growthFormula_;            // 8
+    std::unique_ptr<THIGlobalVar> sumReader_;                // 9  "2"
+    std::unique_ptr<THIGlobalVar> percentReader_;            // 10 "1"
+    std::unique_ptr<THIEdit> termBox_;                       // 11
+    std::unique_ptr<THIDoData> startSumLoader_;              // 12
+    std::unique_ptr<THIFormatStr> rowBuilder_;               // 13
+    std::unique_ptr<THIConvertor> roundingConverter_;        // 14
+    std::unique_ptr<THIHub> recalculationHub_;               // 15
+    std::unique_ptr<THIHub> loopStartHub_;                   // 16
+    std::unique_ptr<THILabel> sumCaption_;                   // 17
+    std::unique_ptr<THILabel> percentCaption_;               // 18
+    std::unique_ptr<THILabel> termCaption_;                  // 19
+    std::unique_ptr<THIMultiElementEx> formattingContainer_; // 20
+    std::unique_ptr<THIComboBox> percentageBox_;             // 21
+    std::unique_ptr<THIStrPart> percentageSplitter_;         // 22
+    std::unique_ptr<THIRadioButton> currencyButtons_[4];     // 23-26
+    std::unique_ptr<THIIf_else> currencyChecks_[4];          // 27-30
+    std::unique_ptr<THIChanelToIndex> currencyIndex_;        // 31
+    std::unique_ptr<THIStrList> currencyLabels_;             // 32
+    std::unique_ptr<THIHub> clearHub_;                       // 33
+    std::unique_ptr<THIHub> resultHub_;                      // 34
+    std::unique_ptr<THIMultiElementEx> chartContainer_;      // 35
+    std::unique_ptr<THIButton> chartButton_;                 // 36
+    std::unique_ptr<THIHub> rowHub_;                         // 37
+    std::unique_ptr<THIMultiElementEx> ledContainer_;        // 38
+    std::unique_ptr<THIGlobalVar> bonusSumWriter_;           // 39 "3"
+    std::unique_ptr<THIMultiElementEx> bonusContainer_;      // 40
+    std::unique_ptr<THIButton> aboutButton_;                 // 41
+    std::unique_ptr<THIMultiElementEx> aboutContainer_;      // 42
+    std::unique_ptr<THIImgBtn> logoButton_;                  // 43
+    std::unique_ptr<THIWinExec> webOpener_;                  // 44
+    // A month whose amount no longer fits a 32-bit integer ends the calculation with one
+    // message instead of showing a wrapped number.
+    std::unique_ptr<THIHub> overflowHub_;         // 45
+    std::unique_ptr<THIFormatStr> overflowText_;  // 46
+    std::unique_ptr<THIMessage> overflowMessage_; // 47
 };
 
 } // namespace fli
