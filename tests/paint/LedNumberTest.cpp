@@ -227,6 +227,13 @@ TEST_F(LedTest, ThePointerSwitchesToTheHoverColoursAndBack) {
     EXPECT_TRUE(led->hovered());
 }
 
+TEST_F(LedTest, APaintCopiesThePictureToTheControl) {
+    make();
+    show("-7");
+    const QImage shown = led->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, led->image());
+}
+
 TEST_F(LedTest, WithHoverColoursOffThePointerChangesNothing) {
     make();
     led->hoverColors = false;
