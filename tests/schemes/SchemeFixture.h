@@ -1,0 +1,137 @@
+// The whole calculator as a person uses it: the real main scheme, offscreen, driven
+// through its widgets. Message boxes and the shell's "open" are captured, never shown.
+#pragma once
+
+#include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+#include "runtime/containers/THIEditMultiEx.h"
+#include "runtime/containers/THIMultiElementEx.h"
+#include "schemes/hiChildFormEx_1F79340.h"
+#include "schemes/hiChildFormEx_1F79CE0.h"
+#include "schemes/hiChildPanelEx_1F794A0.h"
+#include "schemes/hiChildPanelEx_1F79550.h"
+#include "schemes/hiMainForm_1F07830.h"
+#include "widgets/controls/THIButton.h"
+#include "widgets/controls/THIComboBox.h"
+#include "widgets/controls/THIEdit.h"
+#include "widgets/controls/THIImgBtn.h"
+#include "widgets/controls/THILabel.h"
+#include "widgets/controls/THIRadioButton.h"
+#include "widgets/controls/ThiStringTableMT.h"
+#include "widgets/forms/THIMainForm.h"
+#include "widgets/paint/THIGrapher.h"
+#include "widgets/paint/THILedNumber.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fli::test {
+
+struct Box {
+    std::string caption; // UTF-8
+    std::string text;    // UTF-8
+};
+
+class SchemeTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+    std::vector<Box> boxes;
+    std::vector<std::string> opened; // addresses handed to the shell
+    std::unique_ptr<TClassMainForm_1F07830> scheme;
+
+    SchemeTest() {
+        runtime.setMessageBox([this](Element*, std::string_view caption, std::string_view text) {
+            boxes.push_back({cp1251ToUtf8(caption), cp1251ToUtf8(text)});
+        });
+        runtime.setShellOpen(
+            [this](std::string_view verb, std::string_view file, std::string_view, int) {
+                opened.push_back(std::string(verb) + " " + std::string(file));
+            });
+        scheme = std::make_unique<TClassMainForm_1F07830>(runtime);
+        scheme->run();
+        QWidget* w = scheme->mainForm().widget();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    ~SchemeTest() override {
+        if (!scheme->mainForm().closed()) scheme->mainForm().close();
+        scheme.reset();
+    }
+
+    template <class Scheme> Scheme& subScheme(THIMultiElementEx& container) {
+        return *dynamic_cast<Scheme*>(container.currentInstance()->schemeObject());
+    }
+    THILedNumber& led() {
+        return subScheme<TClassChildPanelEx_1F794A0>(scheme->ledContainer()).display();
+    }
+    TClassChildFormEx_1F79340& chartWindow() {
+        return subScheme<TClassChildFormEx_1F79340>(scheme->chartContainer());
+    }
+    TClassChildPanelEx_1F79550& bonusPanel() {
+        return subScheme<TClassChildPanelEx_1F79550>(scheme->bonusContainer());
+    }
+    TClassChildFormEx_1F79CE0& aboutWindow() {
+        return subScheme<TClassChildFormEx_1F79CE0>(scheme->aboutContainer());
+    }
+
+    QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
+    QLineEdit* termEdit() { return scheme->termBox().edit(); }
+
+    // Types `keys` at the end of the box, one key at a time.
+    static void type(QLineEdit* edit, const char* keys) {
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QString::fromUtf8(keys));
+    }
+    // Selects everything in the box and deletes it.
+    static void erase(QLineEdit* edit) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    // Replaces the box's text as a person would: select all, then type.
+    static void retype(QLineEdit* edit, const char* keys) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(keys));
+    }
+
+    // Picks `item` from the percentage list through its open list.
+    void pickPercentage(const char* item) {
+        QComboBox* c = scheme->percentageBox().combo();
+        int index = c->findText(QString::fromUtf8(item));
+        ASSERT_GE(index, 0) << item;
+        c->showPopup();
+        c->view()->setCurrentIndex(c->model()->index(index, 0));
+        QTest::keyClick(c->view(), Qt::Key_Return);
+    }
+
+    void clickCurrency(int k) {
+        QRadioButton* r = scheme->currencyButton(k).radio();
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+    }
+
+    // Every row of the table as "month;amount;currency", UTF-8.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        ThiStringTableMT& t = scheme->table();
+        for (int r = 0; r < t.rowCount(); ++r)
+            out.push_back(cp1251ToUtf8(t.cell(r, 0) + ";" + t.cell(r, 1) + ";" + t.cell(r, 2)));
+        return out;
+    }
+
+    std::string ledText() { return cp1251ToUtf8(led().currentText()); }
+    std::string bonusLine() { return cp1251ToUtf8(bonusPanel().bonusLine().shownCaption()); }
+    std::string sumText() { return sumEdit()->text().toStdString(); }
+};
+
+} // namespace fli::test
