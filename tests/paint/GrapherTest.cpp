@@ -286,6 +286,16 @@ TEST_F(GrapherTest, ValuesStreamsLimitsAndSteps) {
     EXPECT_EQ(at(chart->image(), 50, 100), kLine) << "a vertical line at the left";
 }
 
+TEST_F(GrapherTest, TheFrameIsBlackInsideWhateverTheBackground) {
+    make();
+    chart->background = rgb(0, 0, 255);
+    TData none; // a setting change shows at the next redraw
+    chart->onEvent(THIGrapher::doClear, none);
+    const QImage& img = chart->image();
+    EXPECT_EQ(at(img, 60, 100), kBlack);
+    EXPECT_EQ(at(img, 20, 100), QColor(0, 0, 255));
+}
+
 TEST_F(GrapherTest, AFixedRangeHoldsTheScale) {
     make();
     chart->fixedMin = 0;

@@ -175,10 +175,12 @@ void THIGrapher::redraw() {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // The frame: its outline in the frame colour, right and bottom edges excluded.
+    // The frame: black inside, its outline in the frame colour, right and bottom edges
+    // excluded.
     const QColor frameQ = toQColor(frameColor);
     const PixelRect& r = plan.frame;
     if (!r.empty()) {
+        painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), Qt::black);
         drawStroke(painter, frameQ, {r.left, r.top, r.right, r.top});
         drawStroke(painter, frameQ, {r.left, r.bottom - 1, r.right, r.bottom - 1});
         drawStroke(painter, frameQ, {r.left, r.top, r.left, r.bottom});
