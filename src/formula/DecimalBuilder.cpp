@@ -5,16 +5,6 @@
 
 namespace fli {
 
-namespace {
-
-// Powers of ten that a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kExactMantissa = std::uint64_t(1) << 53;
-
-} // namespace
-
 std::optional<double> DecimalBuilder::finish(bool negative, std::int64_t exponent) const {
     int n = count_;
     std::int64_t scale = scale_;
@@ -34,11 +24,8 @@ std::optional<double> DecimalBuilder::finish(bool negative, std::int64_t exponen
         std::uint64_t m = 0;
         for (int i = 0; i < n; ++i)
             m = m * 10 + std::uint64_t(digits_[i] - '0');
-        if (m <= kExactMantissa && e >= -22 && e <= 22) {
-            double v = double(m);
-            v = e < 0 ? v / kExactPow10[-e] : v * kExactPow10[e];
-            return negative ? -v : v;
-        }
+        double v;
+        if (exact(m, e, v)) return negative ? -v : v;
     }
 
     // The value lies in [10^(top-1), 10^top).
@@ -63,6 +50,18 @@ std::optional<double> DecimalBuilder::finish(bool negative, std::int64_t exponen
     }
     if (!std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
+}
+
+std::optional<double> decimalToReal(std::string_view digits, std::int64_t exponent) {
+    DecimalBuilder b;
+    bool fraction = false;
+    for (char c : digits) {
+        if (c == '.')
+            fraction = true;
+        else
+            b.digit(c, fraction);
+    }
+    return b.finish(false, exponent);
 }
 
 } // namespace fli

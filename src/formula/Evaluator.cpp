@@ -130,6 +130,9 @@ enum class Kind : std::uint8_t { End, Ident, Int, Real, Hex, Delim, Op, Invalid 
 
 struct Token {
     Kind kind = Kind::End;
+    // The binary level of an operator token (1 comparison, 2 additive, 3 multiplicative,
+    // 4 power), 0 for any other token; `ch` then tells the operation ('d' div, 'm' mod).
+    std::uint8_t level = 0;
     char ch = 0; // a delimiter or operator sign; "<=" is '{' and ">=" is '}'
     Name name = Name::Unknown;
     bool outOfRange = false; // a number literal beyond the double range
@@ -161,11 +164,12 @@ public:
         : begin_(text), cursor_(text), options_(options), args_(args) {}
 
     void next();
-    bool comparison(double& out) { return binary(1, out); }
+    // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
+    bool comparison(double& out) { return signedTerm(out) && climb(1, out); }
 
     bool atEnd() const { return token_.kind == Kind::End; }
     int position() const { return static_cast<int>(cursor_ - begin_); }
-    bool fail(Failure f) {
+    [[gnu::noinline, gnu::cold]] bool fail(Failure f) {
         failure_ = f;
         failurePosition_ = position();
         return false;
@@ -173,17 +177,23 @@ public:
     Outcome failed() const { return {failure_, failurePosition_, 0.0}; }
 
 private:
-    bool binary(int minLevel, double& out);
+    [[gnu::noinline]] const char* scanHex(const char* s);
+    [[gnu::noinline]] const char* scanName(const char* s);
+    [[gnu::noinline]] const char* scanNumber(const char* s);
+    bool climb(int minLevel, double& left);
     bool signedTerm(double& out);
     bool logical(double& out);
     bool primary(double& out);
     bool argument(double& out);
-    bool indexed(int i, double& out);
-    bool called(int i, double& out);
-    bool function(Name f, double& out);
+    // The rarer forms stay out of line so that the hot functions keep small frames.
+    [[gnu::noinline]] bool indexed(int i, double& out);
+    [[gnu::noinline]] bool called(int i, double& out);
+    [[gnu::noinline]] bool function(Name f, double& out);
+    [[gnu::noinline]] bool group(double& out);
 
     bool apply(char op, double a, double b, double& out);
-    bool power(double x, double y, double& out);
+    [[gnu::noinline]] bool whole(char op, double a, double b, double& out);
+    [[gnu::noinline]] bool power(double x, double y, double& out);
     bool compute(Name f, double x, double y, double& out);
 
     bool isDelim(char c) const { return token_.kind == Kind::Delim && token_.ch == c; }
@@ -211,161 +221,247 @@ private:
     ArgumentProvider& args_;
 };
 
+// The common number literal read at once: up to 15 digits followed by a character that
+// cannot continue a number literal. Returns the end, or null when the full rules of
+// scanNumber are needed (the end equals `s` when there is no digit at all).
+inline const char* shortInteger(const char* s, std::int64_t& value) {
+    std::int64_t m = 0;
+    const char* p = s;
+    for (unsigned d; (d = unsigned(static_cast<unsigned char>(*p)) - '0') < 10; ++p)
+        m = m * 10 + d;
+    const char after = *p;
+    if (p - s > 15 || after == '.' || after == 'e' || after == 'E' || after == ' ' || after == '\t')
+        return nullptr;
+    value = m;
+    return p;
+}
+
+// What a token starting with a character is.
+enum Start : std::uint8_t {
+    sOther,
+    sEnd,
+    sBlank,
+    sDollar,
+    sZero,
+    sDigit,
+    sPoint,
+    sName,
+    sDelim,
+    sAngle,
+    sSign,
+};
+
+constexpr std::array<std::uint8_t, 256> makeStarts() {
+    std::array<std::uint8_t, 256> t{};
+    t[static_cast<unsigned char>(kEndOfText)] = sEnd;
+    t[' '] = t['\t'] = sBlank;
+    t['$'] = sDollar;
+    t['0'] = sZero;
+    for (int c = '1'; c <= '9'; ++c)
+        t[c] = sDigit;
+    t['.'] = sPoint;
+    for (int c = 0; c < 256; ++c)
+        if (kClass[c] & cIdent) t[c] = sName;
+    for (char c : {'%', '(', ')', ',', '[', ']', '='})
+        t[static_cast<unsigned char>(c)] = sDelim;
+    t['<'] = t['>'] = sAngle;
+    for (char c : {'*', '+', '-', '/', '^'})
+        t[static_cast<unsigned char>(c)] = sSign;
+    return t;
+}
+constexpr std::array<std::uint8_t, 256> kStart = makeStarts();
+
 // Reads the next token into token_. The stored text ends with kEndOfText, which no rule
 // below steps over, so the scan never leaves the text.
 void Parser::next() {
     const char* s = cursor_;
-    while (is(*s, cBlank))
-        ++s;
     Token& t = token_;
-    const char c = *s;
-
-    if (c == kEndOfText) {
-        t.kind = Kind::End;
-    } else if (c == '$' || (c == '0' && s[1] == 'x')) {
-        // Only the last eight digits count: the value is 32-bit two's complement.
-        s += c == '$' ? 1 : 2;
-        const char* digits = s;
-        std::uint32_t v = 0;
-        for (; is(*s, cHex); ++s) {
-            const char d = *s;
-            v = (v << 4) | std::uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
-        }
-        t.kind = s == digits ? Kind::Invalid : Kind::Hex;
-        t.value = double(static_cast<std::int32_t>(v));
-    } else if (is(c, cDigit) || c == '.') {
-        DecimalBuilder number;
-        bool real = false;
-        for (; is(*s, cDigit); ++s)
-            number.digit(*s, false);
-        if (*s == '.') {
+    for (;;) {
+        switch (kStart[static_cast<unsigned char>(*s)]) {
+        case sBlank:
             ++s;
-            real = true;
-            const char* fraction = s;
-            for (; is(*s, cDigit); ++s)
-                number.digit(*s, true);
-            if (c == '.' && s == fraction) { // a lone "."
-                t.kind = Kind::Invalid;
-                cursor_ = s;
-                return;
-            }
-        }
-        while (is(*s, cBlank))
-            ++s;
-        std::int64_t exponent = 0;
-        if (*s == 'e' || *s == 'E') {
-            // Blanks around the exponent's sign are dropped: '1 e 3' is 1000.
-            real = true;
-            ++s;
-            while (is(*s, cBlank))
-                ++s;
-            bool negative = false;
-            if (*s == '+' || *s == '-') negative = *s++ == '-';
-            while (is(*s, cBlank))
-                ++s;
-            if (!is(*s, cDigit)) {
-                t.kind = Kind::Invalid;
-                cursor_ = s;
-                return;
-            }
-            for (; is(*s, cDigit); ++s)
-                DecimalBuilder::exponentDigit(exponent, *s);
-            if (negative) exponent = -exponent;
-        }
-        const auto value = number.finish(false, exponent);
-        t.kind = real ? Kind::Real : Kind::Int;
-        t.outOfRange = !value;
-        t.value = value.value_or(0.0);
-    } else if (is(c, cIdent)) {
-        const char* start = s;
-        for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
-        }
-        t.kind = Kind::Ident;
-        t.name = lookUp(start, s);
-    } else {
-        switch (c) {
-        case '%':
-        case '(':
-        case ')':
-        case ',':
-        case '[':
-        case ']':
-        case '=':
+            continue;
+        case sEnd: // the position stays: every further read gives the end again
+            t.kind = Kind::End;
+            t.level = 0;
+            cursor_ = s;
+            return;
+        case sDelim:
             t.kind = Kind::Delim;
-            t.ch = c;
-            ++s;
-            break;
-        case '<':
-        case '>':
+            t.ch = *s;
+            t.level = *s == '=' ? 1 : 0;
+            cursor_ = s + 1;
+            return;
+        case sAngle: // "<=" and ">=" become '{' and '}'
             t.kind = Kind::Delim;
-            t.ch = c;
-            if (*++s == '=') {
-                t.ch = c == '<' ? '{' : '}';
+            t.level = 1;
+            t.ch = *s;
+            if (s[1] == '=') {
+                t.ch = *s == '<' ? '{' : '}';
                 ++s;
             }
-            break;
-        case '*':
-        case '+':
-        case '-':
-        case '/':
-        case '^':
+            cursor_ = s + 1;
+            return;
+        case sSign: {
             // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
-            ++s;
+            const char c = *s++;
             while (is(*s, cBlank))
                 ++s;
             if (*s == '+' || *s == '-') {
                 t.kind = Kind::Invalid;
+                t.level = 0;
             } else {
                 t.kind = Kind::Op;
                 t.ch = c;
+                t.level = c == '^' ? 4 : (c == '*' || c == '/') ? 3 : 2;
             }
-            break;
-        default:
-            t.kind = Kind::Invalid; // the position does not move
-            break;
+            cursor_ = s;
+            return;
+        }
+        case sZero:
+            if (s[1] == 'x') {
+                cursor_ = scanHex(s + 2);
+                return;
+            }
+            [[fallthrough]];
+        case sDigit: {
+            std::int64_t v;
+            if (const char* end = shortInteger(s, v)) {
+                t.kind = Kind::Int;
+                t.level = 0;
+                t.outOfRange = false;
+                t.value = double(v);
+                cursor_ = end;
+                return;
+            }
+            cursor_ = scanNumber(s);
+            return;
+        }
+        case sPoint:
+            cursor_ = scanNumber(s);
+            return;
+        case sDollar:
+            cursor_ = scanHex(s + 1);
+            return;
+        case sName:
+            cursor_ = scanName(s);
+            return;
+        default: // the position does not move
+            t.kind = Kind::Invalid;
+            t.level = 0;
+            cursor_ = s;
+            return;
         }
     }
-    cursor_ = s;
 }
 
-// The level of a binary operator token (0: none) and its operation character.
-inline int binaryLevel(const Token& t, char& op) {
-    switch (t.kind) {
-    case Kind::Delim:
-        op = t.ch;
-        return (op == '=' || op == '<' || op == '>' || op == '{' || op == '}') ? 1 : 0;
-    case Kind::Op:
-        op = t.ch;
-        return op == '^' ? 4 : (op == '*' || op == '/') ? 3 : 2;
-    case Kind::Ident:
-        if (t.name == Name::Div)
-            op = 'd';
-        else if (t.name == Name::Mod)
-            op = 'm';
-        else
-            return 0;
-        return 3;
-    default:
-        return 0;
+// A hexadecimal literal after its prefix. Only the last eight digits count: the value is
+// 32-bit two's complement.
+const char* Parser::scanHex(const char* s) {
+    const char* digits = s;
+    std::uint32_t v = 0;
+    for (; is(*s, cHex); ++s) {
+        const char d = *s;
+        v = (v << 4) | std::uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
     }
+    token_.kind = s == digits ? Kind::Invalid : Kind::Hex;
+    token_.level = 0;
+    token_.value = double(static_cast<std::int32_t>(v));
+    return s;
+}
+
+// A name: the longest run of letters, "_", Cyrillic letters and digits.
+const char* Parser::scanName(const char* s) {
+    const char* start = s;
+    for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
+    }
+    token_.kind = Kind::Ident;
+    token_.name = lookUp(start, s);
+    token_.level = 0;
+    if (token_.name == Name::Div || token_.name == Name::Mod) {
+        token_.level = 3;
+        token_.ch = token_.name == Name::Div ? 'd' : 'm';
+    }
+    return s;
+}
+
+// A number literal: digits, then "." and digits, then blanks, then "E" or "e" with an
+// optional sign and at least one digit (blanks allowed around the sign).
+const char* Parser::scanNumber(const char* s) {
+    Token& t = token_;
+    t.level = 0;
+    const char c = *s;
+    const char* start = s;
+    std::uint64_t m = 0;
+    for (; is(*s, cDigit); ++s)
+        m = m * 10 + std::uint64_t(*s - '0');
+    int fractionDigits = 0;
+    const bool point = *s == '.';
+    bool real = point;
+    if (point) {
+        const char* fraction = ++s;
+        for (; is(*s, cDigit); ++s)
+            m = m * 10 + std::uint64_t(*s - '0');
+        fractionDigits = int(s - fraction);
+        if (c == '.' && fractionDigits == 0) { // a lone "."
+            t.kind = Kind::Invalid;
+            return s;
+        }
+    }
+    const char* mantissaEnd = s;
+    while (is(*s, cBlank))
+        ++s;
+    std::int64_t exponent = 0;
+    if (*s == 'e' || *s == 'E') {
+        // Blanks around the exponent's sign are dropped: '1 e 3' is 1000.
+        real = true;
+        ++s;
+        while (is(*s, cBlank))
+            ++s;
+        bool negative = false;
+        if (*s == '+' || *s == '-') negative = *s++ == '-';
+        while (is(*s, cBlank))
+            ++s;
+        if (!is(*s, cDigit)) {
+            t.kind = Kind::Invalid;
+            return s;
+        }
+        for (; is(*s, cDigit); ++s)
+            DecimalBuilder::exponentDigit(exponent, *s);
+        if (negative) exponent = -exponent;
+    }
+    t.kind = real ? Kind::Real : Kind::Int;
+    // Up to 19 digits fit the integer; past them, or with an inexact scaling, the digits
+    // are read again the long way.
+    const auto digits = (mantissaEnd - start) - (point ? 1 : 0);
+    if (digits <= 19 && DecimalBuilder::exact(m, exponent - fractionDigits, t.value)) {
+        t.outOfRange = false;
+    } else {
+        const auto value =
+            decimalToReal(std::string_view(start, std::size_t(mantissaEnd - start)), exponent);
+        t.outOfRange = !value;
+        t.value = value.value_or(0.0);
+    }
+    return s;
 }
 
 // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
 // additive   = term {("+" | "-") term}
 // term       = power {("*" | "/" | "div" | "mod") power}
 // power      = signed {"^" signed}
-// Every level is left-associative; `minLevel` 1 to 4 enters the grammar at that rule.
-// An operation is carried out as soon as its right operand has been read.
-bool Parser::binary(int minLevel, double& out) {
-    if (!signedTerm(out)) return false;
+// Every level is left-associative. `left` holds the operand already read; this reads the
+// operators of level `minLevel` (1 to 4) and tighter that follow it. An operation is
+// carried out as soon as its right operand has been read.
+bool Parser::climb(int minLevel, double& left) {
     for (;;) {
-        char op = 0;
-        const int level = binaryLevel(token_, op);
+        const int level = token_.level;
         if (level < minLevel) return true; // also no operator (level 0)
+        const char op = token_.ch;
         next();
         double right;
-        if (!binary(level + 1, right)) return false;
-        if (!apply(op, out, right, out)) return false;
+        if (!signedTerm(right)) return false;
+        if (token_.level > level && !climb(level + 1, right)) return false;
+        if (!apply(op, left, right, left)) return false;
     }
 }
 
@@ -413,14 +509,8 @@ bool Parser::primary(double& out) {
         return true;
     case Kind::Delim:
         if (token_.ch == '%') return argument(out);
-        if (token_.ch != '(') break;
-        if (!enter()) return false;
-        next();
-        if (!comparison(out)) return false;
-        if (!isDelim(')')) return fail(Failure::Syntax);
-        leave();
-        next();
-        return true;
+        if (token_.ch == '(') return group(out);
+        break;
     case Kind::Ident:
         if (token_.name == Name::Pi || token_.name == Name::E) {
             out = token_.name == Name::Pi ? kPi : kE;
@@ -435,12 +525,32 @@ bool Parser::primary(double& out) {
     return fail(Failure::Syntax);
 }
 
+// group = "(" comparison ")"
+bool Parser::group(double& out) {
+    if (!enter()) return false;
+    next();
+    if (!comparison(out)) return false;
+    if (!isDelim(')')) return fail(Failure::Syntax);
+    leave();
+    next();
+    return true;
+}
+
 // argument = "%" integer [ "[" comparison ["," comparison] "]" | "(" comparison ")" ]
 bool Parser::argument(double& out) {
-    next();
-    if (token_.kind != Kind::Int || token_.outOfRange || token_.value > options_.argumentCount)
-        return fail(Failure::Syntax);
-    const int i = static_cast<int>(token_.value);
+    int i;
+    std::int64_t number;
+    const char* end = shortInteger(cursor_, number);
+    if (end && end != cursor_) { // the usual '%1': the integer token read in place
+        cursor_ = end;
+        if (number > options_.argumentCount) return fail(Failure::Syntax);
+        i = static_cast<int>(number);
+    } else {
+        next();
+        if (token_.kind != Kind::Int || token_.outOfRange || token_.value > options_.argumentCount)
+            return fail(Failure::Syntax);
+        i = static_cast<int>(token_.value);
+    }
     next(); // tells the four forms apart; in the plain form it stays the current token
     if (i == 0) {
         out = options_.lastResult;
@@ -572,17 +682,22 @@ bool Parser::apply(char op, double a, double b, double& out) {
         return finite(a / b, out);
     case '^':
         return power(a, b, out);
-    default: { // 'd' div, 'm' mod: whole numbers, truncated toward zero
-        std::int64_t x, y;
-        if (!toInt64(a, x) || !toInt64(b, y) || y == 0) return fail(Failure::Calculation);
-        if (y == -1) { // the one quotient that leaves the 64-bit range
-            out = op == 'd' ? -double(x) : 0.0;
-            return true;
-        }
-        out = double(op == 'd' ? x / y : x % y);
+    default:
+        return whole(op, a, b, out);
+    }
+}
+
+// "div" and "mod": both operands to the nearest 64-bit integer (ties to even), the
+// quotient truncated toward zero, the remainder with the sign of the dividend.
+bool Parser::whole(char op, double a, double b, double& out) {
+    std::int64_t x, y;
+    if (!toInt64(a, x) || !toInt64(b, y) || y == 0) return fail(Failure::Calculation);
+    if (y == -1) { // the one quotient that leaves the 64-bit range
+        out = op == 'd' ? -double(x) : 0.0;
         return true;
     }
-    }
+    out = double(op == 'd' ? x / y : x % y);
+    return true;
 }
 
 // x^y: whole exponents (in 32 bits) by repeated squaring, others as e^(y·ln x).

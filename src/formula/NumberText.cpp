@@ -9,11 +9,9 @@
 
 namespace fli {
 
-std::optional<double> lenientToReal(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
+namespace {
+
+std::optional<double> lenientToRealSlow(const char* p, const char* end, bool negative) {
     DecimalBuilder digits;
     bool fraction = false;
     std::int64_t exponent = 0;
@@ -36,6 +34,38 @@ std::optional<double> lenientToReal(std::string_view text) {
         // Every other character is skipped: '1 000' is 1000, '45%' is 45.
     }
     return digits.finish(negative, exponent);
+}
+
+} // namespace
+
+std::optional<double> lenientToReal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    // The short way: up to 19 digits in one integer, then one exact scaling. Anything it
+    // cannot finish exactly is read again the long way.
+    const char* const start = p;
+    std::uint64_t m = 0;
+    int count = 0;
+    int fractionDigits = 0;
+    bool fraction = false;
+    for (; p != end; ++p) {
+        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (d < 10) {
+            m = m * 10 + d;
+            ++count;
+            fractionDigits += fraction;
+        } else if (*p == '.') {
+            if (fraction) break;
+            fraction = true;
+        } else if ((*p | 0x20) == 'e') {
+            return lenientToRealSlow(start, end, negative);
+        }
+    }
+    double v;
+    if (count <= 19 && DecimalBuilder::exact(m, -fractionDigits, v)) return negative ? -v : v;
+    return lenientToRealSlow(start, end, negative);
 }
 
 std::string realToText(double value) {

@@ -18,7 +18,6 @@ void THIMathParse::setArgCount(int count) {
     const auto n = static_cast<std::size_t>(std::max(count, 0));
     args_.resize(n);
     cache_.resize(n);
-    cached_.resize(n);
 }
 
 void THIMathParse::setFormula(std::string_view text) {
@@ -45,7 +44,11 @@ void THIMathParse::calculate(TData& data) {
     if (busy_) return;
     busy_ = true;
     pending_ = std::move(data);
-    std::fill(cached_.begin(), cached_.end(), std::uint8_t(0));
+    if (++stamp_ == 0) { // after 2^32 calculations: forget every stamp once
+        for (CachedArgument& c : cache_)
+            c.stamp = 0;
+        stamp_ = 1;
+    }
     if (position_ >= 0) last_ = default_; // '%0' starts again after a failure
     errorKind_ = -1;
     if (storedStale_) {
@@ -66,8 +69,11 @@ void THIMathParse::calculate(TData& data) {
     }
 
     last_ = outcome.value;
+    TData value;
     if (resultType != 0) {
-        succeed(TData::real(outcome.value));
+        value.type = DataType::Real;
+        value.rdata = outcome.value;
+        succeed(value);
         return;
     }
     const auto whole = toInt64HalfEven(outcome.value);
@@ -76,10 +82,12 @@ void THIMathParse::calculate(TData& data) {
         fail(Failure::Calculation, outcome.position);
         return;
     }
-    succeed(TData::integer(static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole))));
+    value.type = DataType::Integer;
+    value.idata = static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole));
+    succeed(value);
 }
 
-void THIMathParse::succeed(TData value) {
+void THIMathParse::succeed(TData& value) {
     position_ = -1;
     onResult.fire(value);
 }
@@ -134,15 +142,18 @@ Number THIMathParse::toNumber(const TData& value) const {
 Number THIMathParse::argument(int i) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (k >= args_.size()) return Number::of(0.0); // inputs removed during the scan
-    if (cached_[k]) return Number::of(cache_[k]);
-    const TData value = args_[k].read(pending_);
+    CachedArgument& cached = cache_[k];
+    if (cached.stamp == stamp_) return Number::of(cached.value);
+    // The linked source unless it answers Break, else the first pending value.
+    TData value = args_[k].read();
+    if (value.isBreak()) value = pending_.takeFirst();
     // A failed formula element's result carries its failure on.
     if (value.isNull() && value.sdata == kFailureRecord)
         return Number::failed(value.idata > 0 ? Failure::Calculation : Failure::Syntax);
     const Number n = toNumber(value);
     if (n.ok()) {
-        cache_[k] = n.value;
-        cached_[k] = 1;
+        cached.value = n.value;
+        cached.stamp = stamp_;
     }
     return n;
 }

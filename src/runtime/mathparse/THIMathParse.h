@@ -66,7 +66,7 @@ public:
 
 private:
     void calculate(TData& data);
-    void succeed(TData value);
+    void succeed(TData& value);
     void fail(formula::Failure kind, int position);
     formula::Number toNumber(const TData& value) const;
 
@@ -82,8 +82,13 @@ private:
     bool storedStale_ = true;
     bool busy_ = false; // a calculation is running
     std::vector<DataInput> args_;
-    std::vector<double> cache_;
-    std::vector<std::uint8_t> cached_;
+    // The argument cache: a value counts as read when its stamp is this calculation's.
+    struct CachedArgument {
+        double value = 0.0;
+        std::uint32_t stamp = 0;
+    };
+    std::vector<CachedArgument> cache_;
+    std::uint32_t stamp_ = 0;
     TData pending_;
     double default_ = 0.0;
     double last_ = 0.0;
