@@ -6,8 +6,6 @@ namespace fli {
 
 ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover); // repaint as the mouse comes and goes
-    setMouseTracking(true);
 }
 
 void ImageButton::setImages(QPixmap normal, QPixmap hover, QPixmap pressed) {
