@@ -177,9 +177,10 @@ public:
     Outcome failed() const { return {failure_, failurePosition_, 0.0}; }
 
 private:
-    [[gnu::noinline]] const char* scanHex(const char* s);
-    [[gnu::noinline]] const char* scanName(const char* s);
-    [[gnu::noinline]] const char* scanNumber(const char* s);
+    // The longer tokens: each reads from `s` and leaves the cursor after the token.
+    [[gnu::noinline]] void scanHex(const char* s);
+    [[gnu::noinline]] void scanName(const char* s);
+    [[gnu::noinline]] void scanNumber(const char* s);
     bool climb(int minLevel, double& left);
     bool signedTerm(double& out);
     bool logical(double& out);
@@ -320,8 +321,7 @@ void Parser::next() {
         }
         case sZero:
             if (s[1] == 'x') {
-                cursor_ = scanHex(s + 2);
-                return;
+                return scanHex(s + 2);
             }
             [[fallthrough]];
         case sDigit: {
@@ -334,18 +334,14 @@ void Parser::next() {
                 cursor_ = end;
                 return;
             }
-            cursor_ = scanNumber(s);
-            return;
+            return scanNumber(s);
         }
         case sPoint:
-            cursor_ = scanNumber(s);
-            return;
+            return scanNumber(s);
         case sDollar:
-            cursor_ = scanHex(s + 1);
-            return;
+            return scanHex(s + 1);
         case sName:
-            cursor_ = scanName(s);
-            return;
+            return scanName(s);
         default: // the position does not move
             t.kind = Kind::Invalid;
             t.level = 0;
@@ -357,7 +353,7 @@ void Parser::next() {
 
 // A hexadecimal literal after its prefix. Only the last eight digits count: the value is
 // 32-bit two's complement.
-const char* Parser::scanHex(const char* s) {
+void Parser::scanHex(const char* s) {
     const char* digits = s;
     std::uint32_t v = 0;
     for (; is(*s, cHex); ++s) {
@@ -367,11 +363,12 @@ const char* Parser::scanHex(const char* s) {
     token_.kind = s == digits ? Kind::Invalid : Kind::Hex;
     token_.level = 0;
     token_.value = double(static_cast<std::int32_t>(v));
-    return s;
+    cursor_ = s;
+    return;
 }
 
 // A name: the longest run of letters, "_", Cyrillic letters and digits.
-const char* Parser::scanName(const char* s) {
+void Parser::scanName(const char* s) {
     const char* start = s;
     for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
     }
@@ -382,12 +379,13 @@ const char* Parser::scanName(const char* s) {
         token_.level = 3;
         token_.ch = token_.name == Name::Div ? 'd' : 'm';
     }
-    return s;
+    cursor_ = s;
+    return;
 }
 
 // A number literal: digits, then "." and digits, then blanks, then "E" or "e" with an
 // optional sign and at least one digit (blanks allowed around the sign).
-const char* Parser::scanNumber(const char* s) {
+void Parser::scanNumber(const char* s) {
     Token& t = token_;
     t.level = 0;
     const char c = *s;
@@ -405,7 +403,8 @@ const char* Parser::scanNumber(const char* s) {
         fractionDigits = int(s - fraction);
         if (c == '.' && fractionDigits == 0) { // a lone "."
             t.kind = Kind::Invalid;
-            return s;
+            cursor_ = s;
+            return;
         }
     }
     const char* mantissaEnd = s;
@@ -424,7 +423,8 @@ const char* Parser::scanNumber(const char* s) {
             ++s;
         if (!is(*s, cDigit)) {
             t.kind = Kind::Invalid;
-            return s;
+            cursor_ = s;
+            return;
         }
         for (; is(*s, cDigit); ++s)
             DecimalBuilder::exponentDigit(exponent, *s);
@@ -442,7 +442,8 @@ const char* Parser::scanNumber(const char* s) {
         t.outOfRange = !value;
         t.value = value.value_or(0.0);
     }
-    return s;
+    cursor_ = s;
+    return;
 }
 
 // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
