@@ -1,0 +1,95 @@
+// The chart window and the About window as the main window's buttons open them.
+#include "SchemeFixture.h"
+
+#include "widgets/controls/THIButton.h"
+#include "widgets/paint/ThiGLabel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fli::test {
+namespace {
+
+TEST_F(SchemeTest, ChartWindowShowsHidesAndKeepsItsPoints) {
+    type(sumEdit(), "1000");
+    QWidget* chart = chartWindow().window().widget();
+    EXPECT_FALSE(chart->isVisible()); // the calculation reached it while hidden
+    EXPECT_EQ(chartWindow().chart().points().size(), 12u);
+
+    QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+    EXPECT_EQ(chart->windowTitle(), QString::fromUtf8("График"));
+    EXPECT_EQ(chartWindow().chart().widget()->size(), QSize(442, 258));
+
+    chart->close(); // the close box only hides it
+    EXPECT_FALSE(chart->isVisible());
+    type(sumEdit(), "0"); // 10000: a recalculation while hidden
+    QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+    EXPECT_TRUE(chart->isVisible());
+    ASSERT_EQ(chartWindow().chart().points().size(), 12u);
+    EXPECT_EQ(chartWindow().chart().points()[0].y, 14500);
+
+    // The main window keeps working while the chart is open.
+    retype(termEdit(), "2");
+    EXPECT_EQ(chartWindow().chart().points().size(), 2u);
+}
+
+class AboutTest : public SchemeTest {
+protected:
+    QWidget* about() { return aboutWindow().window().widget(); }
+    // Clicks "!" and runs `whileOpen` inside the About window's modal loop.
+    void openAbout(std::function<void()> whileOpen) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            whileOpen();
+        });
+        QTest::mouseClick(scheme->aboutButton().widget(), Qt::LeftButton);
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
+    QPoint firstPlace;
+    openAbout([&] {
+        EXPECT_TRUE(about()->isVisible());
+        EXPECT_EQ(about()->windowTitle(), "About...");
+        EXPECT_FALSE(scheme->mainForm().widget()->isEnabled());
+        // Clicks on the main window do nothing while the About window is open.
+        QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+        EXPECT_FALSE(chartWindow().window().widget()->isVisible());
+        firstPlace = about()->pos();
+        about()->move(firstPlace + QPoint(40, 30)); // the user moves it
+        QTest::mouseClick(aboutWindow().closeButton().widget(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(about()->isVisible());
+    EXPECT_TRUE(scheme->mainForm().widget()->isEnabled());
+
+    // Shown again where it was left, and closed by its close box this time.
+    openAbout([&] {
+        EXPECT_EQ(about()->pos(), firstPlace + QPoint(40, 30));
+        about()->close();
+    });
+    EXPECT_FALSE(about()->isVisible());
+    EXPECT_TRUE(scheme->mainForm().widget()->isEnabled());
+    EXPECT_TRUE(runtime.dispatchLive()); // the program runs on
+
+    type(sumEdit(), "1000"); // and the main window answers again
+    EXPECT_EQ(rows().size(), 12u);
+}
+
+TEST_F(AboutTest, LayoutOfTheWindow) {
+    EXPECT_EQ(about()->size(), QSize(319, 209));
+    QWidget* close = aboutWindow().closeButton().widget();
+    EXPECT_EQ(close->geometry(), QRect(0, 189, 319, 20)); // docked along the bottom
+    for (ThiGLabel* g : {&aboutWindow().title(), &aboutWindow().motto()}) {
+        EXPECT_EQ(g->widget()->size(), g->captionSize());
+        const QImage& img = g->image();
+        EXPECT_EQ(img.pixelColor(0, 0).red(), 240);                // button face on top
+        EXPECT_EQ(img.pixelColor(0, img.height() - 1).red(), 140); // 100 less at the bottom
+    }
+}
+
+} // namespace
+} // namespace fli::test
