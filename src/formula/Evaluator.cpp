@@ -226,14 +226,14 @@ private:
 // cannot continue a number literal. Returns the end, or null when the full rules of
 // scanNumber are needed (the end equals `s` when there is no digit at all).
 inline const char* shortInteger(const char* s, std::int64_t& value) {
-    std::int64_t m = 0;
+    std::uint64_t m = 0; // wraps harmlessly on long runs, which are refused below
     const char* p = s;
     for (unsigned d; (d = unsigned(static_cast<unsigned char>(*p)) - '0') < 10; ++p)
         m = m * 10 + d;
     const char after = *p;
     if (p - s > 15 || after == '.' || after == 'e' || after == 'E' || after == ' ' || after == '\t')
         return nullptr;
-    value = m;
+    value = static_cast<std::int64_t>(m);
     return p;
 }
 

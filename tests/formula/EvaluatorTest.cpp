@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"exponent_signed_blanks", "25 E - 1", 2.5}, ValueCase{"trailing_point", "1.", 1},
         ValueCase{"leading_point", ".5", 0.5}, ValueCase{"decimal_nearest", "0.1", 0.1},
         ValueCase{"long_literal", "123456789012345678901234567890", 1.2345678901234568e29},
+        // more digits than a 64-bit integer holds, directly followed by the end
+        ValueCase{"literal_beyond_int64", "9223372036854775808", 9223372036854775808.0},
+        ValueCase{"literal_beyond_uint64", "36893488147419103232*1", 36893488147419103232.0},
         ValueCase{"underflow_is_zero", "1e-400", 0}, ValueCase{"upper_case_function", "SIN(0)", 0},
         ValueCase{"pi_any_case", "Pi", kPi}, ValueCase{"e_upper_case", "E", 2.718281828459045},
         ValueCase{"atan_is_point_angle", "atan(1,0)", kPi / 2},
