@@ -4,12 +4,14 @@
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "widgets/core/QtText.h"
+#include "widgets/forms/THIMainForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <regex>
