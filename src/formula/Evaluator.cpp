@@ -13,7 +13,8 @@ namespace {
 
 // ---- characters -----------------------------------------------------------------------
 
-enum CharClass : std::uint8_t { cBlank = 1, cDigit = 2, cIdent = 4, cHex = 8 };
+// cTail: a character that continues a number literal after its first digits.
+enum CharClass : std::uint8_t { cBlank = 1, cDigit = 2, cIdent = 4, cHex = 8, cTail = 16 };
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
     std::array<std::uint8_t, 256> t{};
@@ -31,6 +32,8 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
     t['_'] = cIdent;
     for (int c = 192; c <= 255; ++c)
         t[c] = cIdent; // Cyrillic letters in Windows-1251
+    for (char c : {'.', 'e', 'E', ' ', '\t'})
+        t[static_cast<unsigned char>(c)] |= cTail;
     return t;
 }
 constexpr std::array<std::uint8_t, 256> kClass = makeClasses();
@@ -230,9 +233,7 @@ inline const char* shortInteger(const char* s, std::int64_t& value) {
     const char* p = s;
     for (unsigned d; (d = unsigned(static_cast<unsigned char>(*p)) - '0') < 10; ++p)
         m = m * 10 + d;
-    const char after = *p;
-    if (p - s > 15 || after == '.' || after == 'e' || after == 'E' || after == ' ' || after == '\t')
-        return nullptr;
+    if (p - s > 15 || is(*p, cTail)) return nullptr;
     value = static_cast<std::int64_t>(m);
     return p;
 }
@@ -271,6 +272,16 @@ constexpr std::array<std::uint8_t, 256> makeStarts() {
     return t;
 }
 constexpr std::array<std::uint8_t, 256> kStart = makeStarts();
+
+constexpr std::array<std::uint8_t, 256> makeSignLevels() {
+    std::array<std::uint8_t, 256> t{};
+    t['+'] = t['-'] = 2;
+    t['*'] = t['/'] = 3;
+    t['^'] = 4;
+    return t;
+}
+// The binary level of each operator sign.
+constexpr std::array<std::uint8_t, 256> kSignLevel = makeSignLevels();
 
 // Reads the next token into token_. The stored text ends with kEndOfText, which no rule
 // below steps over, so the scan never leaves the text.
@@ -314,7 +325,7 @@ void Parser::next() {
             } else {
                 t.kind = Kind::Op;
                 t.ch = c;
-                t.level = c == '^' ? 4 : (c == '*' || c == '/') ? 3 : 2;
+                t.level = kSignLevel[static_cast<unsigned char>(c)];
             }
             cursor_ = s;
             return;
