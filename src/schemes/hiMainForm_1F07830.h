@@ -56,6 +56,8 @@ public:
     THIMultiElementEx& ledContainer() const { return *ledContainer_; }
     THIMultiElementEx& bonusContainer() const { return *bonusContainer_; }
     THIMultiElementEx& aboutContainer() const { return *aboutContainer_; }
+    // Fires at the start of every recalculation; its third output is free for observers.
+    THIHub& clearHub() const { return *clearHub_; }
 
 private:
     Runtime& runtime_;

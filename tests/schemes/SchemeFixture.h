@@ -63,7 +63,7 @@ protected:
     }
 
     ~SchemeTest() override {
-        if (!scheme->mainForm().closed()) scheme->mainForm().close();
+        if (scheme && !scheme->mainForm().closed()) scheme->mainForm().close();
         scheme.reset();
     }
 
@@ -86,11 +86,23 @@ protected:
     QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
     QLineEdit* termEdit() { return scheme->termBox().edit(); }
 
-    // Types `keys` at the end of the box, one key at a time.
+    // Types `keys` at the caret, one key at a time; letters beyond ASCII arrive as a
+    // keyboard layout would send them, with their text.
+    static void typeHere(QLineEdit* edit, const char* keys) {
+        for (QChar c : QString::fromUtf8(keys)) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(edit, char(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), {});
+            }
+        }
+    }
+    // Types `keys` at the end of the box.
     static void type(QLineEdit* edit, const char* keys) {
         edit->setFocus();
         edit->end(false);
-        QTest::keyClicks(edit, QString::fromUtf8(keys));
+        typeHere(edit, keys);
     }
     // Selects everything in the box and deletes it.
     static void erase(QLineEdit* edit) {
@@ -102,7 +114,7 @@ protected:
     static void retype(QLineEdit* edit, const char* keys) {
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(keys));
+        typeHere(edit, keys);
     }
 
     // Picks `item` from the percentage list through its open list.
