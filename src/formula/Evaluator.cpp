@@ -129,17 +129,54 @@ bool isFunction(Name n) {
 
 // ---- tokens ---------------------------------------------------------------------------
 
-enum class Kind : std::uint8_t { End, Ident, Int, Real, Hex, Delim, Op, Invalid };
+// One code per token: the kind, and for delimiters and operators which one.
+enum class Code : std::uint8_t {
+    End,
+    Invalid,
+    Int,  // integer literal
+    Real, // real literal
+    Hex,  // hexadecimal literal
+    Name, // any other identifier: a constant, a function or unknown
+    Percent,
+    Open,
+    Close,
+    Comma,
+    OpenSquare,
+    CloseSquare,
+    // binary operators, loosest first
+    Equal,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Div,
+    Mod,
+    Power,
+    // word operators of the logical level
+    And,
+    Or,
+    Xor,
+};
+
+// The binary level of each code: 1 comparison, 2 additive, 3 multiplicative, 4 power,
+// 0 for every token that is no binary operator.
+constexpr std::uint8_t kLevel[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+                                   1, 1, 1, 2, 2, 3, 3, 3, 3, 4, 0, 0, 0};
+static_assert(sizeof kLevel == std::size_t(Code::Xor) + 1);
+
+inline int levelOf(Code c) {
+    return kLevel[static_cast<std::size_t>(c)];
+}
 
 struct Token {
-    Kind kind = Kind::End;
-    // The binary level of an operator token (1 comparison, 2 additive, 3 multiplicative,
-    // 4 power), 0 for any other token; `ch` then tells the operation ('d' div, 'm' mod).
-    std::uint8_t level = 0;
-    char ch = 0; // a delimiter or operator sign; "<=" is '{' and ">=" is '}'
-    Name name = Name::Unknown;
-    bool outOfRange = false; // a number literal beyond the double range
-    double value = 0.0;      // number and hexadecimal literals
+    Code code = Code::End;
+    Name name = Name::Unknown; // of a Name token
+    bool outOfRange = false;   // a number literal beyond the double range
+    double value = 0.0;        // number and hexadecimal literals
 };
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -170,7 +207,7 @@ public:
     // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
     bool comparison(double& out) { return signedTerm(out) && climb(1, out); }
 
-    bool atEnd() const { return token_.kind == Kind::End; }
+    bool atEnd() const { return token_.code == Code::End; }
     int position() const { return static_cast<int>(cursor_ - begin_); }
     [[gnu::noinline, gnu::cold]] bool fail(Failure f) {
         failure_ = f;
@@ -195,12 +232,12 @@ private:
     [[gnu::noinline]] bool function(Name f, double& out);
     [[gnu::noinline]] bool group(double& out);
 
-    bool apply(char op, double a, double b, double& out);
-    [[gnu::noinline]] bool whole(char op, double a, double b, double& out);
+    bool apply(Code op, double a, double b, double& out);
+    [[gnu::noinline]] bool whole(Code op, double a, double b, double& out);
     [[gnu::noinline]] bool power(double x, double y, double& out);
     bool compute(Name f, double x, double y, double& out);
 
-    bool isDelim(char c) const { return token_.kind == Kind::Delim && token_.ch == c; }
+    bool at(Code c) const { return token_.code == c; }
     // A calculation's result must be a finite double: an infinity or a not-a-number
     // means a division by zero, an invalid operation or an overflow just happened.
     bool finite(double v, double& out) {
@@ -273,15 +310,26 @@ constexpr std::array<std::uint8_t, 256> makeStarts() {
 }
 constexpr std::array<std::uint8_t, 256> kStart = makeStarts();
 
-constexpr std::array<std::uint8_t, 256> makeSignLevels() {
-    std::array<std::uint8_t, 256> t{};
-    t['+'] = t['-'] = 2;
-    t['*'] = t['/'] = 3;
-    t['^'] = 4;
+constexpr std::array<Code, 256> makeCharCodes() {
+    std::array<Code, 256> t{};
+    t['%'] = Code::Percent;
+    t['('] = Code::Open;
+    t[')'] = Code::Close;
+    t[','] = Code::Comma;
+    t['['] = Code::OpenSquare;
+    t[']'] = Code::CloseSquare;
+    t['='] = Code::Equal;
+    t['<'] = Code::Less;
+    t['>'] = Code::Greater;
+    t['+'] = Code::Plus;
+    t['-'] = Code::Minus;
+    t['*'] = Code::Times;
+    t['/'] = Code::Divide;
+    t['^'] = Code::Power;
     return t;
 }
-// The binary level of each operator sign.
-constexpr std::array<std::uint8_t, 256> kSignLevel = makeSignLevels();
+// The code of each one-character delimiter and operator sign.
+constexpr std::array<Code, 256> kCharCode = makeCharCodes();
 
 // Reads the next token into token_. The stored text ends with kEndOfText, which no rule
 // below steps over, so the scan never leaves the text.
@@ -294,52 +342,39 @@ void Parser::next() {
             ++s;
             continue;
         case sEnd: // the position stays: every further read gives the end again
-            t.kind = Kind::End;
-            t.level = 0;
+            t.code = Code::End;
             cursor_ = s;
             return;
         case sDelim:
-            t.kind = Kind::Delim;
-            t.ch = *s;
-            t.level = *s == '=' ? 1 : 0;
+            t.code = kCharCode[static_cast<unsigned char>(*s)];
             cursor_ = s + 1;
             return;
-        case sAngle: // "<=" and ">=" become '{' and '}'
-            t.kind = Kind::Delim;
-            t.level = 1;
-            t.ch = *s;
+        case sAngle: // "<=" and ">="
             if (s[1] == '=') {
-                t.ch = *s == '<' ? '{' : '}';
-                ++s;
+                t.code = *s == '<' ? Code::LessEqual : Code::GreaterEqual;
+                cursor_ = s + 2;
+            } else {
+                t.code = kCharCode[static_cast<unsigned char>(*s)];
+                cursor_ = s + 1;
             }
-            cursor_ = s + 1;
             return;
         case sSign: {
             // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
-            const char c = *s++;
+            const Code sign = kCharCode[static_cast<unsigned char>(*s)];
+            ++s;
             while (is(*s, cBlank))
                 ++s;
-            if (*s == '+' || *s == '-') {
-                t.kind = Kind::Invalid;
-                t.level = 0;
-            } else {
-                t.kind = Kind::Op;
-                t.ch = c;
-                t.level = kSignLevel[static_cast<unsigned char>(c)];
-            }
+            t.code = (*s == '+' || *s == '-') ? Code::Invalid : sign;
             cursor_ = s;
             return;
         }
         case sZero:
-            if (s[1] == 'x') {
-                return scanHex(s + 2);
-            }
+            if (s[1] == 'x') return scanHex(s + 2);
             [[fallthrough]];
         case sDigit: {
             std::int64_t v;
             if (const char* end = shortInteger(s, v)) {
-                t.kind = Kind::Int;
-                t.level = 0;
+                t.code = Code::Int;
                 t.outOfRange = false;
                 t.value = double(v);
                 cursor_ = end;
@@ -354,8 +389,7 @@ void Parser::next() {
         case sName:
             return scanName(s);
         default: // the position does not move
-            t.kind = Kind::Invalid;
-            t.level = 0;
+            t.code = Code::Invalid;
             cursor_ = s;
             return;
         }
@@ -371,8 +405,7 @@ void Parser::scanHex(const char* s) {
         const char d = *s;
         v = (v << 4) | std::uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
     }
-    token_.kind = s == digits ? Kind::Invalid : Kind::Hex;
-    token_.level = 0;
+    token_.code = s == digits ? Code::Invalid : Code::Hex;
     token_.value = double(static_cast<std::int32_t>(v));
     cursor_ = s;
     return;
@@ -383,12 +416,27 @@ void Parser::scanName(const char* s) {
     const char* start = s;
     for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
     }
-    token_.kind = Kind::Ident;
-    token_.name = lookUp(start, s);
-    token_.level = 0;
-    if (token_.name == Name::Div || token_.name == Name::Mod) {
-        token_.level = 3;
-        token_.ch = token_.name == Name::Div ? 'd' : 'm';
+    const Name name = lookUp(start, s);
+    switch (name) {
+    case Name::Div:
+        token_.code = Code::Div;
+        break;
+    case Name::Mod:
+        token_.code = Code::Mod;
+        break;
+    case Name::And:
+        token_.code = Code::And;
+        break;
+    case Name::Or:
+        token_.code = Code::Or;
+        break;
+    case Name::Xor:
+        token_.code = Code::Xor;
+        break;
+    default:
+        token_.code = Code::Name;
+        token_.name = name;
+        break;
     }
     cursor_ = s;
     return;
@@ -398,7 +446,6 @@ void Parser::scanName(const char* s) {
 // optional sign and at least one digit (blanks allowed around the sign).
 void Parser::scanNumber(const char* s) {
     Token& t = token_;
-    t.level = 0;
     const char c = *s;
     const char* start = s;
     std::uint64_t m = 0;
@@ -413,7 +460,7 @@ void Parser::scanNumber(const char* s) {
             m = m * 10 + std::uint64_t(*s - '0');
         fractionDigits = int(s - fraction);
         if (c == '.' && fractionDigits == 0) { // a lone "."
-            t.kind = Kind::Invalid;
+            t.code = Code::Invalid;
             cursor_ = s;
             return;
         }
@@ -433,7 +480,7 @@ void Parser::scanNumber(const char* s) {
         while (is(*s, cBlank))
             ++s;
         if (!is(*s, cDigit)) {
-            t.kind = Kind::Invalid;
+            t.code = Code::Invalid;
             cursor_ = s;
             return;
         }
@@ -441,7 +488,7 @@ void Parser::scanNumber(const char* s) {
             DecimalBuilder::exponentDigit(exponent, *s);
         if (negative) exponent = -exponent;
     }
-    t.kind = real ? Kind::Real : Kind::Int;
+    t.code = real ? Code::Real : Code::Int;
     // Up to 19 digits fit the integer; past them, or with an inexact scaling, the digits
     // are read again the long way.
     const auto digits = (mantissaEnd - start) - (point ? 1 : 0);
@@ -466,21 +513,21 @@ void Parser::scanNumber(const char* s) {
 // carried out as soon as its right operand has been read.
 bool Parser::climb(int minLevel, double& left) {
     for (;;) {
-        const int level = token_.level;
+        const int level = levelOf(token_.code);
         if (level < minLevel) return true; // also no operator (level 0)
-        const char op = token_.ch;
+        const Code op = token_.code;
         next();
         double right;
         if (!signedTerm(right)) return false;
-        if (token_.level > level && !climb(level + 1, right)) return false;
+        if (levelOf(token_.code) > level && !climb(level + 1, right)) return false;
         if (!apply(op, left, right, left)) return false;
     }
 }
 
 // signed = ["-" | "+"] logical
 bool Parser::signedTerm(double& out) {
-    if (token_.kind == Kind::Op && (token_.ch == '-' || token_.ch == '+')) {
-        const bool negate = token_.ch == '-';
+    if (at(Code::Minus) || at(Code::Plus)) {
+        const bool negate = at(Code::Minus);
         next();
         if (!logical(out)) return false;
         if (negate) out = -out;
@@ -492,14 +539,13 @@ bool Parser::signedTerm(double& out) {
 // logical = primary {("and" | "or" | "xor") primary}
 bool Parser::logical(double& out) {
     if (!primary(out)) return false;
-    while (token_.kind == Kind::Ident &&
-           (token_.name == Name::And || token_.name == Name::Or || token_.name == Name::Xor)) {
-        const Name op = token_.name;
+    while (token_.code >= Code::And) {
+        const Code op = token_.code;
         next();
         double right;
         if (!primary(right)) return false;
         const bool a = out != 0.0, b = right != 0.0;
-        out = (op == Name::And ? a && b : op == Name::Or ? a || b : a != b) ? 1.0 : 0.0;
+        out = (op == Code::And ? a && b : op == Code::Or ? a || b : a != b) ? 1.0 : 0.0;
     }
     return true;
 }
@@ -508,22 +554,22 @@ bool Parser::logical(double& out) {
 //         | "%" integer [ "[" comparison ["," comparison] "]" | "(" comparison ")" ]
 //         | function "(" comparison {"," comparison} ")"
 bool Parser::primary(double& out) {
-    switch (token_.kind) {
-    case Kind::Int:
-    case Kind::Real:
+    switch (token_.code) {
+    case Code::Int:
+    case Code::Real:
         if (token_.outOfRange) return fail(Failure::Calculation);
         out = token_.value;
         next();
         return true;
-    case Kind::Hex:
+    case Code::Hex:
         out = token_.value;
         next();
         return true;
-    case Kind::Delim:
-        if (token_.ch == '%') return argument(out);
-        if (token_.ch == '(') return group(out);
-        break;
-    case Kind::Ident:
+    case Code::Percent:
+        return argument(out);
+    case Code::Open:
+        return group(out);
+    case Code::Name:
         if (token_.name == Name::Pi || token_.name == Name::E) {
             out = token_.name == Name::Pi ? kPi : kE;
             next();
@@ -542,7 +588,7 @@ bool Parser::group(double& out) {
     if (!enter()) return false;
     next();
     if (!comparison(out)) return false;
-    if (!isDelim(')')) return fail(Failure::Syntax);
+    if (!at(Code::Close)) return fail(Failure::Syntax);
     leave();
     next();
     return true;
@@ -559,7 +605,7 @@ bool Parser::argument(double& out) {
         i = static_cast<int>(number);
     } else {
         next();
-        if (token_.kind != Kind::Int || token_.outOfRange || token_.value > options_.argumentCount)
+        if (!at(Code::Int) || token_.outOfRange || token_.value > options_.argumentCount)
             return fail(Failure::Syntax);
         i = static_cast<int>(token_.value);
     }
@@ -568,8 +614,8 @@ bool Parser::argument(double& out) {
         out = options_.lastResult;
         return true;
     }
-    if (isDelim('[')) return indexed(i, out);
-    if (isDelim('(')) return called(i, out);
+    if (at(Code::OpenSquare)) return indexed(i, out);
+    if (at(Code::Open)) return called(i, out);
     const Number n = args_.argument(i);
     if (!n.ok()) return fail(n.failure);
     out = n.value;
@@ -583,13 +629,13 @@ bool Parser::indexed(int i, double& out) {
     double x;
     if (!comparison(x)) return false;
     Number item;
-    if (isDelim(',')) {
+    if (at(Code::Comma)) {
         const Collection matrix = args_.matrix(i);
         if (!matrix.object) return fail(Failure::Calculation);
         next();
         double y;
         if (!comparison(y)) return false;
-        if (!isDelim(']')) return fail(Failure::Syntax);
+        if (!at(Code::CloseSquare)) return fail(Failure::Syntax);
         std::int64_t ix, iy;
         if (!toInt64(x, ix) || !toInt64(y, iy)) return fail(Failure::Calculation);
         item = args_.matrixCell(matrix, static_cast<std::int32_t>(static_cast<std::uint32_t>(ix)),
@@ -597,7 +643,7 @@ bool Parser::indexed(int i, double& out) {
     } else {
         const Collection array = args_.array(i);
         if (!array.object) return fail(Failure::Calculation);
-        if (!isDelim(']')) return fail(Failure::Syntax);
+        if (!at(Code::CloseSquare)) return fail(Failure::Syntax);
         item = args_.arrayItem(array, x);
     }
     if (!item.ok()) return fail(item.failure);
@@ -613,7 +659,7 @@ bool Parser::called(int i, double& out) {
     next();
     double x;
     if (!comparison(x)) return false;
-    if (!isDelim(')')) return fail(Failure::Syntax);
+    if (!at(Code::Close)) return fail(Failure::Syntax);
     const Number answer = args_.call(i, x);
     if (!answer.ok()) return fail(answer.failure);
     leave();
@@ -627,7 +673,7 @@ bool Parser::called(int i, double& out) {
 // and more ("min", "max").
 bool Parser::function(Name f, double& out) {
     next();
-    if (!isDelim('(')) return fail(Failure::Syntax);
+    if (!at(Code::Open)) return fail(Failure::Syntax);
     if (!enter()) return false;
     next();
     double x;
@@ -636,21 +682,21 @@ bool Parser::function(Name f, double& out) {
     switch (f) {
     case Name::Atan:
     case Name::Log:
-        if (!isDelim(',')) return fail(Failure::Syntax);
+        if (!at(Code::Comma)) return fail(Failure::Syntax);
         next();
         if (!comparison(y)) return false;
         break;
     case Name::Round:
     case Name::Frac:
     case Name::Trunc:
-        if (isDelim(',')) {
+        if (at(Code::Comma)) {
             next();
             if (!comparison(y)) return false;
         }
         break;
     case Name::Min:
     case Name::Max:
-        while (isDelim(',')) {
+        while (at(Code::Comma)) {
             next();
             if (!comparison(y)) return false;
             if (f == Name::Min ? y < x : y > x) x = y;
@@ -659,56 +705,56 @@ bool Parser::function(Name f, double& out) {
     default:
         break;
     }
-    if (!isDelim(')')) return fail(Failure::Syntax);
+    if (!at(Code::Close)) return fail(Failure::Syntax);
     if (!compute(f, x, y, out)) return false;
     leave();
     next();
     return true;
 }
 
-bool Parser::apply(char op, double a, double b, double& out) {
+bool Parser::apply(Code op, double a, double b, double& out) {
     switch (op) {
-    case '=':
+    case Code::Equal:
         out = a == b;
         return true;
-    case '<':
+    case Code::Less:
         out = a < b;
         return true;
-    case '>':
+    case Code::Greater:
         out = a > b;
         return true;
-    case '{':
+    case Code::LessEqual:
         out = a <= b;
         return true;
-    case '}':
+    case Code::GreaterEqual:
         out = a >= b;
         return true;
-    case '+':
+    case Code::Plus:
         return finite(a + b, out);
-    case '-':
+    case Code::Minus:
         return finite(a - b, out);
-    case '*':
+    case Code::Times:
         return finite(a * b, out);
-    case '/':
+    case Code::Divide:
         if (b == 0.0) return fail(Failure::Calculation);
         return finite(a / b, out);
-    case '^':
+    case Code::Power:
         return power(a, b, out);
-    default:
+    default: // Div, Mod
         return whole(op, a, b, out);
     }
 }
 
 // "div" and "mod": both operands to the nearest 64-bit integer (ties to even), the
 // quotient truncated toward zero, the remainder with the sign of the dividend.
-bool Parser::whole(char op, double a, double b, double& out) {
+bool Parser::whole(Code op, double a, double b, double& out) {
     std::int64_t x, y;
     if (!toInt64(a, x) || !toInt64(b, y) || y == 0) return fail(Failure::Calculation);
     if (y == -1) { // the one quotient that leaves the 64-bit range
-        out = op == 'd' ? -double(x) : 0.0;
+        out = op == Code::Div ? -double(x) : 0.0;
         return true;
     }
-    out = double(op == 'd' ? x / y : x % y);
+    out = double(op == Code::Div ? x / y : x % y);
     return true;
 }
 
