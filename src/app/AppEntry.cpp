@@ -13,6 +13,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cxxabi.h>
@@ -92,7 +94,8 @@ EntryAction entryAction(int argc, const char* const* argv) {
 std::string unhandledFailureText(std::string_view className, std::string_view module,
                                  const void* address, std::string_view message) {
     char where[32];
-    std::snprintf(where, sizeof where, "%p", address);
+    // The same form on every platform (glibc's %p would print a null address as "(nil)").
+    std::snprintf(where, sizeof where, "0x%" PRIxPTR, reinterpret_cast<std::uintptr_t>(address));
     std::string text = "Exception ";
     text.append(className).append(" in module ").append(module).append(" at ").append(where);
     text.append(".\n").append(message);

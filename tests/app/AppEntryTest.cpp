@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,10 +154,20 @@ TEST_F(AppTest, FailureNothingHandledShowsTheErrorBoxAndGivesExitCodeOne) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_TRUE(std::regex_match(
-        boxes[0].text,
-        std::regex("Exception std::runtime_error in module \\S+ at 0x[0-9a-f]+\\.\ndisk full\\.")))
-        << boxes[0].text;
+    // "Exception <class> in module <file> at <address>.\n<message>."
+    const std::string& text = boxes[0].text;
+    const std::string tail = ".\ndisk full.";
+    const std::string module =
+        QCoreApplication::applicationFilePath().isEmpty()
+            ? std::string("fli2011")
+            : fromQString(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const std::string expectedHead = "Exception std::runtime_error in module " + module + " at 0x";
+    EXPECT_EQ(text.rfind(expectedHead, 0), 0u) << text;
+    ASSERT_GT(text.size(), expectedHead.size() + tail.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    const std::string address =
+        text.substr(expectedHead.size(), text.size() - expectedHead.size() - tail.size());
+    EXPECT_EQ(address.find_first_not_of("0123456789abcdef"), std::string::npos) << text;
 
     boxes.clear();
     EXPECT_EQ(runGuarded(runtime, []() -> int { throw 42; }), 1);
@@ -183,7 +193,8 @@ TEST(FailureText, MessageEndsWithOneFullStop) {
     for (const Row& row : rows) {
         const std::string text =
             unhandledFailureText("EOutOfMemory", "fli2011", nullptr, row.message);
-        EXPECT_EQ(text.rfind("Exception EOutOfMemory in module fli2011 at ", 0), 0u) << row.name;
+        EXPECT_EQ(text.rfind("Exception EOutOfMemory in module fli2011 at 0x0.", 0), 0u)
+            << row.name;
         const std::string tail = row.tail;
         ASSERT_GE(text.size(), tail.size()) << row.name;
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << row.name;
