@@ -36,7 +36,8 @@ void ThiStringTableMT::init(VisualElement* parent) {
     table->setAccessibleName(toQString(accessibleName));
     table->setFont(toQFont(font));
     QPalette palette = table->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    // Disabled too: while a modal window holds the main window, the table stays black.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, toQColor(background));
         palette.setColor(group, QPalette::Text, toQColor(textColor));
     }
