@@ -35,7 +35,7 @@ namespace fli {
 namespace {
 
 // The address the logo opens. The scheme has no public site of its own.
-constexpr const char* kWebSite = "http://fli-2011.example.org/";
+constexpr const char* kWebSite = "https://fli-2011.example.org/";
 
 std::unique_ptr<THIGlobalVar> sharedVariable(Runtime& rt, const char* name) {
     auto var = std::make_unique<THIGlobalVar>(rt);

@@ -148,7 +148,7 @@ TEST_F(SchemeTest, AnAmountBeyondA32BitIntegerStopsTheCalculationWithOneMessage)
 TEST_F(SchemeTest, TheLogoAsksTheShellToOpenTheSiteOnce) {
     QWidget* logo = scheme->logoButton().widget();
     QTest::mouseClick(logo, Qt::LeftButton);
-    EXPECT_EQ(opened, (std::vector<std::string>{"open http://fli-2011.example.org/"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"open https://fli-2011.example.org/"}));
     EXPECT_TRUE(rows().empty());
 }
 

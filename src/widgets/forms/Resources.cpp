@@ -134,6 +134,10 @@ const Pictures& pictures() {
 
 } // namespace
 
+QImage paintProgramIcon(int size) {
+    return paintIcon(size);
+}
+
 QIcon loadIcon(std::string_view name) {
     if (asciiLower(name) != "icon0") return {};
     QIcon icon;

@@ -1,0 +1,23 @@
+// Writes the program's icon into an icon theme folder, one PNG per size, for installing:
+//   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/org.example.fli2011.png
+#include "widgets/forms/Resources.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fli-make-icons OUTDIR\n");
+        return 64;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
+        if (!QDir().mkpath(dir)) return 1;
+        if (!fli::paintProgramIcon(size).save(dir + "/org.example.fli2011.png")) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop needs of it: both
+# programs, the desktop entry, the icon in every theme size, the metainfo, and that the
+# desktop's own validators accept the entry and the metainfo.
+set -euo pipefail
+build=${1:?usage: check-install.sh BUILD_DIR}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.example.fli2011
+expect=(
+    bin/fli2011
+    bin/fli-formula
+    share/applications/$id.desktop
+    share/metainfo/$id.metainfo.xml
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expect+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+status=0
+for f in "${expect[@]}"; do
+    if [[ ! -s $prefix/$f ]]; then
+        echo "missing from the install tree: $f"
+        status=1
+    fi
+done
+[[ -x $prefix/bin/fli2011 && -x $prefix/bin/fli-formula ]] || { echo "programs not executable"; status=1; }
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" || { echo "desktop entry names another icon"; status=1; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo launches another entry"; status=1; }
+
+if ((status == 0)); then
+    echo "install tree: ${#expect[@]} files in place, desktop entry and metainfo valid"
+fi
+exit $status
