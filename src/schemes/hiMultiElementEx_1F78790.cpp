@@ -40,9 +40,8 @@ void AmountFormatter::onEvent(int input, TData& data) {
     if (input == doFormat) onResult.fire(formatAmount(data));
 }
 
-TClassMultiElementEx_1F78790::TClassMultiElementEx_1F78790(THIMultiElementEx& container,
-                                                           Element* parentControl,
-                                                           void* ownerScheme)
+NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl,
+                                               void* ownerScheme)
     : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
     Runtime& rt = container.runtime();
     boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
@@ -60,7 +59,7 @@ TClassMultiElementEx_1F78790::TClassMultiElementEx_1F78790(THIMultiElementEx& co
     setVisualRoot(nullptr); // non-visual
 }
 
-TClassMultiElementEx_1F78790::~TClassMultiElementEx_1F78790() {
+NumberFormattingScheme::~NumberFormattingScheme() {
     formatter_.reset();
     boundaryElement_.reset();
 }

@@ -32,16 +32,12 @@ public:
     void onEvent(int input, TData& data) override;
 };
 
-class TClassMultiElementEx_1F78790 : public TClassMultiBase {
+// What both copies of the number formatting sub-scheme hold: the boundary element and the
+// formatter between its work input 0 and its event output 0. No data points.
+class NumberFormattingScheme : public TClassMultiBase {
 public:
-    // Work input 0 takes the amount; event output 0 gives its text. No data points.
-    TClassMultiElementEx_1F78790(THIMultiElementEx& container, Element* parentControl,
-                                 void* ownerScheme);
-    ~TClassMultiElementEx_1F78790() override;
-
-    // The creation callback of the main scheme's formatting container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl, void* ownerScheme);
+    ~NumberFormattingScheme() override;
 
     void* ownerScheme() const { return ownerScheme_; }
 
@@ -49,6 +45,16 @@ private:
     std::unique_ptr<THIEditMultiEx> boundaryElement_;
     std::unique_ptr<AmountFormatter> formatter_;
     void* ownerScheme_;
+};
+
+// The first copy, in the main scheme: every month's amount passes through it.
+class TClassMultiElementEx_1F78790 : public NumberFormattingScheme {
+public:
+    using NumberFormattingScheme::NumberFormattingScheme;
+
+    // The creation callback of the main scheme's formatting container.
+    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
+                                  void* ownerScheme);
 };
 
 } // namespace fli

@@ -5,6 +5,13 @@
 
 namespace fli {
 
+void fitImage(QImage& image, QSize size, bool& dirty) {
+    size = size.expandedTo(QSize(1, 1));
+    if (image.size() == size) return;
+    image = QImage(size, QImage::Format_RGB32);
+    dirty = true;
+}
+
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     // The picture covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);

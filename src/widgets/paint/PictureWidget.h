@@ -11,6 +11,10 @@
 
 namespace fli {
 
+// Gives `image` the size `size` (at least 1 x 1), marking the picture out of date when
+// the size changed: an element redraws only when it must.
+void fitImage(QImage& image, QSize size, bool& dirty);
+
 class PictureWidget : public QWidget {
 public:
     struct Hooks {

@@ -59,12 +59,7 @@ void THILedNumber::invalidate() {
 }
 
 const QImage& THILedNumber::image() {
-    QSize size = picture_ ? picture_->size() : QSize(width, height);
-    size = size.expandedTo(QSize(1, 1));
-    if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
-        dirty_ = true;
-    }
+    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), dirty_);
     if (dirty_) redraw();
     return image_;
 }

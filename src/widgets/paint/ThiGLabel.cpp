@@ -47,11 +47,7 @@ void ThiGLabel::invalidate() {
 
 const QImage& ThiGLabel::image() {
     QSize size = picture_ ? picture_->size() : (autoSize ? captionSize() : QSize(width, height));
-    size = size.expandedTo(QSize(1, 1));
-    if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
-        dirty_ = true;
-    }
+    fitImage(image_, size, dirty_);
     if (dirty_) redraw();
     return image_;
 }
