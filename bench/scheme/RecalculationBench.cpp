@@ -44,7 +44,7 @@ struct Calculator {
     }
 };
 
-// args: term, sum
+// args: term, sum, repaint (1: let the window repaint after each, as the program does)
 void BM_Recalculation(benchmark::State& state) {
     Calculator calc;
     std::string term = std::to_string(state.range(0));
@@ -52,7 +52,7 @@ void BM_Recalculation(benchmark::State& state) {
     calc.set(calc.scheme->termBox(), term.c_str());
     for (auto _ : state) {
         calc.set(calc.scheme->sumBox(), sum.c_str());
-        QApplication::processEvents(); // the repaint that follows in the real program
+        if (state.range(2)) QApplication::processEvents(); // the repaint that follows
     }
     state.counters["per_month_ns"] =
         benchmark::Counter(double(state.range(0)) * double(state.iterations()),
@@ -60,9 +60,11 @@ void BM_Recalculation(benchmark::State& state) {
     state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_Recalculation)
-    ->Args({12, 1000})
-    ->Args({1200, 0})
-    ->Args({100000, 0})
+    ->Args({12, 1000, 1})
+    ->Args({1200, 0, 1})
+    ->Args({100000, 0, 1})
+    ->Args({12, 1000, 0})
+    ->Args({1200, 0, 0})
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
