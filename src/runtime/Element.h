@@ -65,6 +65,9 @@ public:
 
     // The source's answer; Break when unlinked; an empty value while the dispatch is inert.
     TData read() const;
+    // As read(), answered into `out` (whatever it held is dropped first), so that an
+    // element that reads often can reuse one value and its text storage.
+    void readInto(TData& out) const;
 
     // The full read of a data input: the linked source unless it answers Break, then the
     // element's own `setting` when it is not empty (Null), then the first of the values

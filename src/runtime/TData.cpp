@@ -4,6 +4,14 @@ namespace fli {
 
 TData& TData::operator=(const TData& other) {
     if (this == &other) return *this;
+    if (!other.next_ && !next_) { // a single value, the usual case: no chain to build
+        type = other.type;
+        idata = other.idata;
+        sdata = other.sdata;
+        rdata = other.rdata;
+        object = other.object;
+        return *this;
+    }
     // Copy the chain node by node (a recursive copy could exhaust the stack on a long
     // chain), and build it before anything is replaced: `other` may be part of the
     // chain that this assignment frees.
@@ -53,6 +61,18 @@ TData TData::first() const {
     d.rdata = rdata;
     d.object = object;
     return d;
+}
+
+void TData::reset() {
+    type = DataType::Null;
+    idata = 0;
+    sdata.clear();
+    rdata = 0.0;
+    object = nullptr;
+    if (next_) {
+        std::unique_ptr<TData> rest = std::move(next_);
+        while (rest) rest = std::move(rest->next_);
+    }
 }
 
 } // namespace fli

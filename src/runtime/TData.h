@@ -107,6 +107,9 @@ public:
     TData takeFirst();
     // The value alone, without what follows it.
     TData first() const;
+    // Makes this an empty (Null, unchained) value again, keeping the text's storage for
+    // reuse.
+    void reset();
 
 private:
     std::unique_ptr<TData> next_;
