@@ -14,7 +14,15 @@ namespace {
 // ---- characters -----------------------------------------------------------------------
 
 // cTail: a character that continues a number literal after its first digits.
-enum CharClass : std::uint8_t { cBlank = 1, cDigit = 2, cIdent = 4, cHex = 8, cTail = 16 };
+// cForm: a character that gives '%i' another form than the plain argument.
+enum CharClass : std::uint8_t {
+    cBlank = 1,
+    cDigit = 2,
+    cIdent = 4,
+    cHex = 8,
+    cTail = 16,
+    cForm = 32,
+};
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
     std::array<std::uint8_t, 256> t{};
@@ -34,6 +42,7 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
         t[c] = cIdent; // Cyrillic letters in Windows-1251
     for (char c : {'.', 'e', 'E', ' ', '\t'})
         t[static_cast<unsigned char>(c)] |= cTail;
+    t['['] = t['('] = cForm;
     return t;
 }
 constexpr std::array<std::uint8_t, 256> kClass = makeClasses();
@@ -203,9 +212,8 @@ public:
     Parser(const char* text, const Options& options, ArgumentProvider& args)
         : begin_(text), cursor_(text), options_(options), args_(args) {}
 
-    void next();
-    // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
-    bool comparison(double& out) { return signedTerm(out) && climb(1, out); }
+    void next() { token_ = scan(cursor_); }
+    bool comparison(double& out);
 
     bool atEnd() const { return token_.code == Code::End; }
     int position() const { return static_cast<int>(cursor_ - begin_); }
@@ -217,13 +225,14 @@ public:
     Outcome failed() const { return {failure_, failurePosition_, 0.0}; }
 
 private:
-    // The longer tokens: each reads from `s` and leaves the cursor after the token.
-    [[gnu::noinline]] void scanHex(const char* s);
-    [[gnu::noinline]] void scanName(const char* s);
-    [[gnu::noinline]] void scanNumber(const char* s);
-    bool climb(int minLevel, double& left);
-    bool signedTerm(double& out);
-    bool logical(double& out);
+    // Reads the token at `s` and moves `s` past it. Inlined into the hot loop, where
+    // the cursor and the token stay in registers.
+    [[gnu::always_inline]] Token scan(const char*& s);
+    // The longer tokens: each reads from `s` and leaves the end in rareEnd_.
+    [[gnu::noinline]] Token scanHex(const char* s);
+    [[gnu::noinline]] Token scanName(const char* s);
+    [[gnu::noinline]] Token scanNumber(const char* s);
+    bool logicalTail(double& out);
     bool primary(double& out);
     bool argument(double& out);
     // The rarer forms stay out of line so that the hot functions keep small frames.
@@ -253,8 +262,11 @@ private:
     void leave() { --depth_; }
 
     const char* const begin_;
-    const char* cursor_; // the next unread character
+    // The next unread character and the current token, for the parts that are not the
+    // hot loop of comparison(); it keeps its own copies and hands them over around calls.
+    const char* cursor_;
     Token token_;
+    const char* rareEnd_ = nullptr; // where the last long token ended
     int depth_ = 0;
     Failure failure_ = Failure::None;
     int failurePosition_ = 0;
@@ -273,6 +285,18 @@ inline const char* shortInteger(const char* s, std::int64_t& value) {
     if (p - s > 15 || is(*p, cTail)) return nullptr;
     value = static_cast<std::int64_t>(m);
     return p;
+}
+
+// The plain '%i' read in place after the "%": the number and its end, or null when
+// argument() has to read it (no digits, a long number, another form or a blank next).
+inline const char* plainArgument(const char* s, std::int64_t& number) {
+    const unsigned d = unsigned(static_cast<unsigned char>(*s)) - '0';
+    if (d < 10 && !(kClass[static_cast<unsigned char>(s[1])] & (cDigit | cTail | cForm))) {
+        number = d;
+        return s + 1;
+    }
+    const char* end = shortInteger(s, number);
+    return end && end != s && !is(*end, cForm) ? end : nullptr;
 }
 
 // What a token starting with a character is.
@@ -331,11 +355,10 @@ constexpr std::array<Code, 256> makeCharCodes() {
 // The code of each one-character delimiter and operator sign.
 constexpr std::array<Code, 256> kCharCode = makeCharCodes();
 
-// Reads the next token into token_. The stored text ends with kEndOfText, which no rule
-// below steps over, so the scan never leaves the text.
-void Parser::next() {
-    const char* s = cursor_;
-    Token& t = token_;
+// Reads the token at `s`. The stored text ends with kEndOfText, which no rule below
+// steps over, so the scan never leaves the text.
+inline Token Parser::scan(const char*& s) {
+    Token t;
     for (;;) {
         switch (kStart[static_cast<unsigned char>(*s)]) {
         case sBlank:
@@ -343,21 +366,20 @@ void Parser::next() {
             continue;
         case sEnd: // the position stays: every further read gives the end again
             t.code = Code::End;
-            cursor_ = s;
-            return;
+            return t;
         case sDelim:
             t.code = kCharCode[static_cast<unsigned char>(*s)];
-            cursor_ = s + 1;
-            return;
+            ++s;
+            return t;
         case sAngle: // "<=" and ">="
             if (s[1] == '=') {
                 t.code = *s == '<' ? Code::LessEqual : Code::GreaterEqual;
-                cursor_ = s + 2;
+                s += 2;
             } else {
                 t.code = kCharCode[static_cast<unsigned char>(*s)];
-                cursor_ = s + 1;
+                ++s;
             }
-            return;
+            return t;
         case sSign: {
             // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
             const Code sign = kCharCode[static_cast<unsigned char>(*s)];
@@ -365,87 +387,98 @@ void Parser::next() {
             while (is(*s, cBlank))
                 ++s;
             t.code = (*s == '+' || *s == '-') ? Code::Invalid : sign;
-            cursor_ = s;
-            return;
+            return t;
         }
         case sZero:
-            if (s[1] == 'x') return scanHex(s + 2);
+            if (s[1] == 'x') {
+                t = scanHex(s + 2);
+                s = rareEnd_;
+                return t;
+            }
             [[fallthrough]];
         case sDigit: {
             std::int64_t v;
             if (const char* end = shortInteger(s, v)) {
                 t.code = Code::Int;
-                t.outOfRange = false;
                 t.value = double(v);
-                cursor_ = end;
-                return;
+                s = end;
+                return t;
             }
-            return scanNumber(s);
+            t = scanNumber(s);
+            s = rareEnd_;
+            return t;
         }
         case sPoint:
-            return scanNumber(s);
+            t = scanNumber(s);
+            s = rareEnd_;
+            return t;
         case sDollar:
-            return scanHex(s + 1);
+            t = scanHex(s + 1);
+            s = rareEnd_;
+            return t;
         case sName:
-            return scanName(s);
+            t = scanName(s);
+            s = rareEnd_;
+            return t;
         default: // the position does not move
             t.code = Code::Invalid;
-            cursor_ = s;
-            return;
+            return t;
         }
     }
 }
 
 // A hexadecimal literal after its prefix. Only the last eight digits count: the value is
 // 32-bit two's complement.
-void Parser::scanHex(const char* s) {
+Token Parser::scanHex(const char* s) {
     const char* digits = s;
     std::uint32_t v = 0;
     for (; is(*s, cHex); ++s) {
         const char d = *s;
         v = (v << 4) | std::uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
     }
-    token_.code = s == digits ? Code::Invalid : Code::Hex;
-    token_.value = double(static_cast<std::int32_t>(v));
-    cursor_ = s;
-    return;
+    Token t;
+    t.code = s == digits ? Code::Invalid : Code::Hex;
+    t.value = double(static_cast<std::int32_t>(v));
+    rareEnd_ = s;
+    return t;
 }
 
 // A name: the longest run of letters, "_", Cyrillic letters and digits.
-void Parser::scanName(const char* s) {
+Token Parser::scanName(const char* s) {
     const char* start = s;
     for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
     }
+    rareEnd_ = s;
+    Token t;
     const Name name = lookUp(start, s);
     switch (name) {
     case Name::Div:
-        token_.code = Code::Div;
+        t.code = Code::Div;
         break;
     case Name::Mod:
-        token_.code = Code::Mod;
+        t.code = Code::Mod;
         break;
     case Name::And:
-        token_.code = Code::And;
+        t.code = Code::And;
         break;
     case Name::Or:
-        token_.code = Code::Or;
+        t.code = Code::Or;
         break;
     case Name::Xor:
-        token_.code = Code::Xor;
+        t.code = Code::Xor;
         break;
     default:
-        token_.code = Code::Name;
-        token_.name = name;
+        t.code = Code::Name;
+        t.name = name;
         break;
     }
-    cursor_ = s;
-    return;
+    return t;
 }
 
 // A number literal: digits, then "." and digits, then blanks, then "E" or "e" with an
 // optional sign and at least one digit (blanks allowed around the sign).
-void Parser::scanNumber(const char* s) {
-    Token& t = token_;
+Token Parser::scanNumber(const char* s) {
+    Token t;
     const char c = *s;
     const char* start = s;
     std::uint64_t m = 0;
@@ -461,8 +494,8 @@ void Parser::scanNumber(const char* s) {
         fractionDigits = int(s - fraction);
         if (c == '.' && fractionDigits == 0) { // a lone "."
             t.code = Code::Invalid;
-            cursor_ = s;
-            return;
+            rareEnd_ = s;
+            return t;
         }
     }
     const char* mantissaEnd = s;
@@ -481,8 +514,8 @@ void Parser::scanNumber(const char* s) {
             ++s;
         if (!is(*s, cDigit)) {
             t.code = Code::Invalid;
-            cursor_ = s;
-            return;
+            rareEnd_ = s;
+            return t;
         }
         for (; is(*s, cDigit); ++s)
             DecimalBuilder::exponentDigit(exponent, *s);
@@ -500,45 +533,92 @@ void Parser::scanNumber(const char* s) {
         t.outOfRange = !value;
         t.value = value.value_or(0.0);
     }
-    cursor_ = s;
-    return;
+    rareEnd_ = s;
+    return t;
 }
 
 // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
 // additive   = term {("+" | "-") term}
 // term       = power {("*" | "/" | "div" | "mod") power}
 // power      = signed {"^" signed}
-// Every level is left-associative. `left` holds the operand already read; this reads the
-// operators of level `minLevel` (1 to 4) and tighter that follow it. An operation is
-// carried out as soon as its right operand has been read.
-bool Parser::climb(int minLevel, double& left) {
+// signed     = ["-" | "+"] logical
+// Every level is left-associative. The four levels are read in one loop: an operator
+// waits on a small stack until the operator after its right operand binds no tighter,
+// so an operation is carried out as soon as its right operand has been read, at the
+// same place in the text as a descent level by level would. The usual operands (number
+// literals and plain '%i') are read here; the rest goes through primary().
+bool Parser::comparison(double& out) {
+    struct Waiting {
+        double left;
+        Code op;
+    };
+    Waiting waiting[4]; // levels rise strictly from bottom to top: at most one per level
+    int n = 0;
+    const char* s = cursor_;
+    Token t = token_;
+    double v;
     for (;;) {
-        const int level = levelOf(token_.code);
-        if (level < minLevel) return true; // also no operator (level 0)
-        const Code op = token_.code;
-        next();
-        double right;
-        if (!signedTerm(right)) return false;
-        if (levelOf(token_.code) > level && !climb(level + 1, right)) return false;
-        if (!apply(op, left, right, left)) return false;
+        bool negate = false;
+        if (t.code == Code::Minus || t.code == Code::Plus) {
+            negate = t.code == Code::Minus;
+            t = scan(s);
+        }
+        std::int64_t number;
+        const char* end;
+        if ((t.code == Code::Int || t.code == Code::Real) && !t.outOfRange) {
+            v = t.value;
+            t = scan(s);
+        } else if (t.code == Code::Percent && (end = plainArgument(s, number)) &&
+                   number <= options_.argumentCount) {
+            // The plain '%i' with its look-ahead right after it (else primary() reads it);
+            // a single digit is read without the loop.
+            s = end;
+            t = scan(s);
+            if (number == 0) {
+                v = options_.lastResult;
+            } else {
+                const Number a = args_.argument(static_cast<int>(number));
+                if (!a.ok()) {
+                    cursor_ = s;
+                    return fail(a.failure);
+                }
+                v = a.value;
+            }
+        } else {
+            cursor_ = s;
+            token_ = t;
+            if (!primary(v)) return false;
+            s = cursor_;
+            t = token_;
+        }
+        if (t.code >= Code::And) {
+            cursor_ = s;
+            token_ = t;
+            if (!logicalTail(v)) return false;
+            s = cursor_;
+            t = token_;
+        }
+        if (negate) v = -v;
+        const int level = levelOf(t.code);
+        if (n > 0 && levelOf(waiting[n - 1].op) >= level) {
+            cursor_ = s; // the place of a failure
+            do {
+                --n;
+                if (!apply(waiting[n].op, waiting[n].left, v, v)) return false;
+            } while (n > 0 && levelOf(waiting[n - 1].op) >= level);
+        }
+        if (level == 0) break;
+        waiting[n++] = {v, t.code};
+        t = scan(s);
     }
+    cursor_ = s;
+    token_ = t;
+    out = v;
+    return true;
 }
 
-// signed = ["-" | "+"] logical
-bool Parser::signedTerm(double& out) {
-    if (at(Code::Minus) || at(Code::Plus)) {
-        const bool negate = at(Code::Minus);
-        next();
-        if (!logical(out)) return false;
-        if (negate) out = -out;
-        return true;
-    }
-    return logical(out);
-}
-
-// logical = primary {("and" | "or" | "xor") primary}
-bool Parser::logical(double& out) {
-    if (!primary(out)) return false;
+// logical = primary {("and" | "or" | "xor") primary}, after its first primary (in `out`)
+bool Parser::logicalTail(double& out) {
     while (token_.code >= Code::And) {
         const Code op = token_.code;
         next();

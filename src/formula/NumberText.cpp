@@ -43,6 +43,14 @@ std::optional<double> lenientToReal(std::string_view text) {
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     if (negative) ++p;
+    // The commonest text, a few plain digits ('45', '1006'), is exact as it stands.
+    if (p != end && end - p <= 15) {
+        std::uint64_t m = 0;
+        const char* q = p;
+        for (unsigned d; q != end && (d = unsigned(static_cast<unsigned char>(*q)) - '0') < 10; ++q)
+            m = m * 10 + d;
+        if (q == end) return negative ? -double(m) : double(m);
+    }
     // The short way: up to 19 digits in one integer, then one exact scaling. Anything it
     // cannot finish exactly is read again the long way.
     const char* const start = p;

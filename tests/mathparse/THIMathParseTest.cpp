@@ -168,6 +168,27 @@ TEST_F(MathParseTest, EachArgumentIsReadOncePerCalculation) {
     EXPECT_EQ(results.values.at(1).rdata, 12);
 }
 
+// Every read starts from an empty value: a source that answers nothing, or only adds to
+// what it is handed, must not see the previous argument's answer.
+TEST_F(MathParseTest, EachReadStartsFromAnEmptyValue) {
+    auto e = make("%1+%2+%3", 3, 1);
+    e->arg(1).connect(source(str("45")), 0);
+    Source& silent = source({});
+    silent.answer = [](TData&) {};
+    e->arg(2).connect(silent, 0);
+    Source& appending = source({});
+    appending.answer = [](TData& out) {
+        out.sdata += "7";
+        out.type = DataType::String;
+    };
+    e->arg(3).connect(appending, 0);
+    calc(*e);
+    calc(*e);
+    ASSERT_EQ(results.values.size(), 2u);
+    EXPECT_EQ(results.values[0].rdata, 45 + 0 + 7);
+    EXPECT_EQ(results.values[1].rdata, 45 + 0 + 7);
+}
+
 TEST_F(MathParseTest, UnlinkedArgumentsTakePendingValuesInScanOrder) {
     auto e = make("%2-%1*%3", 3, 1);
     // %3 is linked but answers Break, so it falls back to the pending values too.

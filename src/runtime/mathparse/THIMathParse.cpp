@@ -144,8 +144,11 @@ Number THIMathParse::argument(int i) {
     if (k >= args_.size()) return Number::of(0.0); // inputs removed during the scan
     CachedArgument& cached = cache_[k];
     if (cached.stamp == stamp_) return Number::of(cached.value);
-    // The linked source unless it answers Break, else the first pending value.
-    TData value = args_[k].read();
+    // The linked source unless it answers Break, else the first pending value. The
+    // answer goes into one reused value: a read allocates nothing once the text storage
+    // has grown to fit.
+    TData& value = answer_;
+    args_[k].readInto(value);
     if (value.isBreak()) value = pending_.takeFirst();
     // A failed formula element's result carries its failure on.
     if (value.isNull() && value.sdata == kFailureRecord)
