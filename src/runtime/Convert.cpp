@@ -19,7 +19,9 @@ std::optional<double> toRealChecked(const TData& d) {
     }
 }
 
-double toReal(const TData& d) { return toRealChecked(d).value_or(0.0); }
+double toReal(const TData& d) {
+    return toRealChecked(d).value_or(0.0);
+}
 
 std::int32_t toInteger(const TData& d) {
     switch (d.type) {

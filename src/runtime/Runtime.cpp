@@ -19,12 +19,15 @@ void Runtime::runStartupHandlers() {
     while (!startupHandlers_.empty()) {
         auto handlers = std::move(startupHandlers_);
         startupHandlers_.clear();
-        for (auto& h : handlers) h();
+        for (auto& h : handlers)
+            h();
     }
     startupComplete_ = true;
 }
 
-TData& Runtime::sharedCell(std::string_view name) { return shared_[asciiLower(name)]; }
+TData& Runtime::sharedCell(std::string_view name) {
+    return shared_[asciiLower(name)];
+}
 
 void Runtime::messageBox(Element* owner, std::string_view caption, std::string_view text) {
     if (messageBox_) {
@@ -35,8 +38,8 @@ void Runtime::messageBox(Element* owner, std::string_view caption, std::string_v
     std::fprintf(stderr, "%s: %s\n", cp1251ToUtf8(caption).c_str(), cp1251ToUtf8(text).c_str());
 }
 
-void Runtime::shellOpen(std::string_view verb, std::string_view file,
-                        std::string_view parameters, int showMode) {
+void Runtime::shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
+                        int showMode) {
     if (shellOpen_) shellOpen_(verb, file, parameters, showMode);
 }
 

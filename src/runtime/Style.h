@@ -23,7 +23,9 @@ constexpr Color clWhite = 0xFFFFFFu;
 constexpr Color rgb(int r, int g, int b) {
     return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
 }
-constexpr bool isSystemColor(Color c) { return (c & kSystemColor) == kSystemColor; }
+constexpr bool isSystemColor(Color c) {
+    return (c & kSystemColor) == kSystemColor;
+}
 
 enum FontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -37,6 +39,8 @@ struct TFontRec {
 
 // The pixel height of a font: -((points * dpi + 36) div 72); the program always
 // lays out at 96 dots per inch.
-constexpr int fontPixelHeight(int points, int dpi = 96) { return (points * dpi + 36) / 72; }
+constexpr int fontPixelHeight(int points, int dpi = 96) {
+    return (points * dpi + 36) / 72;
+}
 
 } // namespace fli

@@ -72,7 +72,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     boundary_->setWorkLinkCount(1);
     boundary_->setDataOutputCount(1);
 
-    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");        // 3
+    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");      // 3
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation

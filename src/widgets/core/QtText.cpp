@@ -19,7 +19,8 @@ QString toQString(std::string_view cp1251) {
 std::string fromQString(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t cp : text.toUcs4()) out.push_back(unicodeToCp1251(cp));
+    for (char32_t cp : text.toUcs4())
+        out.push_back(unicodeToCp1251(cp));
     return out;
 }
 

@@ -2,10 +2,11 @@
 
 #include "QtText.h"
 
-
 namespace fli {
 
-VisualElement::~VisualElement() { delete widget_.data(); }
+VisualElement::~VisualElement() {
+    delete widget_.data();
+}
 
 QFont toQFont(const TFontRec& f) {
     QFont font(toQString(f.name));
