@@ -2,16 +2,8 @@
 
 namespace fli {
 
-TData& TData::operator=(const TData& other) {
+TData& TData::assignChain(const TData& other) {
     if (this == &other) return *this;
-    if (!other.next_ && !next_) { // a single value, the usual case: no chain to build
-        type = other.type;
-        idata = other.idata;
-        sdata = other.sdata;
-        rdata = other.rdata;
-        object = other.object;
-        return *this;
-    }
     // Copy the chain node by node (a recursive copy could exhaust the stack on a long
     // chain), and build it before anything is replaced: `other` may be part of the
     // chain that this assignment frees.
@@ -30,15 +22,10 @@ TData& TData::operator=(const TData& other) {
     return *this;
 }
 
-TData::~TData() {
-    // Unlink the chain iteratively so that a long chain cannot exhaust the stack.
-    std::unique_ptr<TData> rest = std::move(next_);
-    while (rest) rest = std::move(rest->next_);
-}
-
 void TData::append(TData value) {
     TData* last = this;
-    while (last->next_) last = last->next_.get();
+    while (last->next_)
+        last = last->next_.get();
     last->next_ = std::make_unique<TData>(std::move(value));
 }
 
@@ -63,16 +50,11 @@ TData TData::first() const {
     return d;
 }
 
-void TData::reset() {
-    type = DataType::Null;
-    idata = 0;
-    sdata.clear();
-    rdata = 0.0;
-    object = nullptr;
-    if (next_) {
-        std::unique_ptr<TData> rest = std::move(next_);
-        while (rest) rest = std::move(rest->next_);
-    }
+// Unlinks the chain iteratively so that a long chain cannot exhaust the stack.
+void TData::dropChain() {
+    std::unique_ptr<TData> rest = std::move(next_);
+    while (rest)
+        rest = std::move(rest->next_);
 }
 
 } // namespace fli

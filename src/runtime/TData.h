@@ -65,9 +65,20 @@ public:
     TData() = default;
     TData(const TData& other) { *this = other; }
     TData(TData&&) noexcept = default;
-    TData& operator=(const TData& other);
+    TData& operator=(const TData& other) {
+        if (next_ || other.next_) return assignChain(other);
+        // A single value, the usual case: no chain to build.
+        type = other.type;
+        idata = other.idata;
+        sdata = other.sdata;
+        rdata = other.rdata;
+        object = other.object;
+        return *this;
+    }
     TData& operator=(TData&&) noexcept = default;
-    ~TData();
+    ~TData() {
+        if (next_) dropChain();
+    }
 
     static TData null() { return {}; }
     static TData integer(std::int32_t v) {
@@ -109,9 +120,19 @@ public:
     TData first() const;
     // Makes this an empty (Null, unchained) value again, keeping the text's storage for
     // reuse.
-    void reset();
+    void reset() {
+        type = DataType::Null;
+        idata = 0;
+        sdata.clear();
+        rdata = 0.0;
+        object = nullptr;
+        if (next_) dropChain();
+    }
 
 private:
+    TData& assignChain(const TData& other);
+    void dropChain();
+
     std::unique_ptr<TData> next_;
 };
 

@@ -38,12 +38,26 @@ void THIMathParse::onEvent(int input, TData& data) {
     if (input == doCalc) calculate(data);
 }
 
+namespace {
+
+// Null, unchained and without text, number or object: what a move would leave behind.
+bool isEmptyValue(const TData& d) {
+    return d.type == DataType::Null && !d.next() && d.sdata.empty() && d.idata == 0 &&
+           d.rdata == 0.0 && !d.object;
+}
+
+} // namespace
+
 void THIMathParse::calculate(TData& data) {
     // A source that answered a read by calculating this element again would pull the
     // ground from under the running scan: such a call is refused.
     if (busy_) return;
     busy_ = true;
-    pending_ = std::move(data);
+    // The usual call brings an empty value: then there is nothing to move.
+    if (isEmptyValue(data))
+        pending_.reset();
+    else
+        pending_ = std::move(data);
     if (++stamp_ == 0) { // after 2^32 calculations: forget every stamp once
         for (CachedArgument& c : cache_)
             c.stamp = 0;
@@ -149,16 +163,45 @@ Number THIMathParse::argument(int i) {
     // has grown to fit.
     TData& value = answer_;
     args_[k].readInto(value);
+    double v;
+    if (value.type == DataType::Real) { // the usual kinds without the general conversion
+        v = value.rdata;
+        if (!std::isfinite(v)) return Number::failed(Failure::Calculation);
+    } else if (value.type == DataType::Integer) {
+        v = double(value.idata);
+    } else if (!shortDigits(value, v)) {
+        const Number n = unusualArgument(value);
+        if (!n.ok()) return n;
+        v = n.value;
+    }
+    cached.value = v;
+    cached.stamp = stamp_;
+    return Number::of(v);
+}
+
+// A String of 1 to 15 plain digits, read as the lenient reading would: exactly.
+bool THIMathParse::shortDigits(const TData& value, double& out) {
+    if (value.type != DataType::String) return false;
+    const std::size_t size = value.sdata.size();
+    if (size - 1 >= 15) return false;
+    const char* p = value.sdata.data();
+    std::uint64_t m = 0;
+    for (std::size_t j = 0; j < size; ++j) {
+        const unsigned d = unsigned(static_cast<unsigned char>(p[j])) - '0';
+        if (d >= 10) return false;
+        m = m * 10 + d;
+    }
+    out = double(m);
+    return true;
+}
+
+// Every other answer: Break takes the first pending value, a failed formula element's
+// result carries its failure on, and the rest goes through the general conversion.
+Number THIMathParse::unusualArgument(TData& value) {
     if (value.isBreak()) value = pending_.takeFirst();
-    // A failed formula element's result carries its failure on.
     if (value.isNull() && value.sdata == kFailureRecord)
         return Number::failed(value.idata > 0 ? Failure::Calculation : Failure::Syntax);
-    const Number n = toNumber(value);
-    if (n.ok()) {
-        cached.value = n.value;
-        cached.stamp = stamp_;
-    }
-    return n;
+    return toNumber(value);
 }
 
 formula::Collection THIMathParse::array(int i) {

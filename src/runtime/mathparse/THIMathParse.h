@@ -69,6 +69,8 @@ private:
     void succeed(TData& value);
     void fail(formula::Failure kind, int position);
     formula::Number toNumber(const TData& value) const;
+    static bool shortDigits(const TData& value, double& out);
+    [[gnu::noinline]] formula::Number unusualArgument(TData& value);
 
     formula::Number argument(int i) override;
     formula::Collection array(int i) override;
