@@ -228,6 +228,10 @@ private:
     // Reads the token at `s` and moves `s` past it. Inlined into the hot loop, where
     // the cursor and the token stay in registers.
     [[gnu::always_inline]] Token scan(const char*& s);
+    // As scan(), with the tokens that usually stand there tried first: an operand after
+    // an operator or a sign, an operator (or the end) after an operand.
+    [[gnu::always_inline]] Token scanOperand(const char*& s);
+    [[gnu::always_inline]] Token scanOperator(const char*& s);
     // The longer tokens: each reads from `s` and leaves the end in rareEnd_.
     [[gnu::noinline]] Token scanHex(const char* s);
     [[gnu::noinline]] Token scanName(const char* s);
@@ -427,6 +431,53 @@ inline Token Parser::scan(const char*& s) {
     }
 }
 
+inline Token Parser::scanOperand(const char*& s) {
+    while (*s == ' ')
+        ++s;
+    Token t;
+    if (*s == '%') {
+        t.code = Code::Percent;
+        ++s;
+        return t;
+    }
+    if (*s == '(') {
+        t.code = Code::Open;
+        ++s;
+        return t;
+    }
+    std::int64_t v;
+    const char* end;
+    if (unsigned(static_cast<unsigned char>(*s)) - '1' < 9 && (end = shortInteger(s, v))) {
+        t.code = Code::Int;
+        t.value = double(v);
+        s = end;
+        return t;
+    }
+    return scan(s);
+}
+
+inline Token Parser::scanOperator(const char*& s) {
+    while (*s == ' ')
+        ++s;
+    const auto c = static_cast<unsigned char>(*s);
+    Token t;
+    if (kStart[c] == sSign) {
+        ++s;
+        while (is(*s, cBlank))
+            ++s;
+        // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
+        t.code = (*s == '+' || *s == '-') ? Code::Invalid : kCharCode[c];
+        return t;
+    }
+    if (c == ')') {
+        t.code = Code::Close;
+        ++s;
+        return t;
+    }
+    if (c == static_cast<unsigned char>(kEndOfText)) return t; // Code::End, the position stays
+    return scan(s);
+}
+
 // A hexadecimal literal after its prefix. Only the last eight digits count: the value is
 // 32-bit two's complement.
 Token Parser::scanHex(const char* s) {
@@ -561,19 +612,19 @@ bool Parser::comparison(double& out) {
         bool negate = false;
         if (t.code == Code::Minus || t.code == Code::Plus) {
             negate = t.code == Code::Minus;
-            t = scan(s);
+            t = scanOperand(s);
         }
         std::int64_t number;
         const char* end;
         if ((t.code == Code::Int || t.code == Code::Real) && !t.outOfRange) {
             v = t.value;
-            t = scan(s);
+            t = scanOperator(s);
         } else if (t.code == Code::Percent && (end = plainArgument(s, number)) &&
                    number <= options_.argumentCount) {
             // The plain '%i' with its look-ahead right after it (else primary() reads it);
             // a single digit is read without the loop.
             s = end;
-            t = scan(s);
+            t = scanOperator(s);
             if (number == 0) {
                 v = options_.lastResult;
             } else {
@@ -584,6 +635,15 @@ bool Parser::comparison(double& out) {
                 }
                 v = a.value;
             }
+        } else if (t.code == Code::Open) { // a group, as group() reads it
+            cursor_ = s;
+            if (!enter()) return false;
+            token_ = scanOperand(cursor_);
+            if (!comparison(v)) return false;
+            s = cursor_;
+            if (token_.code != Code::Close) return fail(Failure::Syntax);
+            leave();
+            t = scanOperator(s);
         } else {
             cursor_ = s;
             token_ = t;
@@ -609,7 +669,7 @@ bool Parser::comparison(double& out) {
         }
         if (level == 0) break;
         waiting[n++] = {v, t.code};
-        t = scan(s);
+        t = scanOperand(s);
     }
     cursor_ = s;
     token_ = t;

@@ -70,7 +70,7 @@ public:
         // A single value, the usual case: no chain to build.
         type = other.type;
         idata = other.idata;
-        sdata = other.sdata;
+        if (!(sdata.empty() && other.sdata.empty())) sdata = other.sdata; // most carry none
         rdata = other.rdata;
         object = other.object;
         return *this;
