@@ -213,6 +213,7 @@ public:
         : begin_(text), cursor_(text), options_(options), args_(args) {}
 
     void next() { token_ = scan(cursor_); }
+    void start() { token_ = scanOperand(cursor_); } // the first token: usually an operand
     bool comparison(double& out);
 
     bool atEnd() const { return token_.code == Code::End; }
@@ -1051,7 +1052,7 @@ Outcome evaluate(std::string_view stored, const Options& options, ArgumentProvid
     if (stored.empty() || stored.back() != kEndOfText || stored.size() - 1 > kMaxFormulaLength)
         return {Failure::Syntax, 0, 0.0};
     Parser parser(stored.data(), options, args);
-    parser.next();
+    parser.start();
     double value;
     if (!parser.comparison(value)) return parser.failed();
     if (!parser.atEnd()) {
