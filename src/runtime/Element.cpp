@@ -16,15 +16,6 @@ TData DataInput::read() const {
     return out;
 }
 
-void DataInput::readInto(TData& out) const {
-    out.reset();
-    if (!source_) {
-        out.type = DataType::Break;
-    } else if (source_->runtime().dispatchLive()) {
-        source_->readData(output_, out);
-    }
-}
-
 TData DataInput::ask(TData value) const {
     if (!source_) return TData::breakValue();
     if (!source_->runtime().dispatchLive()) return {};

@@ -67,7 +67,15 @@ public:
     TData read() const;
     // As read(), answered into `out` (whatever it held is dropped first), so that an
     // element that reads often can reuse one value and its text storage.
-    void readInto(TData& out) const;
+    // Inline: the formula element reads its arguments through here on every calculation.
+    void readInto(TData& out) const {
+        out.reset();
+        if (!source_) {
+            out.type = DataType::Break;
+        } else if (source_->runtime().dispatchLive()) {
+            source_->readData(output_, out);
+        }
+    }
 
     // The full read of a data input: the linked source unless it answers Break, then the
     // element's own `setting` when it is not empty (Null), then the first of the values
