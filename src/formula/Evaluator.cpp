@@ -603,9 +603,13 @@ bool Parser::comparison(double& out) {
     struct Waiting {
         double left;
         Code op;
+        std::int8_t level; // levelOf(op), kept to spare the look-up when the stack unwinds
     };
-    Waiting waiting[4]; // levels rise strictly from bottom to top: at most one per level
-    int n = 0;
+    // Levels rise strictly from bottom to top: at most one per level, above a bottom mark
+    // whose level no operator reaches, so that unwinding needs no count check.
+    Waiting stack[5];
+    stack[0].level = -1;
+    Waiting* top = stack;
     const char* s = cursor_;
     Token t = token_;
     double v;
@@ -661,15 +665,18 @@ bool Parser::comparison(double& out) {
         }
         if (negate) v = -v;
         const int level = levelOf(t.code);
-        if (n > 0 && levelOf(waiting[n - 1].op) >= level) {
-            cursor_ = s; // the place of a failure
-            do {
-                --n;
-                if (!apply(waiting[n].op, waiting[n].left, v, v)) return false;
-            } while (n > 0 && levelOf(waiting[n - 1].op) >= level);
+        while (top->level >= level) {
+            if (!apply(top->op, top->left, v, v)) {
+                // apply() saw the cursor of before: the failure is here, at `s`
+                cursor_ = s;
+                failurePosition_ = position();
+                return false;
+            }
+            --top;
         }
         if (level == 0) break;
-        waiting[n++] = {v, t.code};
+        ++top;
+        *top = {v, t.code, static_cast<std::int8_t>(level)};
         t = scanOperand(s);
     }
     cursor_ = s;
