@@ -621,11 +621,8 @@ bool Parser::comparison(double& out) {
         }
         std::int64_t number;
         const char* end;
-        if ((t.code == Code::Int || t.code == Code::Real) && !t.outOfRange) {
-            v = t.value;
-            t = scanOperator(s);
-        } else if (t.code == Code::Percent && (end = plainArgument(s, number)) &&
-                   number <= options_.argumentCount) {
+        if (t.code == Code::Percent && (end = plainArgument(s, number)) &&
+            number <= options_.argumentCount) {
             // The plain '%i' with its look-ahead right after it (else primary() reads it);
             // a single digit is read without the loop.
             s = end;
@@ -640,6 +637,9 @@ bool Parser::comparison(double& out) {
                 }
                 v = a.value;
             }
+        } else if ((t.code == Code::Int || t.code == Code::Real) && !t.outOfRange) {
+            v = t.value;
+            t = scanOperator(s);
         } else if (t.code == Code::Open) { // a group, as group() reads it
             cursor_ = s;
             if (!enter()) return false;
