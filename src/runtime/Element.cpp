@@ -4,7 +4,9 @@ namespace fli {
 
 void Element::onEvent(int, TData&) {}
 
-void Element::readData(int, TData& out) { out = TData::breakValue(); }
+void Element::readData(int, TData& out) {
+    out = TData::breakValue();
+}
 
 TData DataInput::read() const {
     TData out;
