@@ -17,9 +17,9 @@ struct Number {
     Failure failure = Failure::None;
     double value = 0.0;
 
-    static Number of(double v) { return {Failure::None, v}; }
-    static Number failed(Failure f) { return {f, 0.0}; }
-    bool ok() const { return failure == Failure::None; }
+    static constexpr Number of(double v) { return {Failure::None, v}; }
+    static constexpr Number failed(Failure f) { return {f, 0.0}; }
+    constexpr bool ok() const { return failure == Failure::None; }
 };
 
 // An array or matrix that an argument's source handed out; null when it has none.

@@ -199,6 +199,12 @@ inline bool toInt64(double v, std::int64_t& out) {
     return true;
 }
 
+// A calculation's result must be a finite double: an infinity or a not-a-number means
+// a division by zero, an invalid operation or an overflow just happened.
+inline Number checked(double v) {
+    return std::isfinite(v) ? Number::of(v) : Number::failed(Failure::Calculation);
+}
+
 // Logarithms go through log2, as the language defines them.
 double ln(double x) {
     static const double log2e = std::log2(kE);
@@ -213,7 +219,8 @@ public:
         : begin_(text), cursor_(text), options_(options), args_(args) {}
 
     void next() { token_ = scan(cursor_); }
-    void start() { token_ = scanOperand(cursor_); } // the first token: usually an operand
+    // Reads a comparison from the unread text at the cursor; leaves the token after it
+    // as the current one.
     bool comparison(double& out);
 
     bool atEnd() const { return token_.code == Code::End; }
@@ -229,15 +236,19 @@ private:
     // Reads the token at `s` and moves `s` past it. Inlined into the hot loop, where
     // the cursor and the token stay in registers.
     [[gnu::always_inline]] Token scan(const char*& s);
-    // As scan(), with the tokens that usually stand there tried first: an operand after
-    // an operator or a sign, an operator (or the end) after an operand.
-    [[gnu::always_inline]] Token scanOperand(const char*& s);
-    [[gnu::always_inline]] Token scanOperator(const char*& s);
+    // The token after an operand, as scan() reads it, with the usual operators (and the
+    // end) tried first. Only the code is returned; a token that needs more (a number, a
+    // name) is left complete in token_.
+    [[gnu::always_inline]] Code scanOperator(const char*& s);
+    // An operand that the hot loop of comparison() does not read itself, from the token
+    // at `s`, through primary().
+    // Reads from cursor_ and leaves the token after the operand in token_.
+    [[gnu::noinline]] Number otherOperand();
     // The longer tokens: each reads from `s` and leaves the end in rareEnd_.
     [[gnu::noinline]] Token scanHex(const char* s);
     [[gnu::noinline]] Token scanName(const char* s);
     [[gnu::noinline]] Token scanNumber(const char* s);
-    bool logicalTail(double& out);
+    Number logicalTail(double left);
     bool primary(double& out);
     bool argument(double& out);
     // The rarer forms stay out of line so that the hot functions keep small frames.
@@ -246,9 +257,11 @@ private:
     [[gnu::noinline]] bool function(Name f, double& out);
     [[gnu::noinline]] bool group(double& out);
 
-    bool apply(Code op, double a, double b, double& out);
-    [[gnu::noinline]] bool whole(Code op, double a, double b, double& out);
-    [[gnu::noinline]] bool power(double x, double y, double& out);
+    // The binary operations; a failure is always a calculation error, which the caller
+    // reports where the pass stands.
+    static Number apply(Code op, double a, double b);
+    [[gnu::noinline]] static Number whole(Code op, double a, double b);
+    [[gnu::noinline]] static Number power(double x, double y);
     bool compute(Name f, double x, double y, double& out);
 
     bool at(Code c) const { return token_.code == c; }
@@ -266,17 +279,33 @@ private:
     }
     void leave() { --depth_; }
 
+    // An operator waiting for its right operand, or a mark: the bottom of a comparison
+    // (op End) or an open bracket (op Open).
+    struct Waiting {
+        double left;
+        Code op;
+        std::int8_t level; // levelOf(op); -1 for a mark, which no operator reaches
+        bool negate;       // of a bracket's mark: the sign before the bracket
+    };
+    // Levels rise strictly from a mark upwards, so a mark has at most four operators
+    // above it. Every mark but the first comes with a nesting level (enter()).
+    static constexpr int kStackSize = 1 + (kMaxNesting + 1) * 5;
+
     const char* const begin_;
     // The next unread character and the current token, for the parts that are not the
     // hot loop of comparison(); it keeps its own copies and hands them over around calls.
     const char* cursor_;
     Token token_;
+    // The waiting operators of every comparison under way, shared so that the nested
+    // ones (function arguments, indexes) continue above the one that reads them.
+    Waiting* top_ = stack_; // stack_[0] stays unused
     const char* rareEnd_ = nullptr; // where the last long token ended
     int depth_ = 0;
     Failure failure_ = Failure::None;
     int failurePosition_ = 0;
     const Options& options_;
     ArgumentProvider& args_;
+    Waiting stack_[kStackSize];
 };
 
 // The common number literal read at once: up to 15 digits followed by a character that
@@ -432,51 +461,24 @@ inline Token Parser::scan(const char*& s) {
     }
 }
 
-inline Token Parser::scanOperand(const char*& s) {
-    while (*s == ' ')
-        ++s;
-    Token t;
-    if (*s == '%') {
-        t.code = Code::Percent;
-        ++s;
-        return t;
-    }
-    if (*s == '(') {
-        t.code = Code::Open;
-        ++s;
-        return t;
-    }
-    std::int64_t v;
-    const char* end;
-    if (unsigned(static_cast<unsigned char>(*s)) - '1' < 9 && (end = shortInteger(s, v))) {
-        t.code = Code::Int;
-        t.value = double(v);
-        s = end;
-        return t;
-    }
-    return scan(s);
-}
-
-inline Token Parser::scanOperator(const char*& s) {
+inline Code Parser::scanOperator(const char*& s) {
     while (*s == ' ')
         ++s;
     const auto c = static_cast<unsigned char>(*s);
-    Token t;
     if (kStart[c] == sSign) {
         ++s;
         while (is(*s, cBlank))
             ++s;
         // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
-        t.code = (*s == '+' || *s == '-') ? Code::Invalid : kCharCode[c];
-        return t;
+        return (*s == '+' || *s == '-') ? Code::Invalid : kCharCode[c];
     }
     if (c == ')') {
-        t.code = Code::Close;
         ++s;
-        return t;
+        return Code::Close;
     }
-    if (c == static_cast<unsigned char>(kEndOfText)) return t; // Code::End, the position stays
-    return scan(s);
+    if (c == static_cast<unsigned char>(kEndOfText)) return Code::End; // the position stays
+    token_ = scan(s);
+    return token_.code;
 }
 
 // A hexadecimal literal after its prefix. Only the last eight digits count: the value is
@@ -589,44 +591,93 @@ Token Parser::scanNumber(const char* s) {
     return t;
 }
 
+// What the hot loop of comparison() does with the character where an operand starts.
+enum OperandStart : std::uint8_t {
+    oOther,   // read as a token, through primary()
+    oPercent, // an argument
+    oDigit,   // 1 to 9: most likely a short integer
+    // what may come before the operand
+    oBlank,
+    oSign, // "+" or "-"
+    oOpen, // a bracket
+};
+
+constexpr std::array<std::uint8_t, 256> makeOperandStarts() {
+    std::array<std::uint8_t, 256> t{};
+    t[' '] = t['\t'] = oBlank;
+    t['+'] = t['-'] = oSign;
+    t['%'] = oPercent;
+    t['('] = oOpen;
+    for (int c = '1'; c <= '9'; ++c)
+        t[c] = oDigit;
+    return t;
+}
+constexpr std::array<std::uint8_t, 256> kOperandStart = makeOperandStarts();
+
 // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
 // additive   = term {("+" | "-") term}
 // term       = power {("*" | "/" | "div" | "mod") power}
 // power      = signed {"^" signed}
 // signed     = ["-" | "+"] logical
-// Every level is left-associative. The four levels are read in one loop: an operator
-// waits on a small stack until the operator after its right operand binds no tighter,
-// so an operation is carried out as soon as its right operand has been read, at the
-// same place in the text as a descent level by level would. The usual operands (number
-// literals and plain '%i') are read here; the rest goes through primary().
+// Every level is left-associative. The four levels, and the brackets of a group, are
+// read in one loop: an operator waits on a stack until the operator after its right
+// operand binds no tighter, so an operation is carried out as soon as its right operand
+// has been read, at the same place in the text as a descent level by level would. A
+// group's "(" puts a mark on the stack that its ")" takes off again. The usual operands
+// (number literals and plain '%i') are read here; the rest goes through primary().
 bool Parser::comparison(double& out) {
-    struct Waiting {
-        double left;
-        Code op;
-        std::int8_t level; // levelOf(op), kept to spare the look-up when the stack unwinds
-    };
-    // Levels rise strictly from bottom to top: at most one per level, above a bottom mark
-    // whose level no operator reaches, so that unwinding needs no count check.
-    Waiting stack[5];
-    stack[0].level = -1;
-    Waiting* top = stack;
+    Waiting* const base = top_;
+    Waiting* top = base + 1;
+    top->op = Code::End;
+    top->level = -1;
     const char* s = cursor_;
-    Token t = token_;
+    Code code;
     double v;
     for (;;) {
+        // Blanks, a sign and the brackets that open before the operand.
         bool negate = false;
-        if (t.code == Code::Minus || t.code == Code::Plus) {
-            negate = t.code == Code::Minus;
-            t = scanOperand(s);
+        auto c = static_cast<unsigned char>(*s);
+        if (kOperandStart[c] >= oBlank) [[unlikely]] {
+            for (;;) {
+                const auto k = kOperandStart[c];
+                if (k == oBlank) {
+                    ++s;
+                } else if (k == oOpen) {
+                    ++s;
+                    if (depth_ >= kMaxNesting) {
+                        cursor_ = s;
+                        return fail(Failure::Calculation);
+                    }
+                    ++depth_;
+                    ++top;
+                    top->op = Code::Open;
+                    top->level = -1;
+                    top->negate = negate;
+                    negate = false;
+                } else if (k == oSign) {
+                    // Blanks may follow the sign, another sign may not: '2*-3' must be
+                    // '2*(-3)'.
+                    ++s;
+                    while (is(*s, cBlank))
+                        ++s;
+                    if (*s == '+' || *s == '-') {
+                        cursor_ = s;
+                        return fail(Failure::Syntax);
+                    }
+                    negate = c == '-';
+                } else {
+                    break;
+                }
+                c = static_cast<unsigned char>(*s);
+            }
         }
         std::int64_t number;
         const char* end;
-        if (t.code == Code::Percent && (end = plainArgument(s, number)) &&
-            number <= options_.argumentCount) {
+        if (c == '%' && (end = plainArgument(s + 1, number)) && number <= options_.argumentCount) {
             // The plain '%i' with its look-ahead right after it (else primary() reads it);
             // a single digit is read without the loop.
             s = end;
-            t = scanOperator(s);
+            code = scanOperator(s);
             if (number == 0) {
                 v = options_.lastResult;
             } else {
@@ -637,65 +688,86 @@ bool Parser::comparison(double& out) {
                 }
                 v = a.value;
             }
-        } else if ((t.code == Code::Int || t.code == Code::Real) && !t.outOfRange) {
-            v = t.value;
-            t = scanOperator(s);
-        } else if (t.code == Code::Open) { // a group, as group() reads it
-            cursor_ = s;
-            if (!enter()) return false;
-            token_ = scanOperand(cursor_);
-            if (!comparison(v)) return false;
-            s = cursor_;
-            if (token_.code != Code::Close) return fail(Failure::Syntax);
-            leave();
-            t = scanOperator(s);
+        } else if (kOperandStart[c] == oDigit && (end = shortInteger(s, number))) {
+            v = double(number);
+            s = end;
+            code = scanOperator(s);
         } else {
+            top_ = top;
             cursor_ = s;
-            token_ = t;
-            if (!primary(v)) return false;
+            const Number n = otherOperand();
+            if (!n.ok()) return false;
+            v = n.value;
             s = cursor_;
-            t = token_;
+            code = token_.code;
         }
-        if (t.code >= Code::And) {
-            cursor_ = s;
-            token_ = t;
-            if (!logicalTail(v)) return false;
-            s = cursor_;
-            t = token_;
-        }
-        if (negate) v = -v;
-        const int level = levelOf(t.code);
-        while (top->level >= level) {
-            if (!apply(top->op, top->left, v, v)) {
-                // apply() saw the cursor of before: the failure is here, at `s`
+        // After the operand: its word operators, its sign, the operations it completes,
+        // and the brackets it closes.
+        int level;
+        for (;;) {
+            if (code >= Code::And) {
                 cursor_ = s;
-                failurePosition_ = position();
-                return false;
+                token_.code = code;
+                top_ = top;
+                const Number n = logicalTail(v);
+                if (!n.ok()) return false;
+                v = n.value;
+                s = cursor_;
+                code = token_.code;
             }
+            if (negate) v = -v;
+            level = levelOf(code);
+            while (top->level >= level) {
+                const Number n = apply(top->op, top->left, v);
+                if (!n.ok()) [[unlikely]] {
+                    cursor_ = s;
+                    return fail(Failure::Calculation);
+                }
+                v = n.value;
+                --top;
+            }
+            if (level != 0 || top->op != Code::Open) break;
+            // A group ends at its ")" and counts as the operand of what stands before it.
+            if (code != Code::Close) {
+                cursor_ = s;
+                return fail(Failure::Syntax);
+            }
+            --depth_;
+            negate = top->negate;
             --top;
+            code = scanOperator(s);
         }
         if (level == 0) break;
         ++top;
-        *top = {v, t.code, static_cast<std::int8_t>(level)};
-        t = scanOperand(s);
+        top->left = v;
+        top->op = code;
+        top->level = static_cast<std::int8_t>(level);
     }
     cursor_ = s;
-    token_ = t;
+    token_.code = code;
+    top_ = base;
     out = v;
     return true;
 }
 
-// logical = primary {("and" | "or" | "xor") primary}, after its first primary (in `out`)
-bool Parser::logicalTail(double& out) {
+Number Parser::otherOperand() {
+    next();
+    double v;
+    if (!primary(v)) return Number::failed(failure_);
+    return Number::of(v);
+}
+
+// logical = primary {("and" | "or" | "xor") primary}, after its first primary (`left`)
+Number Parser::logicalTail(double left) {
     while (token_.code >= Code::And) {
         const Code op = token_.code;
         next();
         double right;
-        if (!primary(right)) return false;
-        const bool a = out != 0.0, b = right != 0.0;
-        out = (op == Code::And ? a && b : op == Code::Or ? a || b : a != b) ? 1.0 : 0.0;
+        if (!primary(right)) return Number::failed(failure_);
+        const bool a = left != 0.0, b = right != 0.0;
+        left = (op == Code::And ? a && b : op == Code::Or ? a || b : a != b) ? 1.0 : 0.0;
     }
-    return true;
+    return Number::of(left);
 }
 
 // primary = number | hexadecimal | "pi" | "e" | "(" comparison ")"
@@ -734,7 +806,6 @@ bool Parser::primary(double& out) {
 // group = "(" comparison ")"
 bool Parser::group(double& out) {
     if (!enter()) return false;
-    next();
     if (!comparison(out)) return false;
     if (!at(Code::Close)) return fail(Failure::Syntax);
     leave();
@@ -773,14 +844,12 @@ bool Parser::argument(double& out) {
 // indexed = "[" comparison ["," comparison] "]"   (after "%" integer)
 bool Parser::indexed(int i, double& out) {
     if (!enter()) return false;
-    next();
     double x;
     if (!comparison(x)) return false;
     Number item;
     if (at(Code::Comma)) {
         const Collection matrix = args_.matrix(i);
         if (!matrix.object) return fail(Failure::Calculation);
-        next();
         double y;
         if (!comparison(y)) return false;
         if (!at(Code::CloseSquare)) return fail(Failure::Syntax);
@@ -804,7 +873,6 @@ bool Parser::indexed(int i, double& out) {
 // called = "(" comparison ")"   (after "%" integer)
 bool Parser::called(int i, double& out) {
     if (!enter()) return false;
-    next();
     double x;
     if (!comparison(x)) return false;
     if (!at(Code::Close)) return fail(Failure::Syntax);
@@ -823,7 +891,6 @@ bool Parser::function(Name f, double& out) {
     next();
     if (!at(Code::Open)) return fail(Failure::Syntax);
     if (!enter()) return false;
-    next();
     double x;
     if (!comparison(x)) return false;
     double y = 1.0;
@@ -831,21 +898,18 @@ bool Parser::function(Name f, double& out) {
     case Name::Atan:
     case Name::Log:
         if (!at(Code::Comma)) return fail(Failure::Syntax);
-        next();
         if (!comparison(y)) return false;
         break;
     case Name::Round:
     case Name::Frac:
     case Name::Trunc:
         if (at(Code::Comma)) {
-            next();
             if (!comparison(y)) return false;
         }
         break;
     case Name::Min:
     case Name::Max:
         while (at(Code::Comma)) {
-            next();
             if (!comparison(y)) return false;
             if (f == Name::Min ? y < x : y > x) x = y;
         }
@@ -860,63 +924,57 @@ bool Parser::function(Name f, double& out) {
     return true;
 }
 
-bool Parser::apply(Code op, double a, double b, double& out) {
+Number Parser::apply(Code op, double a, double b) {
     switch (op) {
     case Code::Equal:
-        out = a == b;
-        return true;
+        return Number::of(a == b);
     case Code::Less:
-        out = a < b;
-        return true;
+        return Number::of(a < b);
     case Code::Greater:
-        out = a > b;
-        return true;
+        return Number::of(a > b);
     case Code::LessEqual:
-        out = a <= b;
-        return true;
+        return Number::of(a <= b);
     case Code::GreaterEqual:
-        out = a >= b;
-        return true;
+        return Number::of(a >= b);
     case Code::Plus:
-        return finite(a + b, out);
+        return checked(a + b);
     case Code::Minus:
-        return finite(a - b, out);
+        return checked(a - b);
     case Code::Times:
-        return finite(a * b, out);
+        return checked(a * b);
     case Code::Divide:
-        if (b == 0.0) return fail(Failure::Calculation);
-        return finite(a / b, out);
+        if (b == 0.0) return Number::failed(Failure::Calculation);
+        return checked(a / b);
     case Code::Power:
-        return power(a, b, out);
+        return power(a, b);
     default: // Div, Mod
-        return whole(op, a, b, out);
+        return whole(op, a, b);
     }
 }
 
 // "div" and "mod": both operands to the nearest 64-bit integer (ties to even), the
 // quotient truncated toward zero, the remainder with the sign of the dividend.
-bool Parser::whole(Code op, double a, double b, double& out) {
+Number Parser::whole(Code op, double a, double b) {
     std::int64_t x, y;
-    if (!toInt64(a, x) || !toInt64(b, y) || y == 0) return fail(Failure::Calculation);
-    if (y == -1) { // the one quotient that leaves the 64-bit range
-        out = op == Code::Div ? -double(x) : 0.0;
-        return true;
-    }
-    out = double(op == Code::Div ? x / y : x % y);
-    return true;
+    if (!toInt64(a, x) || !toInt64(b, y) || y == 0) return Number::failed(Failure::Calculation);
+    if (y == -1) // the one quotient that leaves the 64-bit range
+        return Number::of(op == Code::Div ? -double(x) : 0.0);
+    return Number::of(double(op == Code::Div ? x / y : x % y));
 }
 
 // x^y: whole exponents (in 32 bits) by repeated squaring, others as e^(y·ln x).
-bool Parser::power(double x, double y, double& out) {
+Number Parser::power(double x, double y) {
+    constexpr Number failed = Number::failed(Failure::Calculation);
     std::int64_t whole;
-    if (!toInt64(y, whole)) return fail(Failure::Calculation);
+    if (!toInt64(y, whole)) return failed;
     const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(whole));
     if (double(n) == y) {
         std::uint32_t m = n < 0 ? 0u - std::uint32_t(n) : std::uint32_t(n);
         double base = x;
         if (n < 0) {
-            if (x == 0.0) return fail(Failure::Calculation);
-            if (!finite(1.0 / x, base)) return false;
+            if (x == 0.0) return failed;
+            base = 1.0 / x;
+            if (!std::isfinite(base)) return failed;
         }
         double result = 1.0;
         while (m != 0) {
@@ -924,15 +982,12 @@ bool Parser::power(double x, double y, double& out) {
             m >>= 1;
             if (m != 0) base *= base;
         }
-        return finite(result, out);
+        return checked(result);
     }
-    if (x == 0.0 && y > 0.0) {
-        out = 0.0;
-        return true;
-    }
+    if (x == 0.0 && y > 0.0) return Number::of(0.0);
     // The logarithm of a negative base is invalid, of 0 a division by zero.
-    if (x <= 0.0) return fail(Failure::Calculation);
-    return finite(std::pow(x, y), out);
+    if (x <= 0.0) return failed;
+    return checked(std::pow(x, y));
 }
 
 bool Parser::compute(Name f, double x, double y, double& out) {
@@ -1059,7 +1114,6 @@ Outcome evaluate(std::string_view stored, const Options& options, ArgumentProvid
     if (stored.empty() || stored.back() != kEndOfText || stored.size() - 1 > kMaxFormulaLength)
         return {Failure::Syntax, 0, 0.0};
     Parser parser(stored.data(), options, args);
-    parser.start();
     double value;
     if (!parser.comparison(value)) return parser.failed();
     if (!parser.atEnd()) {
