@@ -298,7 +298,7 @@ private:
     Token token_;
     // The waiting operators of every comparison under way, shared so that the nested
     // ones (function arguments, indexes) continue above the one that reads them.
-    Waiting* top_ = stack_; // stack_[0] stays unused
+    Waiting* top_ = stack_;         // stack_[0] stays unused
     const char* rareEnd_ = nullptr; // where the last long token ended
     int depth_ = 0;
     Failure failure_ = Failure::None;
