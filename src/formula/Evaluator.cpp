@@ -165,6 +165,7 @@ enum class Code : std::uint8_t {
     Div,
     Mod,
     Power,
+    Negate, // no token: the sign before an operand, waiting for the operand
     // word operators of the logical level
     And,
     Or,
@@ -172,9 +173,10 @@ enum class Code : std::uint8_t {
 };
 
 // The binary level of each code: 1 comparison, 2 additive, 3 multiplicative, 4 power,
-// 0 for every token that is no binary operator.
+// 0 for every token that is no binary operator; 5 for the sign, which applies before
+// any binary operator.
 constexpr std::uint8_t kLevel[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
-                                   1, 1, 1, 2, 2, 3, 3, 3, 3, 4, 0, 0, 0};
+                                   1, 1, 1, 2, 2, 3, 3, 3, 3, 4, 5, 0, 0, 0};
 static_assert(sizeof kLevel == std::size_t(Code::Xor) + 1);
 
 inline int levelOf(Code c) {
@@ -285,11 +287,10 @@ private:
         double left;
         Code op;
         std::int8_t level; // levelOf(op); -1 for a mark, which no operator reaches
-        bool negate;       // of a bracket's mark: the sign before the bracket
     };
     // Levels rise strictly from a mark upwards, so a mark has at most four operators
-    // above it. Every mark but the first comes with a nesting level (enter()).
-    static constexpr int kStackSize = 1 + (kMaxNesting + 1) * 5;
+    // and a sign above it. Every mark but the first comes with a nesting level (enter()).
+    static constexpr int kStackSize = 1 + (kMaxNesting + 1) * 6;
 
     const char* const begin_;
     // The next unread character and the current token, for the parts that are not the
@@ -635,7 +636,6 @@ bool Parser::comparison(double& out) {
     double v;
     for (;;) {
         // Blanks, a sign and the brackets that open before the operand.
-        bool negate = false;
         auto c = static_cast<unsigned char>(*s);
         if (kOperandStart[c] >= oBlank) [[unlikely]] {
             for (;;) {
@@ -652,8 +652,6 @@ bool Parser::comparison(double& out) {
                     ++top;
                     top->op = Code::Open;
                     top->level = -1;
-                    top->negate = negate;
-                    negate = false;
                 } else if (k == oSign) {
                     // Blanks may follow the sign, another sign may not: '2*-3' must be
                     // '2*(-3)'.
@@ -664,7 +662,14 @@ bool Parser::comparison(double& out) {
                         cursor_ = s;
                         return fail(Failure::Syntax);
                     }
-                    negate = c == '-';
+                    // "-" waits for its operand (and the operand's word operators);
+                    // "+" changes nothing.
+                    if (c == '-') {
+                        ++top;
+                        top->left = 0.0;
+                        top->op = Code::Negate;
+                        top->level = static_cast<std::int8_t>(levelOf(Code::Negate));
+                    }
                 } else {
                     break;
                 }
@@ -701,8 +706,8 @@ bool Parser::comparison(double& out) {
             s = cursor_;
             code = token_.code;
         }
-        // After the operand: its word operators, its sign, the operations it completes,
-        // and the brackets it closes.
+        // After the operand: its word operators, the operations it completes (its sign
+        // first), and the brackets it closes.
         int level;
         for (;;) {
             if (code >= Code::And) {
@@ -715,7 +720,6 @@ bool Parser::comparison(double& out) {
                 s = cursor_;
                 code = token_.code;
             }
-            if (negate) v = -v;
             level = levelOf(code);
             while (top->level >= level) {
                 const Number n = apply(top->op, top->left, v);
@@ -733,7 +737,6 @@ bool Parser::comparison(double& out) {
                 return fail(Failure::Syntax);
             }
             --depth_;
-            negate = top->negate;
             --top;
             code = scanOperator(s);
         }
@@ -926,6 +929,8 @@ bool Parser::function(Name f, double& out) {
 
 Number Parser::apply(Code op, double a, double b) {
     switch (op) {
+    case Code::Negate:
+        return Number::of(-b);
     case Code::Equal:
         return Number::of(a == b);
     case Code::Less:

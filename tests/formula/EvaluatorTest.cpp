@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"cos_huge_angle", "cos(1e19)", 0}, ValueCase{"sin_huge_angle", "sin(-1e19)", 0},
         ValueCase{"function_args_are_expressions", "max(1<2, 2*3=6, -1)", 1},
         ValueCase{"nesting_at_limit", std::string(256, '(') + "1" + std::string(256, ')'), 1},
+        // Every bracket holds the most that can wait inside it: three operators and a
+        // sign ('^-' is not allowed). Each level gives 0 = 1 + 1 div -(1) = 1.
+        ValueCase{"nesting_at_limit_every_level_waiting", ([] {
+                      std::string f;
+                      for (int i = 0; i < 256; ++i)
+                          f += "0=1+1 div -(";
+                      return f + "1" + std::string(256, ')');
+                  }()),
+                  1},
         ValueCase{"tabs_are_blanks", "\t1\t+\t2\t", 3}, ValueCase{"last_result_default", "%0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
