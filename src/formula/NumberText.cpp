@@ -118,10 +118,4 @@ double roundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-std::optional<std::int64_t> toInt64HalfEven(double value) {
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    if (!(std::fabs(value) < limit)) return std::nullopt;
-    return static_cast<std::int64_t>(std::nearbyint(value));
-}
-
 } // namespace fli

@@ -2,6 +2,7 @@
 // All text here is single-byte (Windows-1251); only ASCII characters matter.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,17 @@ std::string realToText(double value);
 double roundHalfEven(double value);
 
 // Nearest 64-bit integer with ties to even; nullopt when |value| >= 2^63 or not finite.
-std::optional<std::int64_t> toInt64HalfEven(double value);
+// Inline: every Integer result of a formula goes through here.
+inline std::optional<std::int64_t> toInt64HalfEven(double value) {
+    constexpr double twoTo52 = 4503599627370496.0;
+    const double magnitude = std::fabs(value);
+    if (magnitude < twoTo52) {
+        // Below 2^52 the sum's last place is 1, so the addition rounds to a whole number,
+        // ties to even (the default rounding mode, which the program never changes).
+        return static_cast<std::int64_t>(std::copysign((magnitude + twoTo52) - twoTo52, value));
+    }
+    if (!(magnitude < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<std::int64_t>(value); // from 2^52 on every double is whole
+}
 
 } // namespace fli

@@ -108,5 +108,18 @@ TEST(Rounding, HalvesGoToEven) {
     EXPECT_FALSE(toInt64HalfEven(NAN).has_value());
 }
 
+// The places where a quick rounding goes wrong: just below a half, halves on both sides
+// of zero, and around 2^52, from where on every double is whole.
+TEST(Rounding, AgreesWithNearbyintAtTheEdges) {
+    for (const double v :
+         {0.49999999999999994, -0.49999999999999994, 0.5, -0.5, 1.5, -1.5, 251.5, -2.5,
+          4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 4503599627370497.0,
+          9007199254740993.0, -9.2233720368547748e18, 1e-300, -0.0}) {
+        SCOPED_TRACE(v);
+        ASSERT_TRUE(toInt64HalfEven(v).has_value());
+        EXPECT_EQ(*toInt64HalfEven(v), static_cast<std::int64_t>(std::nearbyint(v)));
+    }
+}
+
 } // namespace
 } // namespace fli

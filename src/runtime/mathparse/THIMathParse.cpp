@@ -38,26 +38,14 @@ void THIMathParse::onEvent(int input, TData& data) {
     if (input == doCalc) calculate(data);
 }
 
-namespace {
-
-// Null, unchained and without text, number or object: what a move would leave behind.
-bool isEmptyValue(const TData& d) {
-    return d.type == DataType::Null && !d.next() && d.sdata.empty() && d.idata == 0 &&
-           d.rdata == 0.0 && !d.object;
-}
-
-} // namespace
-
 void THIMathParse::calculate(TData& data) {
     // A source that answered a read by calculating this element again would pull the
     // ground from under the running scan: such a call is refused.
     if (busy_) return;
     busy_ = true;
-    // The usual call brings an empty value: then there is nothing to move.
-    if (isEmptyValue(data))
-        pending_.reset();
-    else
-        pending_ = std::move(data);
+    // The values that came with the call are ours to consume: an argument that answers
+    // Break takes the first of them.
+    pending_ = &data;
     if (++stamp_ == 0) { // after 2^32 calculations: forget every stamp once
         for (CachedArgument& c : cache_)
             c.stamp = 0;
@@ -76,6 +64,7 @@ void THIMathParse::calculate(TData& data) {
     options.angleFactor = angleUnit == AngleUnit::Degrees ? formula::kDegree : 1.0;
     options.lastResult = last_;
     const formula::Outcome outcome = formula::evaluate(stored_, options, *this);
+    pending_ = nullptr;
     busy_ = false;
     if (!outcome.ok()) {
         fail(outcome.failure, outcome.position);
@@ -198,7 +187,7 @@ bool THIMathParse::shortDigits(const TData& value, double& out) {
 // Every other answer: Break takes the first pending value, a failed formula element's
 // result carries its failure on, and the rest goes through the general conversion.
 Number THIMathParse::unusualArgument(TData& value) {
-    if (value.isBreak()) value = pending_.takeFirst();
+    if (value.isBreak()) value = pending_ ? pending_->takeFirst() : TData();
     if (value.isNull() && value.sdata == kFailureRecord)
         return Number::failed(value.idata > 0 ? Failure::Calculation : Failure::Syntax);
     return toNumber(value);

@@ -91,8 +91,8 @@ private:
     };
     std::vector<CachedArgument> cache_;
     std::uint32_t stamp_ = 0;
-    TData pending_;
-    TData answer_; // the latest argument read, reused
+    TData* pending_ = nullptr; // the values that came with the calculate call
+    TData answer_;             // the latest argument read, reused
     double default_ = 0.0;
     double last_ = 0.0;
     int position_ = -1; // -1 after a success, else the failure position
