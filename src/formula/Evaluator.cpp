@@ -218,7 +218,8 @@ double ln(double x) {
 class Parser {
 public:
     Parser(const char* text, const Options& options, ArgumentProvider& args)
-        : begin_(text), cursor_(text), options_(options), args_(args) {}
+        : begin_(text), cursor_(text), argumentCount_(options.argumentCount),
+          lastResult_(options.lastResult), options_(options), args_(args) {}
 
     void next() { token_ = scan(cursor_); }
     // Reads a comparison from the unread text at the cursor; leaves the token after it
@@ -299,11 +300,13 @@ private:
     Token token_;
     // The waiting operators of every comparison under way, shared so that the nested
     // ones (function arguments, indexes) continue above the one that reads them.
-    Waiting* top_ = stack_;         // stack_[0] stays unused
-    const char* rareEnd_ = nullptr; // where the last long token ended
+    Waiting* top_ = stack_; // stack_[0] stays unused
+    const char* rareEnd_;   // where the last long token ended
     int depth_ = 0;
-    Failure failure_ = Failure::None;
-    int failurePosition_ = 0;
+    Failure failure_; // set with the failure position when the pass fails
+    int failurePosition_;
+    const int argumentCount_;
+    const double lastResult_;
     const Options& options_;
     ArgumentProvider& args_;
     Waiting stack_[kStackSize];
@@ -635,69 +638,74 @@ bool Parser::comparison(double& out) {
     Code code;
     double v;
     for (;;) {
-        // Blanks, a sign and the brackets that open before the operand.
-        auto c = static_cast<unsigned char>(*s);
-        if (kOperandStart[c] >= oBlank) [[unlikely]] {
-            for (;;) {
-                const auto k = kOperandStart[c];
-                if (k == oBlank) {
-                    ++s;
-                } else if (k == oOpen) {
-                    ++s;
-                    if (depth_ >= kMaxNesting) {
-                        cursor_ = s;
-                        return fail(Failure::Calculation);
-                    }
-                    ++depth_;
-                    ++top;
-                    top->op = Code::Open;
-                    top->level = -1;
-                } else if (k == oSign) {
-                    // Blanks may follow the sign, another sign may not: '2*-3' must be
-                    // '2*(-3)'.
-                    ++s;
-                    while (is(*s, cBlank))
-                        ++s;
-                    if (*s == '+' || *s == '-') {
-                        cursor_ = s;
-                        return fail(Failure::Syntax);
-                    }
-                    // "-" waits for its operand (and the operand's word operators);
-                    // "+" changes nothing.
-                    if (c == '-') {
-                        ++top;
-                        top->left = 0.0;
-                        top->op = Code::Negate;
-                        top->level = static_cast<std::int8_t>(levelOf(Code::Negate));
-                    }
-                } else {
-                    break;
-                }
-                c = static_cast<unsigned char>(*s);
-            }
-        }
+        // The operand, after the blanks, the sign and the brackets that open before it.
+        // The usual operands are tried first.
         std::int64_t number;
         const char* end;
-        if (c == '%' && (end = plainArgument(s + 1, number)) && number <= options_.argumentCount) {
-            // The plain '%i' with its look-ahead right after it (else primary() reads it);
-            // a single digit is read without the loop.
-            s = end;
-            code = scanOperator(s);
-            if (number == 0) {
-                v = options_.lastResult;
-            } else {
-                const Number a = args_.argument(static_cast<int>(number));
-                if (!a.ok()) {
-                    cursor_ = s;
-                    return fail(a.failure);
+        for (;;) {
+            const auto c = static_cast<unsigned char>(*s);
+            if (c == '%') {
+                end = plainArgument(s + 1, number);
+                if (!end || number > argumentCount_) break; // another form of '%i'
+                // The plain '%i' with its look-ahead right after it.
+                s = end;
+                code = scanOperator(s);
+                if (number == 0) {
+                    v = lastResult_;
+                } else {
+                    const Number a = args_.argument(static_cast<int>(number));
+                    if (!a.ok()) {
+                        cursor_ = s;
+                        return fail(a.failure);
+                    }
+                    v = a.value;
                 }
-                v = a.value;
+                goto operandRead;
             }
-        } else if (kOperandStart[c] == oDigit && (end = shortInteger(s, number))) {
-            v = double(number);
-            s = end;
-            code = scanOperator(s);
-        } else {
+            if (c - unsigned('1') < 9) {
+                end = shortInteger(s, number);
+                if (!end) break;
+                v = double(number);
+                s = end;
+                code = scanOperator(s);
+                goto operandRead;
+            }
+            const auto k = kOperandStart[c];
+            if (k == oBlank) {
+                ++s;
+            } else if (k == oOpen) {
+                ++s;
+                if (depth_ >= kMaxNesting) {
+                    cursor_ = s;
+                    return fail(Failure::Calculation);
+                }
+                ++depth_;
+                ++top;
+                top->op = Code::Open;
+                top->level = -1;
+            } else if (k == oSign) {
+                // Blanks may follow the sign, another sign may not: '2*-3' must be
+                // '2*(-3)'.
+                ++s;
+                while (is(*s, cBlank))
+                    ++s;
+                if (*s == '+' || *s == '-') {
+                    cursor_ = s;
+                    return fail(Failure::Syntax);
+                }
+                // "-" waits for its operand (and the operand's word operators); "+"
+                // changes nothing.
+                if (c == '-') {
+                    ++top;
+                    top->left = 0.0;
+                    top->op = Code::Negate;
+                    top->level = static_cast<std::int8_t>(levelOf(Code::Negate));
+                }
+            } else {
+                break;
+            }
+        }
+        {
             top_ = top;
             cursor_ = s;
             const Number n = otherOperand();
@@ -706,6 +714,7 @@ bool Parser::comparison(double& out) {
             s = cursor_;
             code = token_.code;
         }
+    operandRead:
         // After the operand: its word operators, the operations it completes (its sign
         // first), and the brackets it closes.
         int level;
@@ -823,17 +832,17 @@ bool Parser::argument(double& out) {
     const char* end = shortInteger(cursor_, number);
     if (end && end != cursor_) { // the usual '%1': the integer token read in place
         cursor_ = end;
-        if (number > options_.argumentCount) return fail(Failure::Syntax);
+        if (number > argumentCount_) return fail(Failure::Syntax);
         i = static_cast<int>(number);
     } else {
         next();
-        if (!at(Code::Int) || token_.outOfRange || token_.value > options_.argumentCount)
+        if (!at(Code::Int) || token_.outOfRange || token_.value > argumentCount_)
             return fail(Failure::Syntax);
         i = static_cast<int>(token_.value);
     }
     next(); // tells the four forms apart; in the plain form it stays the current token
     if (i == 0) {
-        out = options_.lastResult;
+        out = lastResult_;
         return true;
     }
     if (at(Code::OpenSquare)) return indexed(i, out);
