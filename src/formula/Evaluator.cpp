@@ -1094,7 +1094,7 @@ bool Parser::compute(Name f, double x, double y, double& out) {
         break;
     case Name::Round:
     case Name::Trunc: {
-        double q;
+        double q = 0.0;
         if (!finite(x / y, q)) return false;
         std::int64_t whole;
         if (f == Name::Round) {
@@ -1107,7 +1107,7 @@ bool Parser::compute(Name f, double x, double y, double& out) {
         break;
     }
     case Name::Frac: {
-        double q;
+        double q = 0.0;
         if (!finite(x / y, q)) return false;
         v = (q - std::trunc(q)) * y;
         break;
