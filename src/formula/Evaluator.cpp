@@ -183,6 +183,11 @@ inline int levelOf(Code c) {
     return kLevel[static_cast<std::size_t>(c)];
 }
 
+// The binary operators written with a sign character.
+inline bool isSign(Code c) {
+    return (c >= Code::Plus && c <= Code::Divide) || c == Code::Power;
+}
+
 struct Token {
     Code code = Code::End;
     Name name = Name::Unknown; // of a Name token
@@ -240,7 +245,8 @@ private:
     // the cursor and the token stay in registers.
     [[gnu::always_inline]] Token scan(const char*& s);
     // The token after an operand, as scan() reads it, with the usual operators (and the
-    // end) tried first. Only the code is returned; a token that needs more (a number, a
+    // end) tried first, except that an operator sign followed by "+" or "-" is returned
+    // as the operator. Only the code is returned; a token that needs more (a number, a
     // name) is left complete in token_.
     [[gnu::always_inline]] Code scanOperator(const char*& s);
     // An operand that the hot loop of comparison() does not read itself, from the token
@@ -470,11 +476,12 @@ inline Code Parser::scanOperator(const char*& s) {
         ++s;
     const auto c = static_cast<unsigned char>(*s);
     if (kStart[c] == sSign) {
+        // Two signs in a row make an invalid token ('2*-3' must be '2*(-3)'), which
+        // comparison() finds when it reads the operand.
         ++s;
         while (is(*s, cBlank))
             ++s;
-        // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
-        return (*s == '+' || *s == '-') ? Code::Invalid : kCharCode[c];
+        return kCharCode[c];
     }
     if (c == ')') {
         ++s;
@@ -684,6 +691,14 @@ bool Parser::comparison(double& out) {
                 top->op = Code::Open;
                 top->level = -1;
             } else if (k == oSign) {
+                if (isSign(top->op)) {
+                    // Right after an operator sign (and its blanks): the two signs are one
+                    // invalid token, which ends the comparison where it stands.
+                    v = top->left;
+                    --top;
+                    code = Code::Invalid;
+                    goto operandRead;
+                }
                 // Blanks may follow the sign, another sign may not: '2*-3' must be
                 // '2*(-3)'.
                 ++s;
@@ -753,7 +768,7 @@ bool Parser::comparison(double& out) {
         ++top;
         top->left = v;
         top->op = code;
-        top->level = static_cast<std::int8_t>(level);
+        top->level = static_cast<std::int8_t>(levelOf(code));
     }
     cursor_ = s;
     token_.code = code;
@@ -956,8 +971,7 @@ Number Parser::apply(Code op, double a, double b) {
         return checked(a - b);
     case Code::Times:
         return checked(a * b);
-    case Code::Divide:
-        if (b == 0.0) return Number::failed(Failure::Calculation);
+    case Code::Divide: // a division by zero gives an infinity or a not-a-number
         return checked(a / b);
     case Code::Power:
         return power(a, b);

@@ -17,7 +17,6 @@ using formula::Number;
 void THIMathParse::setArgCount(int count) {
     const auto n = static_cast<std::size_t>(std::max(count, 0));
     args_.resize(n);
-    cache_.resize(n);
 }
 
 void THIMathParse::setFormula(std::string_view text) {
@@ -47,8 +46,8 @@ void THIMathParse::calculate(TData& data) {
     // Break takes the first of them.
     pending_ = &data;
     if (++stamp_ == 0) { // after 2^32 calculations: forget every stamp once
-        for (CachedArgument& c : cache_)
-            c.stamp = 0;
+        for (Argument& a : args_)
+            a.stamp = 0;
         stamp_ = 1;
     }
     if (position_ >= 0) last_ = default_; // '%0' starts again after a failure
@@ -145,13 +144,13 @@ Number THIMathParse::toNumber(const TData& value) const {
 Number THIMathParse::argument(int i) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (k >= args_.size()) return Number::of(0.0); // inputs removed during the scan
-    CachedArgument& cached = cache_[k];
-    if (cached.stamp == stamp_) return Number::of(cached.value);
+    Argument& a = args_[k];
+    if (a.stamp == stamp_) return Number::of(a.value);
     // The linked source unless it answers Break, else the first pending value. The
     // answer goes into one reused value: a read allocates nothing once the text storage
     // has grown to fit.
     TData& value = answer_;
-    args_[k].readInto(value);
+    a.input.readInto(value);
     double v;
     if (value.type == DataType::Real) { // the usual kinds without the general conversion
         v = value.rdata;
@@ -163,8 +162,8 @@ Number THIMathParse::argument(int i) {
         if (!n.ok()) return n;
         v = n.value;
     }
-    cached.value = v;
-    cached.stamp = stamp_;
+    a.value = v;
+    a.stamp = stamp_;
     return Number::of(v);
 }
 
@@ -196,7 +195,7 @@ Number THIMathParse::unusualArgument(TData& value) {
 formula::Collection THIMathParse::array(int i) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (k >= args_.size()) return {};
-    const TData value = args_[k].read();
+    const TData value = args_[k].input.read();
     return {value.type == DataType::Array ? value.object : nullptr};
 }
 
@@ -210,7 +209,7 @@ Number THIMathParse::arrayItem(formula::Collection array, double x) {
 formula::Collection THIMathParse::matrix(int i) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (k >= args_.size()) return {};
-    const TData value = args_[k].read();
+    const TData value = args_[k].input.read();
     return {value.type == DataType::Matrix ? value.object : nullptr};
 }
 
@@ -224,7 +223,7 @@ Number THIMathParse::call(int i, double x) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (k >= args_.size()) return Number::of(0.0);
     // Unlinked, the answer is Break, which counts as 0.
-    const TData answer = args_[k].ask(TData::real(x));
+    const TData answer = args_[k].input.ask(TData::real(x));
     if (answer.isNull()) return Number::failed(Failure::Calculation);
     return toNumber(answer);
 }

@@ -44,7 +44,7 @@ public:
     bool rejectInt32Overflow = false;
 
     // Argument input i, for i from 1 to argCount().
-    DataInput& arg(int i) { return args_.at(static_cast<std::size_t>(i - 1)); }
+    DataInput& arg(int i) { return args_.at(static_cast<std::size_t>(i - 1)).input; }
 
     EventOutput onResult; // Integer or Real, by the result type
     EventOutput onError;  // Integer: 0 syntax error, 1 calculation error
@@ -83,13 +83,14 @@ private:
     std::string stored_; // formula_ and the end character, as the scan reads it
     bool storedStale_ = true;
     bool busy_ = false; // a calculation is running
-    std::vector<DataInput> args_;
-    // The argument cache: a value counts as read when its stamp is this calculation's.
-    struct CachedArgument {
+    // An argument input with its cache: its value counts as read when its stamp is this
+    // calculation's.
+    struct Argument {
+        DataInput input;
         double value = 0.0;
         std::uint32_t stamp = 0;
     };
-    std::vector<CachedArgument> cache_;
+    std::vector<Argument> args_;
     std::uint32_t stamp_ = 0;
     TData* pending_ = nullptr; // the values that came with the calculate call
     TData answer_;             // the latest argument read, reused
