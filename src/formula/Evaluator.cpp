@@ -642,9 +642,9 @@ bool Parser::comparison(double& out) {
     top->op = Code::End;
     top->level = -1;
     const char* s = cursor_;
-    Code code;
-    double v;
     for (;;) {
+        Code code; // the token after the operand
+        double v;
         // The operand, after the blanks, the sign and the brackets that open before it.
         // The usual operands are tried first.
         std::int64_t number;
@@ -764,17 +764,18 @@ bool Parser::comparison(double& out) {
             --top;
             code = scanOperator(s);
         }
-        if (level == 0) break;
+        if (level == 0) {
+            cursor_ = s;
+            token_.code = code;
+            top_ = base;
+            out = v;
+            return true;
+        }
         ++top;
         top->left = v;
         top->op = code;
         top->level = static_cast<std::int8_t>(levelOf(code));
     }
-    cursor_ = s;
-    token_.code = code;
-    top_ = base;
-    out = v;
-    return true;
 }
 
 Number Parser::otherOperand() {
@@ -952,6 +953,12 @@ bool Parser::function(Name f, double& out) {
 }
 
 Number Parser::apply(Code op, double a, double b) {
+    // The arithmetic first, each a compare away rather than behind a jump table.
+    // A division by zero gives an infinity or a not-a-number, as every overflow does.
+    if (op == Code::Times) return checked(a * b);
+    if (op == Code::Divide) return checked(a / b);
+    if (op == Code::Plus) return checked(a + b);
+    if (op == Code::Minus) return checked(a - b);
     switch (op) {
     case Code::Negate:
         return Number::of(-b);
@@ -965,14 +972,6 @@ Number Parser::apply(Code op, double a, double b) {
         return Number::of(a <= b);
     case Code::GreaterEqual:
         return Number::of(a >= b);
-    case Code::Plus:
-        return checked(a + b);
-    case Code::Minus:
-        return checked(a - b);
-    case Code::Times:
-        return checked(a * b);
-    case Code::Divide: // a division by zero gives an infinity or a not-a-number
-        return checked(a / b);
     case Code::Power:
         return power(a, b);
     default: // Div, Mod
@@ -1138,7 +1137,8 @@ bool Parser::compute(Name f, double x, double y, double& out) {
 
 } // namespace
 
-Outcome evaluate(std::string_view stored, const Options& options, ArgumentProvider& args) {
+[[gnu::flatten]] Outcome evaluate(std::string_view stored, const Options& options,
+                                  ArgumentProvider& args) {
     if (stored.empty() || stored.back() != kEndOfText || stored.size() - 1 > kMaxFormulaLength)
         return {Failure::Syntax, 0, 0.0};
     Parser parser(stored.data(), options, args);

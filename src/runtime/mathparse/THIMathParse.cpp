@@ -71,26 +71,27 @@ void THIMathParse::calculate(TData& data) {
     }
 
     last_ = outcome.value;
+    std::int32_t integer = 0;
+    if (resultType == 0) {
+        const auto whole = toInt64HalfEven(outcome.value);
+        if (!whole ||
+            (rejectInt32Overflow && (*whole < std::numeric_limits<std::int32_t>::min() ||
+                                     *whole > std::numeric_limits<std::int32_t>::max()))) {
+            fail(Failure::Calculation, outcome.position);
+            return;
+        }
+        integer = static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole));
+    }
+    position_ = -1;
+    if (!onResult.linked()) return; // the value is only read through the result output
     TData value;
     if (resultType != 0) {
         value.type = DataType::Real;
         value.rdata = outcome.value;
-        succeed(value);
-        return;
+    } else {
+        value.type = DataType::Integer;
+        value.idata = integer;
     }
-    const auto whole = toInt64HalfEven(outcome.value);
-    if (!whole || (rejectInt32Overflow && (*whole < std::numeric_limits<std::int32_t>::min() ||
-                                           *whole > std::numeric_limits<std::int32_t>::max()))) {
-        fail(Failure::Calculation, outcome.position);
-        return;
-    }
-    value.type = DataType::Integer;
-    value.idata = static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole));
-    succeed(value);
-}
-
-void THIMathParse::succeed(TData& value) {
-    position_ = -1;
     onResult.fire(value);
 }
 
@@ -151,13 +152,16 @@ Number THIMathParse::argument(int i) {
     // has grown to fit.
     TData& value = answer_;
     a.input.readInto(value);
+    // The usual answers are read without the general conversion.
     double v;
-    if (value.type == DataType::Real) { // the usual kinds without the general conversion
+    if (value.type == DataType::String && shortDigits(value.sdata, v)) {
+        // the text of an edit box or a shared variable: plain digits
+    } else if (value.type == DataType::Real) {
         v = value.rdata;
         if (!std::isfinite(v)) return Number::failed(Failure::Calculation);
     } else if (value.type == DataType::Integer) {
         v = double(value.idata);
-    } else if (!shortDigits(value, v)) {
+    } else {
         const Number n = unusualArgument(value);
         if (!n.ok()) return n;
         v = n.value;
@@ -168,11 +172,10 @@ Number THIMathParse::argument(int i) {
 }
 
 // A String of 1 to 15 plain digits, read as the lenient reading would: exactly.
-bool THIMathParse::shortDigits(const TData& value, double& out) {
-    if (value.type != DataType::String) return false;
-    const std::size_t size = value.sdata.size();
+bool THIMathParse::shortDigits(const std::string& text, double& out) {
+    const std::size_t size = text.size();
     if (size - 1 >= 15) return false;
-    const char* p = value.sdata.data();
+    const char* p = text.data();
     std::uint64_t m = 0;
     for (std::size_t j = 0; j < size; ++j) {
         const unsigned d = unsigned(static_cast<unsigned char>(p[j])) - '0';

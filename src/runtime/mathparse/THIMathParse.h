@@ -66,10 +66,9 @@ public:
 
 private:
     void calculate(TData& data);
-    void succeed(TData& value);
     void fail(formula::Failure kind, int position);
     formula::Number toNumber(const TData& value) const;
-    static bool shortDigits(const TData& value, double& out);
+    static bool shortDigits(const std::string& text, double& out);
     [[gnu::noinline]] formula::Number unusualArgument(TData& value);
 
     formula::Number argument(int i) override;
