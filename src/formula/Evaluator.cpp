@@ -1142,7 +1142,7 @@ bool Parser::compute(Name f, double x, double y, double& out) {
     if (stored.empty() || stored.back() != kEndOfText || stored.size() - 1 > kMaxFormulaLength)
         return {Failure::Syntax, 0, 0.0};
     Parser parser(stored.data(), options, args);
-    double value;
+    double value = 0.0;
     if (!parser.comparison(value)) return parser.failed();
     if (!parser.atEnd()) {
         parser.fail(Failure::Syntax);
