@@ -188,11 +188,13 @@ inline bool isSign(Code c) {
     return (c >= Code::Plus && c <= Code::Divide) || c == Code::Power;
 }
 
+// Value-initialised (Token{}) it is the end, with no name, in range, of value 0; the
+// pass's own current token starts uninitialised, as every path writes it before use.
 struct Token {
-    Code code = Code::End;
-    Name name = Name::Unknown; // of a Name token
-    bool outOfRange = false;   // a number literal beyond the double range
-    double value = 0.0;        // number and hexadecimal literals
+    Code code;
+    Name name;       // of a Name token
+    bool outOfRange; // a number literal beyond the double range
+    double value;    // number and hexadecimal literals
 };
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -402,7 +404,7 @@ constexpr std::array<Code, 256> kCharCode = makeCharCodes();
 // Reads the token at `s`. The stored text ends with kEndOfText, which no rule below
 // steps over, so the scan never leaves the text.
 inline Token Parser::scan(const char*& s) {
-    Token t;
+    Token t{};
     for (;;) {
         switch (kStart[static_cast<unsigned char>(*s)]) {
         case sBlank:
@@ -501,7 +503,7 @@ Token Parser::scanHex(const char* s) {
         const char d = *s;
         v = (v << 4) | std::uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
     }
-    Token t;
+    Token t{};
     t.code = s == digits ? Code::Invalid : Code::Hex;
     t.value = double(static_cast<std::int32_t>(v));
     rareEnd_ = s;
@@ -514,7 +516,7 @@ Token Parser::scanName(const char* s) {
     for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
     }
     rareEnd_ = s;
-    Token t;
+    Token t{};
     const Name name = lookUp(start, s);
     switch (name) {
     case Name::Div:
@@ -543,7 +545,7 @@ Token Parser::scanName(const char* s) {
 // A number literal: digits, then "." and digits, then blanks, then "E" or "e" with an
 // optional sign and at least one digit (blanks allowed around the sign).
 Token Parser::scanNumber(const char* s) {
-    Token t;
+    Token t{};
     const char c = *s;
     const char* start = s;
     std::uint64_t m = 0;

@@ -396,5 +396,27 @@ TEST_F(MathParseTest, ARecursiveCalculateDuringAReadIsRefused) {
     EXPECT_EQ(e->errorKind(), 0);
 }
 
+// A source that changes the number of inputs while it is read must not pull the inputs
+// from under the running scan: the new count applies once the calculation is over.
+TEST_F(MathParseTest, ArgumentCountChangedDuringAReadAppliesAfterTheCalculation) {
+    auto e = make("%1 + %2", 2, 1);
+    Source& s = source({});
+    s.answer = [&](TData& out) {
+        e->setArgCount(40); // would move every input elsewhere
+        out = TData::integer(2);
+    };
+    e->arg(1).connect(s, 0);
+    e->arg(2).connect(source(TData::integer(3)), 0);
+    calc(*e);
+    ASSERT_EQ(results.values.size(), 1u);
+    EXPECT_EQ(results.values[0].rdata, 5);
+    EXPECT_EQ(e->argCount(), 40);
+    e->arg(40).connect(source(TData::integer(1)), 0);
+    e->setFormula("%40 + %2");
+    s.answer = nullptr; // answers its (empty) value: 0
+    calc(*e);
+    EXPECT_EQ(results.values.back().rdata, 4);
+}
+
 } // namespace
 } // namespace fli

@@ -15,8 +15,14 @@ using formula::Failure;
 using formula::Number;
 
 void THIMathParse::setArgCount(int count) {
-    const auto n = static_cast<std::size_t>(std::max(count, 0));
-    args_.resize(n);
+    count = std::max(count, 0);
+    // The running scan reads the inputs in place: a source that changes the count while
+    // it is read has it applied when the calculation is over.
+    if (busy_) {
+        deferredArgCount_ = count;
+        return;
+    }
+    args_.resize(static_cast<std::size_t>(count));
 }
 
 void THIMathParse::setFormula(std::string_view text) {
@@ -37,6 +43,18 @@ void THIMathParse::onEvent(int input, TData& data) {
     if (input == doCalc) calculate(data);
 }
 
+inline void THIMathParse::deliver(double real, std::int32_t integer) {
+    TData value;
+    if (resultType != 0) {
+        value.type = DataType::Real;
+        value.rdata = real;
+    } else {
+        value.type = DataType::Integer;
+        value.idata = integer;
+    }
+    onResult.fire(value);
+}
+
 void THIMathParse::calculate(TData& data) {
     // A source that answered a read by calculating this element again would pull the
     // ground from under the running scan: such a call is refused.
@@ -45,18 +63,10 @@ void THIMathParse::calculate(TData& data) {
     // The values that came with the call are ours to consume: an argument that answers
     // Break takes the first of them.
     pending_ = &data;
-    if (++stamp_ == 0) { // after 2^32 calculations: forget every stamp once
-        for (Argument& a : args_)
-            a.stamp = 0;
-        stamp_ = 1;
-    }
+    if (++stamp_ == 0) forgetStamps();
     if (position_ >= 0) last_ = default_; // '%0' starts again after a failure
     errorKind_ = -1;
-    if (storedStale_) {
-        stored_ = formula_;
-        stored_.push_back(formula::kEndOfText);
-        storedStale_ = false;
-    }
+    if (storedStale_) storeFormula();
 
     formula::Options options;
     options.argumentCount = argCount();
@@ -65,6 +75,7 @@ void THIMathParse::calculate(TData& data) {
     const formula::Outcome outcome = formula::evaluate(stored_, options, *this);
     pending_ = nullptr;
     busy_ = false;
+    if (deferredArgCount_ >= 0) applyArgCount();
     if (!outcome.ok()) {
         fail(outcome.failure, outcome.position);
         return;
@@ -83,16 +94,25 @@ void THIMathParse::calculate(TData& data) {
         integer = static_cast<std::int32_t>(static_cast<std::uint32_t>(*whole));
     }
     position_ = -1;
-    if (!onResult.linked()) return; // the value is only read through the result output
-    TData value;
-    if (resultType != 0) {
-        value.type = DataType::Real;
-        value.rdata = outcome.value;
-    } else {
-        value.type = DataType::Integer;
-        value.idata = integer;
-    }
-    onResult.fire(value);
+    // Without a link the value is only read through the result output.
+    if (onResult.linked()) deliver(outcome.value, integer);
+}
+
+void THIMathParse::applyArgCount() {
+    setArgCount(deferredArgCount_);
+    deferredArgCount_ = -1;
+}
+
+void THIMathParse::forgetStamps() { // after 2^32 calculations
+    for (Argument& a : args_)
+        a.stamp = 0;
+    stamp_ = 1;
+}
+
+void THIMathParse::storeFormula() {
+    stored_ = formula_;
+    stored_.push_back(formula::kEndOfText);
+    storedStale_ = false;
 }
 
 void THIMathParse::fail(Failure kind, int position) {
@@ -144,7 +164,7 @@ Number THIMathParse::toNumber(const TData& value) const {
 
 Number THIMathParse::argument(int i) {
     const auto k = static_cast<std::size_t>(i - 1);
-    if (k >= args_.size()) return Number::of(0.0); // inputs removed during the scan
+    if (k >= args_.size()) return Number::of(0.0); // the scan asks for 1 to argCount()
     Argument& a = args_[k];
     if (a.stamp == stamp_) return Number::of(a.value);
     // The linked source unless it answers Break, else the first pending value. The

@@ -22,7 +22,8 @@ public:
     using Element::Element;
 
     // Settings, in the order a scheme gives them.
-    // The number of argument inputs; resizes the inputs and the argument cache.
+    // The number of argument inputs; resizes the inputs and the argument cache. Set
+    // during a calculation (by a source being read), it applies when that one is over.
     void setArgCount(int count);
     int argCount() const { return static_cast<int>(args_.size()); }
     // Windows-1251 text. One longer than 32766 characters fails as a syntax error at
@@ -66,7 +67,12 @@ public:
 
 private:
     void calculate(TData& data);
-    void fail(formula::Failure kind, int position);
+    [[gnu::always_inline]] void deliver(double real, std::int32_t integer);
+    // The rarer steps of a calculation, kept out of its way.
+    [[gnu::noinline]] void applyArgCount();
+    [[gnu::noinline]] void forgetStamps();
+    [[gnu::noinline]] void storeFormula();
+    [[gnu::noinline]] void fail(formula::Failure kind, int position);
     formula::Number toNumber(const TData& value) const;
     static bool shortDigits(const std::string& text, double& out);
     [[gnu::noinline]] formula::Number unusualArgument(TData& value);
@@ -91,8 +97,9 @@ private:
     };
     std::vector<Argument> args_;
     std::uint32_t stamp_ = 0;
-    TData* pending_ = nullptr; // the values that came with the calculate call
-    TData answer_;             // the latest argument read, reused
+    int deferredArgCount_ = -1; // a count set during a calculation, else -1
+    TData* pending_ = nullptr;  // the values that came with the calculate call
+    TData answer_;              // the latest argument read, reused
     double default_ = 0.0;
     double last_ = 0.0;
     int position_ = -1; // -1 after a success, else the failure position
