@@ -251,9 +251,8 @@ private:
     // as the operator. Only the code is returned; a token that needs more (a number, a
     // name) is left complete in token_.
     [[gnu::always_inline]] Code scanOperator(const char*& s);
-    // An operand that the hot loop of comparison() does not read itself, from the token
-    // at `s`, through primary().
-    // Reads from cursor_ and leaves the token after the operand in token_.
+    // An operand that the hot loop of comparison() does not read itself, through
+    // primary(): reads from cursor_ and leaves the token after the operand in token_.
     [[gnu::noinline]] Number otherOperand();
     // The longer tokens: each reads from `s` and leaves the end in rareEnd_.
     [[gnu::noinline]] Token scanHex(const char* s);
@@ -636,8 +635,9 @@ constexpr std::array<std::uint8_t, 256> kOperandStart = makeOperandStarts();
 // read in one loop: an operator waits on a stack until the operator after its right
 // operand binds no tighter, so an operation is carried out as soon as its right operand
 // has been read, at the same place in the text as a descent level by level would. A
-// group's "(" puts a mark on the stack that its ")" takes off again. The usual operands
-// (number literals and plain '%i') are read here; the rest goes through primary().
+// "-" sign waits there too, binding tighter than any operator, and a group's "(" puts a
+// mark on the stack that its ")" takes off again. The usual operands (number literals
+// and plain '%i') are read here; the rest goes through primary().
 bool Parser::comparison(double& out) {
     Waiting* const base = top_;
     Waiting* top = base + 1;
