@@ -722,7 +722,7 @@ bool Parser::comparison(double& out) {
                 break;
             }
         }
-        {
+        { // any other operand, and the forms of '%i' that are not the plain one
             top_ = top;
             cursor_ = s;
             const Number n = otherOperand();
@@ -731,7 +731,7 @@ bool Parser::comparison(double& out) {
             s = cursor_;
             code = token_.code;
         }
-    operandRead:
+    operandRead: // the operand is in v, the token after it in code
         // After the operand: its word operators, the operations it completes (its sign
         // first), and the brackets it closes.
         int level;
