@@ -203,8 +203,9 @@ constexpr double kE = 2.718281828459045;
 
 // Nearest 64-bit integer, ties to even; false for a magnitude of 2^63 or more.
 inline bool toInt64(double v, std::int64_t& out) {
-    if (!(std::fabs(v) < kTwoTo63)) return false;
-    out = static_cast<std::int64_t>(std::nearbyint(v));
+    const auto whole = toInt64HalfEven(v);
+    if (!whole) return false;
+    out = *whole;
     return true;
 }
 
