@@ -14,7 +14,9 @@ namespace {
 // ---- characters -----------------------------------------------------------------------
 
 // cTail: a character that continues a number literal after its first digits.
-// cForm: a character that gives '%i' another form than the plain argument.
+// cForm: a character that, right after the digits of '%i', asks for the full reading: a
+// bracket of another form than the plain argument, or the "x" that makes '%0x1' a
+// hexadecimal literal (no integer, so a syntax error) rather than '%0' and a name.
 enum CharClass : std::uint8_t {
     cBlank = 1,
     cDigit = 2,
@@ -43,6 +45,7 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
     for (char c : {'.', 'e', 'E', ' ', '\t'})
         t[static_cast<unsigned char>(c)] |= cTail;
     t['['] = t['('] = cForm;
+    t['x'] |= cForm;
     return t;
 }
 constexpr std::array<std::uint8_t, 256> kClass = makeClasses();
@@ -334,7 +337,8 @@ inline const char* shortInteger(const char* s, std::int64_t& value) {
 }
 
 // The plain '%i' read in place after the "%": the number and its end, or null when
-// argument() has to read it (no digits, a long number, another form or a blank next).
+// argument() has to read it (no digits, a long number, another form, a hexadecimal prefix or a
+// blank next).
 inline const char* plainArgument(const char* s, std::int64_t& number) {
     const unsigned d = unsigned(static_cast<unsigned char>(*s)) - '0';
     if (d < 10 && !(kClass[static_cast<unsigned char>(s[1])] & (cDigit | cTail | cForm))) {
@@ -849,7 +853,9 @@ bool Parser::argument(double& out) {
     int i;
     std::int64_t number;
     const char* end = shortInteger(cursor_, number);
-    if (end && end != cursor_) { // the usual '%1': the integer token read in place
+    // The usual '%1': the integer token read in place, unless an "x" follows: '%0x1' is a
+    // hexadecimal literal there, which the scanner reads.
+    if (end && end != cursor_ && *end != 'x') {
         cursor_ = end;
         if (number > argumentCount_) return fail(Failure::Syntax);
         i = static_cast<int>(number);
@@ -1043,11 +1049,15 @@ bool Parser::compute(Name f, double x, double y, double& out) {
         }
         break;
     }
-    case Name::Arccos:
-        v = std::atan2(std::sqrt(1.0 - x * x), x) / k;
+    // The defining formulas of several functions cancel or overflow in their intermediate
+    // steps where the true value is an ordinary number (1 - x² near 1, e^x near the top,
+    // x² for huge x); the library's forms compute the same values without that loss and
+    // fail only where the value itself is undefined or beyond the double range.
+    case Name::Arccos: // atan2(√(1 − x²), x): NaN, a failure, beyond ±1
+        v = std::acos(x) / k;
         break;
-    case Name::Arcsin:
-        v = std::atan2(x, std::sqrt(1.0 - x * x)) / k;
+    case Name::Arcsin: // atan2(x, √(1 − x²))
+        v = std::asin(x) / k;
         break;
     case Name::Arctg:
         v = std::atan2(x, 1.0) / k;
@@ -1058,33 +1068,43 @@ bool Parser::compute(Name f, double x, double y, double& out) {
     case Name::Atan:
         v = std::atan2(x, y) / k;
         break;
-    case Name::Ch:
-    case Name::Sh: {
-        const double w = std::exp(x);
-        v = (f == Name::Ch ? w + 1.0 / w : w - 1.0 / w) / 2.0;
+    case Name::Ch: // (w + 1/w) / 2 with w = e^x
+        v = std::cosh(x);
+        break;
+    case Name::Sh: // (w − 1/w) / 2
+        v = std::sinh(x);
+        break;
+    case Name::Th: // (w − 1) / (w + 1) with w = e^(2x)
+        v = std::tanh(x);
+        break;
+    case Name::Cth: // (w + 1) / (w − 1): 1 / th, which fails at 0
+        v = 1.0 / std::tanh(x);
+        break;
+    case Name::Arcch: // ln(x + √(x² − 1)): NaN, a failure, below 1
+        v = std::acosh(x);
+        break;
+    case Name::Arcsh: // ln(x + √(x² + 1))
+        v = std::asinh(x);
+        break;
+    case Name::Arcth: // ln((1 + x) / (1 − x)) / 2: ±infinity at ±1, NaN beyond
+        v = std::atanh(x);
+        break;
+    case Name::Arccth: {
+        // ln((x + 1) / (x − 1)) / 2 = ln(1 + 2 / (|x| − 1)) / 2 with the sign of x; |x| − 1
+        // is exact near 1, where 1/x would lose the digits that count. An infinity at ±1
+        // and a NaN inside (−1, 1) are the failures.
+        const double r = 0.5 * std::log1p(2.0 / (std::fabs(x) - 1.0));
+        v = x < 0.0 ? -r : r;
         break;
     }
-    case Name::Th:
-    case Name::Cth: {
-        const double w = std::exp(2.0 * x);
-        v = f == Name::Th ? (w - 1.0) / (w + 1.0) : (w + 1.0) / (w - 1.0);
+    case Name::Log: { // log(b, x)
+        // The logarithm of a base of 0 is already a division by zero: x / −infinity
+        // would hide it as a finite −0.
+        const double base = std::log2(x);
+        if (!std::isfinite(base)) return fail(Failure::Calculation);
+        v = std::log2(y) / base;
         break;
     }
-    case Name::Arcch:
-        v = ln(x + std::sqrt(x * x - 1.0));
-        break;
-    case Name::Arcsh:
-        v = ln(x + std::sqrt(x * x + 1.0));
-        break;
-    case Name::Arcth:
-        v = ln((x + 1.0) / (1.0 - x)) / 2.0;
-        break;
-    case Name::Arccth:
-        v = ln((x + 1.0) / (x - 1.0)) / 2.0;
-        break;
-    case Name::Log:
-        v = std::log2(y) / std::log2(x);
-        break; // log(b, x)
     case Name::Lg: {
         static const double log2of10 = std::log2(10.0);
         v = std::log2(x) / log2of10;

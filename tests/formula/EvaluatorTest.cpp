@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace fli::formula {
@@ -68,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"div_rounds_operands_even", "2.5 div 1", 2},
         ValueCase{"div_rounds_operands_odd", "3.5 div 1", 4},
         ValueCase{"word_ops_case_insensitive", "7 DIV 2 + 7 Mod 4", 6},
+        // a word operator needs no blank where a digit or a bracket ends the name
+        ValueCase{"word_op_after_digit", "1and 0", 0},
+        ValueCase{"word_op_between_brackets", "(1)and(0)", 0},
         ValueCase{"power_zero_zero", "0^0", 1}, ValueCase{"power_zero_fraction", "0^0.5", 0},
         ValueCase{"power_negative_whole", "(-2)^3", -8},
         ValueCase{"power_negative_exponent", "2^(-2)", 0.25},
@@ -103,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"round_with_step", "round(1234.5678, 0.01)", 123457 * 0.01},
         ValueCase{"trunc_toward_zero", "trunc(-2.7)", -2},
         ValueCase{"trunc_with_step", "trunc(17, 5)", 15},
+        ValueCase{"frac_beyond_2_63", "frac(1e19)", 0}, // no 64-bit conversion in frac
         ValueCase{"frac_negative", "frac(-2.75)", -0.75},
         ValueCase{"frac_with_step", "frac(7, 2)", 1}, // q = 3.5: 0.5 * 2
         ValueCase{"sqr", "sqr(-3)", 9}, ValueCase{"sqrt", "sqrt(16)", 4},
@@ -135,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                       return f + "1" + std::string(256, ')');
                   }()),
                   1},
-        ValueCase{"tabs_are_blanks", "\t1\t+\t2\t", 3}, ValueCase{"last_result_default", "%0", 0}),
+        ValueCase{"tabs_are_blanks", "\t1\t+\t2\t", 3},
+        ValueCase{"blank_after_percent", "% 1 + %\t2", 1045},
+        ValueCase{"last_result_default", "%0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Degrees, AngleFactorAppliesBothWays) {
@@ -144,8 +151,92 @@ TEST(Degrees, AngleFactorAppliesBothWays) {
     EXPECT_DOUBLE_EQ(run("arctg(1)", true).value, 45);
     EXPECT_DOUBLE_EQ(run("atan(1,0)", true).value, 90);
     EXPECT_DOUBLE_EQ(run("arcctg(-1)", true).value, 135);
-    EXPECT_DOUBLE_EQ(run("arcsin(1)", false).value, kPi / 2);
+    EXPECT_DOUBLE_EQ(run("arcsin(1)", true).value, 90);
+    EXPECT_DOUBLE_EQ(run("arccos(-1)", true).value, 180);
+    EXPECT_DOUBLE_EQ(run("arcsin(0.5)", true).value, 30);
 }
+
+// Near the edges where the functions' defining formulas overflow or cancel in their
+// intermediate steps (e^x near the top, x² for huge x, 1 − x² and x + √(x² + 1) near
+// their zeros) the value must still be the true one. The expected values come from the
+// long double functions (64-bit mantissa) or from known constants.
+struct EdgeCase {
+    const char* name;
+    const char* function;
+    double x;
+    long double expected;
+};
+
+class FunctionEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(FunctionEdges, WithinTwoUnitsInTheLastPlace) {
+    const EdgeCase& c = GetParam();
+    char formula[64];
+    std::snprintf(formula, sizeof formula, "%s(%.17g)", c.function, c.x);
+    const Outcome r = run(formula);
+    ASSERT_TRUE(r.ok()) << formula << " failed at " << r.position;
+    const double expected = double(c.expected);
+    const double ulp = std::nextafter(std::fabs(expected), INFINITY) - std::fabs(expected);
+    EXPECT_LE(std::fabs(r.value - expected), 2 * ulp)
+        << formula << " gives " << r.value << ", not " << expected;
+}
+
+constexpr double kBelowOne = 0.99999999999999989; // 1 − 2⁻⁵³
+constexpr double kAboveOne = 1.0000000000000002;  // 1 + 2⁻⁵²
+constexpr double kMax = 1.7976931348623157e308;
+
+// The exact value of the double that the formula's text gives, for the long double
+// functions.
+constexpr long double L(double x) {
+    return x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formula, FunctionEdges,
+    testing::Values(
+        EdgeCase{"arcsh_huge_negative", "arcsh", -1e8, std::asinh(L(-1e8))},
+        EdgeCase{"arcsh_large_negative", "arcsh", -1e7, std::asinh(L(-1e7))},
+        EdgeCase{"arcsh_square_beyond_range", "arcsh", 1e200, std::asinh(L(1e200))},
+        EdgeCase{"arcsh_square_beyond_range_negative", "arcsh", -1e200, std::asinh(L(-1e200))},
+        EdgeCase{"arcsh_largest", "arcsh", kMax, std::asinh(L(kMax))},
+        EdgeCase{"arcsh_tiny", "arcsh", 1e-300, L(1e-300)},
+        EdgeCase{"arcsh_ordinary", "arcsh", -0.5, std::asinh(L(-0.5))},
+        EdgeCase{"ch_near_top", "ch", 710, std::cosh(L(710.0))},
+        EdgeCase{"ch_near_top_negative", "ch", -710, std::cosh(L(710.0))},
+        EdgeCase{"ch_just_below_largest", "ch", 710.46875, std::cosh(L(710.46875))},
+        EdgeCase{"ch_near_zero", "ch", 1e-5, std::cosh(L(1e-5))},
+        EdgeCase{"sh_near_top", "sh", 710, std::sinh(L(710.0))},
+        EdgeCase{"sh_just_below_largest_negative", "sh", -710.46875, std::sinh(L(-710.46875))},
+        EdgeCase{"sh_tiny", "sh", 1e-300, L(1e-300)},
+        EdgeCase{"sh_small", "sh", 1e-8, std::sinh(L(1e-8))},
+        EdgeCase{"th_saturated", "th", 355, 1.0L},
+        EdgeCase{"th_saturated_negative", "th", -355, -1.0L},
+        EdgeCase{"th_below_saturation", "th", 354, 1.0L},
+        EdgeCase{"th_tiny", "th", 1e-300, L(1e-300)},
+        EdgeCase{"th_small", "th", 1e-8, std::tanh(L(1e-8))},
+        EdgeCase{"cth_saturated", "cth", 355, 1.0L},
+        EdgeCase{"cth_saturated_negative", "cth", -355, -1.0L},
+        EdgeCase{"cth_tiny", "cth", 1e-300, L(1e300)},
+        EdgeCase{"cth_small", "cth", 1e-8, 1 / std::tanh(L(1e-8))},
+        EdgeCase{"arcch_square_beyond_range", "arcch", 1e200, std::acosh(L(1e200))},
+        EdgeCase{"arcch_largest", "arcch", kMax, std::acosh(L(kMax))},
+        EdgeCase{"arcch_just_above_one", "arcch", kAboveOne, std::acosh(L(kAboveOne))},
+        EdgeCase{"arcch_one", "arcch", 1, 0.0L}, EdgeCase{"arcth_tiny", "arcth", 1e-300, L(1e-300)},
+        EdgeCase{"arcth_small", "arcth", 1e-8, std::atanh(L(1e-8))},
+        EdgeCase{"arcth_just_below_one", "arcth", kBelowOne, std::atanh(L(kBelowOne))},
+        EdgeCase{"arcth_just_above_minus_one", "arcth", -kBelowOne, std::atanh(-L(kBelowOne))},
+        EdgeCase{"arccth_huge", "arccth", 1e308, std::atanh(1 / L(1e308))},
+        EdgeCase{"arccth_huge_negative", "arccth", -1e308, std::atanh(-1 / L(1e308))},
+        EdgeCase{"arccth_just_above_one", "arccth", kAboveOne,
+                 std::log((L(kAboveOne) + 1) / (L(kAboveOne) - 1)) / 2},
+        EdgeCase{"arccth_just_below_minus_one", "arccth", -kAboveOne,
+                 -std::log((L(kAboveOne) + 1) / (L(kAboveOne) - 1)) / 2},
+        EdgeCase{"arccth_ordinary", "arccth", 1e8, std::atanh(1 / L(1e8))},
+        EdgeCase{"arcsin_tiny", "arcsin", 1e-300, L(1e-300)},
+        EdgeCase{"arcsin_just_below_one", "arcsin", kBelowOne, std::asin(L(kBelowOne))},
+        EdgeCase{"arccos_just_below_one", "arccos", kBelowOne, std::acos(L(kBelowOne))},
+        EdgeCase{"arccos_just_above_minus_one", "arccos", -kBelowOne, std::acos(-L(kBelowOne))}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -195,6 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"argument_beyond_count", "%3", 2}, FailureCase{"percent_alone", "%", 1},
         FailureCase{"percent_name", "%a", 2}, FailureCase{"percent_real", "%1.0", 4},
         FailureCase{"percent_hex", "%$1", 3},
+        // "0x" starts a hexadecimal literal after "%" too, never '%0' and a name
+        FailureCase{"percent_0x", "%0x1", 4}, FailureCase{"percent_0x_no_digit", "%0xor 1", 3},
+        FailureCase{"percent_0x_after_word_op", "1 div %0x1", 10},
+        FailureCase{"percent_0x_letter_digit", "%0xand1", 4},
+        FailureCase{"percent_blank_0x", "% 0x1", 5},
+        FailureCase{"word_op_glued_to_digits", "2div3", 5}, // the name "div3"
+        FailureCase{"sign_after_word_op", "1 and -1", 7},
         FailureCase{"percent_huge", "%99999999999999999999999", 24},
         FailureCase{"zero_has_no_index", "%0[1]", 3}, FailureCase{"missing_close", "(1", 2},
         FailureCase{"wrong_close", "(1]", 3}, FailureCase{"extra_close", "1)", 2},
@@ -220,14 +318,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"exponent_beyond_2_63", "2^(2^70)", 8},
         FailureCase{"power_overflow", "10^400", 6}, FailureCase{"ln_zero", "ln(0)", 5},
         FailureCase{"lg_zero", "lg(0)", 5}, FailureCase{"ln_negative", "ln(-1)", 6},
-        FailureCase{"log_base_one", "log(1, 5)", 9}, FailureCase{"ctg_zero", "ctg(0)", 6},
+        FailureCase{"log_base_one", "log(1, 5)", 9},
+        // log₂0 is −infinity, which x / −infinity would turn into a finite −0
+        FailureCase{"log_base_zero", "log(0, 8)", 9},
+        FailureCase{"log_base_zero_of_fraction", "log(0,0.5)", 10},
+        FailureCase{"log_base_zero_of_one", "log(0,1)+1", 8}, FailureCase{"ctg_zero", "ctg(0)", 6},
         FailureCase{"cth_zero", "cth(0)", 6}, FailureCase{"arcth_one", "arcth(1)", 8},
         FailureCase{"arccos_beyond_one", "arccos(2)", 9},
         FailureCase{"arcsin_beyond_one", "arcsin(-2)", 10},
         FailureCase{"arcch_below_one", "arcch(0.5)", 10},
         FailureCase{"tg_huge_angle", "tg(1e19)", 8}, FailureCase{"ctg_huge_angle", "ctg(1e19)", 9},
         // e^x underflows to 0 and 1/0 is a division by zero
-        FailureCase{"ch_underflow_divides", "ch(-1000)", 9},
+        FailureCase{"ch_beyond_range", "ch(-711)", 8}, FailureCase{"sh_beyond_range", "sh(711)", 7},
+        FailureCase{"cth_beyond_range", "cth(3e-309)", 11},
+        FailureCase{"arcth_minus_one", "arcth(-1)", 9},
+        FailureCase{"arcth_beyond_one", "arcth(1.0000000000000002)", 25},
+        FailureCase{"arccth_one", "arccth(1)", 9},
+        FailureCase{"arccth_minus_one", "arccth(-1)", 10},
+        FailureCase{"arccth_inside", "arccth(0.5)", 11}, FailureCase{"arccth_zero", "arccth(0)", 9},
         FailureCase{"exp_overflow", "exp(1000)", 9}, FailureCase{"sqr_overflow", "sqr(1e200)", 10},
         FailureCase{"div_by_zero", "5 div 0", 7}, FailureCase{"mod_by_zero", "5 mod 0", 7},
         FailureCase{"div_beyond_2_63", "1e19 div 1", 10},
@@ -279,6 +387,20 @@ TEST(Arguments, ReadInScanOrderAndFailuresStopTheScan) {
     r = run("%1", args);
     EXPECT_EQ(r.failure, Failure::Syntax);
     EXPECT_EQ(r.position, 2);
+}
+
+TEST(Arguments, BothOperandsOfAWordOperatorAreRead) {
+    FakeArguments args;
+    args.values = {Number::of(5)};
+    Outcome r = run("0 and %1", args);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value, 0);
+    EXPECT_EQ(args.log, (std::vector<std::string>{"arg 1"}));
+
+    args.values[0] = Number::failed(Failure::Calculation);
+    r = run("1 or %1", args);
+    EXPECT_EQ(r.failure, Failure::Calculation);
+    EXPECT_EQ(r.position, 7);
 }
 
 struct FormCase {

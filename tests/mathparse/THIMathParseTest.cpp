@@ -121,6 +121,16 @@ TEST_F(MathParseTest, IntegerBeyond2To63FailsAtTheEndAndStillReplacesLastResult)
     EXPECT_EQ(e->lastResult(), 1e19);
 }
 
+TEST_F(MathParseTest, AfterAFailedIntegerConversionPercentZeroStartsFromTheDefault) {
+    auto e = make("%0+%1", 1, 0, 5);
+    calc(*e, TData::real(1e19)); // 1e19 + 5 cannot be rounded to an integer
+    EXPECT_EQ(e->errorKind(), 1);
+    EXPECT_EQ(e->lastResult(), 1e19 + 5);
+    calc(*e, TData::integer(2));
+    ASSERT_EQ(results.values.size(), 1u);
+    EXPECT_EQ(results.values[0].idata, 7); // 5 + 2, not 1e19 + 2
+}
+
 TEST_F(MathParseTest, RejectingInt32OverflowIsOptional) {
     auto e = make("%1 ", 1, 0);
     e->rejectInt32Overflow = true;
