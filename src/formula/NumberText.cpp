@@ -3,6 +3,7 @@
 #include "DecimalBuilder.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -76,38 +77,79 @@ std::optional<double> lenientToReal(std::string_view text) {
     return lenientToRealSlow(start, end, negative);
 }
 
+namespace {
+
+// 10^0 to 10^22, all exact doubles.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15 significant digits of `a` (positive, finite) as a whole number from 10^14 to
+// 10^15 − 1, and the power of ten of the first one, computed directly when that is safe.
+// Below 2^52 every half is a double, and rounding is monotonic, so the product a · 10^s
+// rounds to the same whole number as the exact product unless the rounded product is a
+// half itself: then the exact decimal expansion decides (false).
+bool quickDigits(double a, std::uint64_t& digits, int& exponent) {
+    if (!(a >= 1e-7 && a < 1e15)) return false;
+    // floor(b · log10 2) for the binary exponent b: floor(log10 a) or one less.
+    const int binary = int((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+    int s = 14 - ((binary * 78913) >> 18);
+    double p = a * kPowersOfTen[s];
+    if (p >= 1e15) p = a * kPowersOfTen[--s];
+    constexpr double twoTo52 = 4503599627370496.0;
+    const double whole = (p + twoTo52) - twoTo52; // nearest, as p < 2^52
+    if (std::fabs(p - whole) == 0.5 || whole < 1e14 || whole >= 1e15) return false;
+    digits = static_cast<std::uint64_t>(whole);
+    exponent = 14 - s;
+    return true;
+}
+
+// The same from the exact decimal expansion, rounded to 15 significant digits.
+void exactDigits(double a, char (&digits)[15], int& exponent) {
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, 14);
+    // d.dddddddddddddde±x
+    int k = 0;
+    for (const char* p = buf.data(); p != res.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[k++] = *p;
+    std::from_chars(buf.data() + 17 + (buf[17] == '+'), res.ptr, exponent);
+}
+
+} // namespace
+
 std::string realToText(double value) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
-    // 15 significant digits in scientific form, then written out positionally.
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                             std::chars_format::scientific, 14);
-    std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    bool negative = sci.front() == '-';
-    if (negative) sci.remove_prefix(1);
-    auto ePos = sci.find('e');
-    int exponent = std::stoi(std::string(sci.substr(ePos + 1)));
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (c != '.') digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    // 15 significant digits, then written out positionally.
+    char digits[15];
+    int exponent = 0;
+    std::uint64_t whole;
+    if (quickDigits(std::fabs(value), whole, exponent)) {
+        for (int k = 14; k >= 0; --k, whole /= 10)
+            digits[k] = char('0' + whole % 10);
+    } else {
+        exactDigits(std::fabs(value), digits, exponent);
+    }
+    std::size_t count = 15;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    const std::string_view significant(digits, count);
 
     std::string out;
-    if (negative) out.push_back('-');
+    if (value < 0) out.push_back('-');
     if (exponent < 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        out += significant;
     } else {
-        auto intLen = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intLen) {
-            out += digits;
-            out.append(intLen - digits.size(), '0');
+        const auto intLen = static_cast<std::size_t>(exponent) + 1;
+        if (count <= intLen) {
+            out += significant;
+            out.append(intLen - count, '0');
         } else {
-            out += digits.substr(0, intLen);
+            out += significant.substr(0, intLen);
             out.push_back('.');
-            out += digits.substr(intLen);
+            out += significant.substr(intLen);
         }
     }
     return out;

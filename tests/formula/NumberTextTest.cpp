@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace fli {
 namespace {
@@ -97,6 +102,62 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"no_exponent_small", 1.5e-7, "0.00000015"},
                     TextCase{"rounded_to_fifteen", 2.0 / 3.0, "0.666666666666667"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// The text from printf's exact rounding to 15 significant digits, written positionally.
+std::string referenceText(double v) {
+    char sci[64];
+    std::snprintf(sci, sizeof sci, "%.14e", std::fabs(v));
+    std::string digits = std::string(1, sci[0]) + std::string(sci + 2, 14);
+    const int exponent = std::atoi(sci + 17);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = v < 0 ? "-" : "";
+    if (exponent < 0) return out + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    const auto intLen = std::size_t(exponent) + 1;
+    if (digits.size() <= intLen) return out + digits + std::string(intLen - digits.size(), '0');
+    return out + digits.substr(0, intLen) + "." + digits.substr(intLen);
+}
+
+// Most numbers are written without the exact decimal expansion; these are the ones where
+// a shortcut goes wrong: the 16th digit a 5 (a half, or next to one), a rounding that
+// carries into a new digit, and the edges of the quick range.
+TEST(RealToText, AgreesWithExactRounding) {
+    std::vector<double> values = {0.5,
+                                  2102.5,
+                                  0.1,
+                                  1.0 / 3,
+                                  999999999999999.5,
+                                  999999999999999.4,
+                                  99999999999999.95,
+                                  1e15,
+                                  1e14,
+                                  1e-7,
+                                  9.99999999999999e-8,
+                                  1.0000000000000049,
+                                  1.000000000000005,
+                                  0.30000000000000004,
+                                  123456789012345.6,
+                                  123456789012345.5,
+                                  123456789012344.5,
+                                  1.5e-7,
+                                  4503599627370495.5};
+    std::mt19937_64 random(14);
+    for (int i = 0; i < 50000; ++i) {
+        // all mantissas, magnitudes from 2^-30 to 2^60, both signs
+        const std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFull) |
+                                   (std::uint64_t(1023 - 30 + int(random() % 91)) << 52);
+        values.push_back(std::bit_cast<double>(bits));
+        // short decimals, and their neighbours, whose 16th digit is near a half
+        const double decimal = double(random() % 100000000) / kTens[random() % 9];
+        values.push_back(decimal);
+        values.push_back(std::nextafter(decimal, 0.0));
+        values.push_back(std::nextafter(decimal, 1e300));
+    }
+    for (const double v : values)
+        ASSERT_EQ(realToText(v), referenceText(v)) << std::hexfloat << v;
+}
 
 TEST(Rounding, HalvesGoToEven) {
     EXPECT_EQ(roundHalfEven(2.5), 2);
