@@ -2,10 +2,12 @@
 
 #include "DecimalBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace fli {
@@ -104,8 +106,26 @@ bool quickDigits(double a, std::uint64_t& digits, int& exponent) {
     return true;
 }
 
-// The same from the exact decimal expansion, rounded to 15 significant digits.
-void exactDigits(double a, char (&digits)[15], int& exponent) {
+// Writes `v` (below 10^8) as exactly eight digits, two at a time.
+void writeEight(char* out, std::uint32_t v) {
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = char('0' + i / 10);
+            pairs[2 * i + 1] = char('0' + i % 10);
+        }
+        return pairs;
+    }();
+    for (int k = 6; k >= 0; k -= 2) {
+        const std::uint32_t rest = v / 100;
+        std::memcpy(out + k, &kPairs[2 * (v - rest * 100)], 2);
+        v = rest;
+    }
+}
+
+// The same from the exact decimal expansion, rounded to 15 significant digits: the
+// digits are written at `digits`.
+void exactDigits(double a, char* digits, int& exponent) {
     std::array<char, 64> buf{};
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, 14);
@@ -118,41 +138,60 @@ void exactDigits(double a, char (&digits)[15], int& exponent) {
 
 } // namespace
 
-std::string realToText(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return "0";
-    // 15 significant digits, then written out positionally.
-    char digits[15];
+char* writeReal(double value, char* out) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        *out = '0';
+        return out + 1;
+    }
+    if (value < 0) *out++ = '-';
+    // 15 significant digits and the power of ten of the first one, then written out
+    // positionally. Zeros follow the digits, so that the whole places and the fraction
+    // of the usual numbers are copied in blocks of one fixed size.
+    char buffer[32];
+    std::memset(buffer, '0', sizeof buffer);
+    char* const digits = buffer + 1; // after the leading 0 of the first eight
     int exponent = 0;
+    int count = 15; // without the trailing zeros
     std::uint64_t whole;
     if (quickDigits(std::fabs(value), whole, exponent)) {
-        for (int k = 14; k >= 0; --k, whole /= 10)
-            digits[k] = char('0' + whole % 10);
+        const auto low = std::uint32_t(whole % 100000000);
+        writeEight(buffer, std::uint32_t(whole / 100000000));
+        writeEight(buffer + 8, low);
+        if (low == 0) count = 7; // the usual whole number: the last eight are zeros
     } else {
         exactDigits(std::fabs(value), digits, exponent);
     }
-    std::size_t count = 15;
     while (count > 1 && digits[count - 1] == '0')
         --count;
-    const std::string_view significant(digits, count);
 
-    std::string out;
-    if (value < 0) out.push_back('-');
-    if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += significant;
-    } else {
-        const auto intLen = static_cast<std::size_t>(exponent) + 1;
-        if (count <= intLen) {
-            out += significant;
-            out.append(intLen - count, '0');
-        } else {
-            out += significant.substr(0, intLen);
-            out.push_back('.');
-            out += significant.substr(intLen);
-        }
+    if (exponent >= 0 && exponent < 15) {
+        const int places = exponent + 1;
+        std::memcpy(out, digits, 16);
+        out += places;
+        if (count <= places) return out;
+        *out++ = '.';
+        std::memcpy(out, digits + places, 16);
+        return out + (count - places);
     }
-    return out;
+    if (exponent < 0 && exponent >= -8) {
+        std::memcpy(out, "0.0000000", 9);
+        out += 1 - exponent; // "0." and the zeros after the point
+        std::memcpy(out, digits, 16);
+        return out + count;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy_n(digits, count, out);
+    }
+    out = std::copy_n(digits, count, out);
+    return std::fill_n(out, exponent + 1 - count, '0');
+}
+
+std::string realToText(double value) {
+    char text[kMaxRealText];
+    return std::string(text, writeReal(value, text));
 }
 
 double roundHalfEven(double value) {

@@ -21,6 +21,10 @@ std::optional<double> lenientToReal(std::string_view text);
 // Up to 15 significant digits, "." as the decimal point, no exponent, trailing zeros
 // and a trailing point dropped, "-" before negatives, "0" for zero.
 std::string realToText(double value);
+// The same written at `out`, which has room for kMaxRealText characters; returns the end.
+// The longest: a sign, "0.", 323 zeros and 15 digits (below 1e-323).
+inline constexpr std::size_t kMaxRealText = 1 + 2 + 323 + 15;
+char* writeReal(double value, char* out);
 
 // Nearest integer, exact halves to the even neighbour.
 double roundHalfEven(double value);

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
+TEST(RealToText, LongestFitsTheLimit) {
+    const std::string text = realToText(-4.9406564584124654e-324);
+    EXPECT_EQ(text, "-0." + std::string(323, '0') + "494065645841247");
+    EXPECT_EQ(text.size(), kMaxRealText);
+}
+
 // The text from printf's exact rounding to 15 significant digits, written positionally.
 std::string referenceText(double v) {
     char sci[64];

@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,29 +44,38 @@ private:
     fli::TData text_;
 };
 
-// Keeps the value that the result event delivers.
+// Keeps the value that the result event delivers: an Integer or a Real.
 class ResultSink : public fli::Element {
 public:
     using Element::Element;
     fli::TData value;
-    void onEvent(int, fli::TData& data) override { value = std::move(data); }
+    void onEvent(int, fli::TData& data) override {
+        value.type = data.type;
+        value.idata = data.idata;
+        value.rdata = data.rdata;
+    }
 };
 
-// One formula element with the tool's settings and ARGs, run once.
+// One formula element with the tool's settings and ARGs, calculated once per formula.
+// Each calculation starts as a new element would: '%0' is 0 and no failure is pending.
 class Calculation {
 public:
     Calculation(fli::Runtime& runtime, const Settings& settings,
-                std::vector<std::unique_ptr<TextSource>>& sources, std::string_view formula)
+                std::vector<std::unique_ptr<TextSource>>& sources)
         : element_(runtime), sink_(runtime) {
         element_.setArgCount(settings.argumentCount);
-        element_.setFormula(formula);
         element_.resultType = settings.integer ? 0 : 1;
-        element_.setDefault(0);
         element_.angleUnit = settings.degrees ? fli::THIMathParse::AngleUnit::Degrees
                                               : fli::THIMathParse::AngleUnit::Radians;
         for (std::size_t i = 0; i < sources.size() && int(i) < settings.argumentCount; ++i)
             element_.arg(int(i) + 1).connect(*sources[i], 0);
         element_.onResult.connect(sink_, 0);
+    }
+
+    // `formula` is Windows-1251.
+    void run(std::string_view formula) {
+        element_.setFormula(formula);
+        element_.setDefault(0);
         fli::TData none;
         element_.onEvent(fli::THIMathParse::doCalc, none);
     }
@@ -72,9 +83,13 @@ public:
     bool ok() const { return element_.errorKind() < 0; }
     int kind() const { return element_.errorKind(); }
     int position() const { return element_.errorPosition(); }
-    std::string valueText() const {
-        return sink_.value.type == fli::DataType::Integer ? std::to_string(sink_.value.idata)
-                                                          : fli::realToText(sink_.value.rdata);
+    void appendValueText(std::string& out) const {
+        if (sink_.value.type == fli::DataType::Integer) {
+            out += std::to_string(sink_.value.idata);
+        } else {
+            char text[fli::kMaxRealText];
+            out.append(text, fli::writeReal(sink_.value.rdata, text));
+        }
     }
 
 private:
@@ -145,9 +160,12 @@ int runOne(fli::Runtime& runtime, const Settings& settings,
     runtime.setMessageBox([&message](fli::Element*, std::string_view, std::string_view text) {
         message.assign(text);
     });
-    const Calculation c(runtime, settings, sources, fli::utf8ToCp1251(settings.formula));
+    Calculation c(runtime, settings, sources);
+    c.run(fli::utf8ToCp1251(settings.formula));
     if (c.ok()) {
-        std::printf("%s\n", c.valueText().c_str());
+        std::string text;
+        c.appendValueText(text);
+        std::printf("%s\n", text.c_str());
         return 0;
     }
     std::fprintf(stderr, "%s\n", terminalText(message).c_str());
@@ -160,6 +178,20 @@ bool writeAll(const std::string& out) {
     return std::fflush(stdout) == 0 && ok;
 }
 
+// Whether every byte is below 0x80, eight at a time.
+bool isAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
 // One line per formula on standard input, one answer line each, written out after every
 // chunk that was read.
 int runLines(fli::Runtime& runtime, const Settings& settings,
@@ -168,12 +200,17 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
     std::vector<char> chunk(1 << 16);
     std::string partial; // a line not yet ended
     std::string out;
+    Calculation c(runtime, settings, sources);
     auto answer = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const Calculation c(runtime, settings, sources, fli::utf8ToCp1251(line));
+        // A line of ASCII characters is the same in Windows-1251: no conversion needed.
+        if (isAscii(line))
+            c.run(line);
+        else
+            c.run(fli::utf8ToCp1251(line));
         if (c.ok()) {
             out += "ok ";
-            out += c.valueText();
+            c.appendValueText(out);
         } else {
             out += "err ";
             out += std::to_string(c.kind());
