@@ -130,7 +130,11 @@ std::string referenceText(double v) {
 // a shortcut goes wrong: the 16th digit a 5 (a half, or next to one), a rounding that
 // carries into a new digit, and the edges of the quick range.
 TEST(RealToText, AgreesWithExactRounding) {
-    std::vector<double> values = {0.5,
+    std::vector<double> values = {1e300,
+                                  -1.5e-300,
+                                  4.9406564584124654e-324,
+                                  1.7976931348623157e308,
+                                  0.5,
                                   2102.5,
                                   0.1,
                                   1.0 / 3,
