@@ -69,8 +69,10 @@ struct ToolCase {
     const char* name;
     std::vector<std::string> args;
     int exitCode;
-    std::string out; // the whole of standard output
-    std::string err; // a part of standard error
+    std::string out; // the whole of standard output ...
+    std::string err; // ... and of standard error
+    // When given, standard output must hold these instead of equalling `out`.
+    std::vector<std::string> outHolds = {};
 };
 
 class FormulaTool : public testing::TestWithParam<ToolCase> {};
@@ -79,13 +81,29 @@ TEST_P(FormulaTool, Runs) {
     const ToolCase& c = GetParam();
     const Finished f = runTool(c.args);
     EXPECT_EQ(f.exitCode, c.exitCode) << f.err;
-    EXPECT_EQ(f.out, c.out);
-    EXPECT_NE(f.err.find(c.err), std::string::npos) << f.err;
+    if (c.outHolds.empty()) {
+        EXPECT_EQ(f.out, c.out);
+    }
+    for (const std::string& part : c.outHolds)
+        EXPECT_NE(f.out.find(part), std::string::npos) << part << " not in\n" << f.out;
+    EXPECT_EQ(f.err, c.err);
 }
 
 const std::string kSyntax = "Ошибка синтаксиса в элементе MathParser\nОбнаружена в позиции ";
 const std::string kCalculation = "Ошибка вычисления в элементе MathParser\nОбнаружена в позиции ";
-const std::string kUsage = "usage: fli-formula";
+const std::string kUsage =
+    "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
+// What the help must say: the usage, the options, the batch mode's answers, the exit codes.
+const std::vector<std::string> kHelp = {kUsage,
+                                        "--help",
+                                        "--version",
+                                        "-n N",
+                                        "\"-\"",
+                                        "\"ok VALUE\"",
+                                        "\"err KIND POS\"",
+                                        "1 syntax error",
+                                        "2 calculation error",
+                                        "64 usage error"};
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, FormulaTool,
@@ -103,27 +121,36 @@ INSTANTIATE_TEST_SUITE_P(
             "options_only_before_formula", {"sin(%1*90)", "1", "-d"}, 0, "0.893996663600558\n", ""},
         ToolCase{"lenient_argument_text", {"%1", "1 000,5"}, 0, "10005\n", ""},
         ToolCase{"count_beyond_args_unlinked", {"-n", "3", "%3+1"}, 0, "1\n", ""},
-        ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5"},
-        ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2"},
-        ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8"},
-        ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2"},
+        ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n"},
+        ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2\n"},
+        ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\n"},
+        ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n"},
         // 'пи' is two Windows-1251 letters, so the unknown name ends at position 2
-        ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2"},
+        ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2\n"},
         // a character without a Windows-1251 code becomes '?', an invalid token
-        ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2"},
+        ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n"},
         ToolCase{"no_formula", {}, 64, "", kUsage},
         ToolCase{"only_options", {"-i", "--"}, 64, "", kUsage},
         ToolCase{"unknown_option", {"-x", "1"}, 64, "", kUsage},
         ToolCase{"negative_formula_needs_dashes", {"-5"}, 64, "", kUsage},
         ToolCase{"count_missing", {"-n"}, 64, "", kUsage},
-        ToolCase{"count_not_a_number", {"-n", "2x", "1"}, 64, "", kUsage}),
+        ToolCase{"count_not_a_number", {"-n", "2x", "1"}, 64, "", kUsage},
+        ToolCase{"help", {"--help"}, 0, "", "", kHelp},
+        ToolCase{"help_after_options", {"-d", "-n", "2", "--help"}, 0, "", "", kHelp},
+        ToolCase{"version", {"--version"}, 0, "fli-formula " FLI_VERSION "\n", ""},
+        // after FORMULA they are ARGs like any other
+        ToolCase{"help_after_formula", {"%1", "--help"}, 0, "0\n", ""},
+        ToolCase{"help_after_dashes", {"--", "--help"}, 1, "", kSyntax + "1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormulaToolLines, OneAnswerPerLineWithAFreshElement) {
-    const Finished f = runTool({"-", "7"}, "1+1\r\n2*-3\n%0+1\n\n%1\nsqrt(-1)\n  \n5");
+    const Finished f =
+        runTool({"-", "7"}, "1+1\r\n2*-3\n%0+1\n\n%1\n%0+1\nsqrt(-1)\n  \nпи\n1+中\n5");
     EXPECT_EQ(f.exitCode, 0);
-    // '%0' starts from the default on every line; the last line needs no line end
-    EXPECT_EQ(f.out, "ok 2\nerr 0 2\nok 1\nerr 0 0\nok 7\nerr 1 8\nerr 0 2\nok 5\n");
+    // '%0' starts from the default on every line, after a failure and after a success;
+    // UTF-8 lines are read as Windows-1251; the last line needs no line end
+    EXPECT_EQ(f.out, "ok 2\nerr 0 2\nok 1\nerr 0 0\nok 7\nok 1\nerr 1 8\nerr 0 2\nerr 0 2\nerr 0 "
+                     "2\nok 5\n");
     EXPECT_EQ(f.err, "");
 
     const Finished i = runTool({"-i", "-d", "--", "-", "2.5"}, "%1\n3000000000\nsin(30)*10\n");

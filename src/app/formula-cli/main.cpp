@@ -1,4 +1,5 @@
 // fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...
+// fli-formula --help | --version
 //
 // Evaluates FORMULA with the calculator's formula element; ARG i is '%i' as a String.
 // Prints the result and exits 0, or prints the element's message and exits 1 (syntax
@@ -97,9 +98,36 @@ private:
     ResultSink sink_;
 };
 
+constexpr const char* kUsageLine =
+    "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
+
 void usage() {
-    std::fputs("usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n",
-               stderr);
+    std::fputs(kUsageLine, stderr);
+}
+
+void help() {
+    std::fputs(kUsageLine, stdout);
+    std::fputs(
+        "       fli-formula --help | --version\n"
+        "\n"
+        "Evaluates FORMULA with the deposit calculator's formula element; ARG i is '%i',\n"
+        "read as text ('1 000,5' is 10005).\n"
+        "\n"
+        "  -d, --degrees  angles in degrees (radians otherwise)\n"
+        "  -i, --integer  the result as an integer: rounded, halves to even, low 32 bits\n"
+        "  -n N           N arguments (default: as many as ARGs); '%i' without an ARG is 0\n"
+        "  --help         this help\n"
+        "  --version      the name and version\n"
+        "  --             ends the options (for a FORMULA that starts with \"-\")\n"
+        "\n"
+        "FORMULA \"-\" reads formulas from standard input, one per line, and writes one\n"
+        "line for each: \"ok VALUE\" with the result, or \"err KIND POS\" with KIND 0 for a\n"
+        "syntax error or 1 for a calculation error, and POS the number of characters\n"
+        "before the place where it was found.\n"
+        "\n"
+        "Exit codes: 0 done; 1 syntax error (with \"-\": standard input or output failed);\n"
+        "2 calculation error; 64 usage error.\n",
+        stdout);
 }
 
 bool parseCount(std::string_view text, int& out) {
@@ -114,8 +142,10 @@ bool parseCount(std::string_view text, int& out) {
     return true;
 }
 
+enum class Command { Calculate, Help, Version, Usage };
+
 // Options come only before FORMULA; "--" ends them.
-bool parseCommandLine(int argc, char** argv, Settings& s) {
+Command parseCommandLine(int argc, char** argv, Settings& s) {
     int i = 1;
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -123,27 +153,29 @@ bool parseCommandLine(int argc, char** argv, Settings& s) {
             ++i;
             break;
         }
+        if (a == "--help") return Command::Help;
+        if (a == "--version") return Command::Version;
         if (a == "-d" || a == "--degrees") {
             s.degrees = true;
         } else if (a == "-i" || a == "--integer") {
             s.integer = true;
         } else if (a == "-n") {
-            if (++i >= argc || !parseCount(argv[i], s.argumentCount)) return false;
+            if (++i >= argc || !parseCount(argv[i], s.argumentCount)) return Command::Usage;
         } else if (a.size() > 1 && a.front() == '-') {
-            return false; // an unknown option
+            return Command::Usage; // an unknown option
         } else {
             break; // FORMULA, or "-" for standard input
         }
     }
-    if (i >= argc) return false;
+    if (i >= argc) return Command::Usage;
     s.formula = argv[i++];
     for (; i < argc; ++i)
         s.args.push_back(fli::utf8ToCp1251(argv[i]));
     if (s.argumentCount < 0) {
-        if (s.args.size() > std::size_t(kMaxArguments)) return false;
+        if (s.args.size() > std::size_t(kMaxArguments)) return Command::Usage;
         s.argumentCount = int(s.args.size());
     }
-    return true;
+    return Command::Calculate;
 }
 
 // The message box text on a terminal: UTF-8, one line break instead of CR LF.
@@ -250,9 +282,18 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
 
 int main(int argc, char** argv) {
     Settings settings;
-    if (!parseCommandLine(argc, argv, settings)) {
+    switch (parseCommandLine(argc, argv, settings)) {
+    case Command::Usage:
         usage();
         return kUsageError;
+    case Command::Help:
+        help();
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case Command::Version:
+        std::printf("fli-formula %s\n", FLI_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case Command::Calculate:
+        break;
     }
     fli::Runtime runtime;
     runtime.setDispatchLive(true);
