@@ -235,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"arcsin_tiny", "arcsin", 1e-300, L(1e-300)},
         EdgeCase{"arcsin_just_below_one", "arcsin", kBelowOne, std::asin(L(kBelowOne))},
         EdgeCase{"arccos_just_below_one", "arccos", kBelowOne, std::acos(L(kBelowOne))},
+        // 1 − x² cancels: the formula with it is millions of units off here
+        EdgeCase{"arccos_near_one", "arccos", 0.9999999925499922, std::acos(L(0.9999999925499922))},
+        EdgeCase{"arcsin_near_one", "arcsin", 0.9999999925483991, std::asin(L(0.9999999925483991))},
         EdgeCase{"arccos_just_above_minus_one", "arccos", -kBelowOne, std::acos(-L(kBelowOne))}),
     [](const auto& info) { return std::string(info.param.name); });
 
