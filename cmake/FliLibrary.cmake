@@ -28,3 +28,24 @@ function(fli_test name dir)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         TIMEOUT 900)
 endfunction()
+
+# fli_precompile(TARGET OWNER [HEADER]...): parsing the Qt and GoogleTest headers is most of
+# the work of compiling a source file here, so one OWNER target precompiles HEADERs and the
+# other targets of its kind reuse that header. A reused header needs the owner's compile
+# flags and definitions: the libraries, the widget tests and the plain tests share one each.
+option(FLI_PCH "Precompile the Qt and GoogleTest headers" ON)
+function(fli_precompile target owner)
+    if(NOT FLI_PCH OR NOT TARGET ${target})
+        return()
+    endif()
+    if(target STREQUAL owner)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+endfunction()
+
+# What nearly every Qt source file here includes.
+set(FLI_PCH_STD <algorithm> <functional> <memory> <string> <string_view> <vector>)
+set(FLI_PCH_QT <QApplication> <QColor> <QFont> <QImage> <QPainter> <QPointer> <QString>
+    <QTimer> <QWidget> ${FLI_PCH_STD})

@@ -14,6 +14,9 @@ expect=(
     bin/fli-formula
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
+    share/man/man1/fli2011.1.gz
+    share/man/man1/fli-formula.1.gz
+    share/doc/fli2011/copyright
 )
 for size in 16 22 24 32 48 64 128 256; do
     expect+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
