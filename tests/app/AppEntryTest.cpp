@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -147,6 +149,29 @@ TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(runtime.dispatchLive());
 }
+
+#ifdef FLI_PROGRAM
+// Qt's own command-line options do not reach Qt: the calculator starts as always (here on
+// the platform that QT_QPA_PLATFORM names) and paints its window.
+TEST(CommandLine, QtOptionsChangeNothing) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FLI_STARTUP_PROBE"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(FLI_PROGRAM),
+                  {"-platform", "nosuchplatform", "-style", "nosuchstyle", "-reverse",
+                   "-qwindowgeometry", "100x100+7+9", "-stylesheet", "/nonexistent.qss"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("first-paint"))) << out.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("nosuch"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("nonexistent"))) << err.toStdString();
+}
+#endif
 
 TEST_F(AppTest, FailureNothingHandledShowsTheErrorBoxAndGivesExitCodeOne) {
     const int code = runGuarded(runtime, []() -> int { throw std::runtime_error("disk full"); });
