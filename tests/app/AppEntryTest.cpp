@@ -142,12 +142,17 @@ TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(w->windowIcon().isNull());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w->pos(), QPoint(screen.x() + (screen.width() - w->frameGeometry().width()) / 2,
-                               screen.y() + (screen.height() - w->frameGeometry().height()) / 2));
+    // Centred on the offscreen platform's 800 x 800 screen. No frame is known before the
+    // window is on the screen: (800 - 347) / 2, (800 - 370) / 2 by the client size.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(w->pos(), QPoint(226, 215));
     scheme.run();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(runtime.dispatchLive());
+    // Shown, it has the platform's 2-pixel frame: the outer 351 x 374 is what is centred,
+    // (800 - 351) / 2 and (800 - 374) / 2, halved towards zero.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->frameGeometry(), QRect(224, 213, 351, 374));
 }
 
 #ifdef FLI_PROGRAM
