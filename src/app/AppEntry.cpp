@@ -193,9 +193,14 @@ bool loadQtTranslation(QTranslator& translator) {
 }
 
 int appMain(int argc, char** argv) {
-    // The decision reads the command line as given, before Qt takes its own options out.
+    // The program reads its own first argument and nothing else. Qt gets only the program's
+    // name, so none of Qt's options (-reverse, -style, -qwindowgeometry, -platform, ...)
+    // changes the calculator; the platform is chosen through QT_QPA_PLATFORM as usual.
     std::vector<const char*> arguments(argv, argv + argc);
-    ProgramApplication app(argc, argv);
+    static char programName[] = "fli2011";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+    ProgramApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("fli2011"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.fli2011"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -50,6 +50,8 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     boundary_->workLink(1).connect(*chart_, THIGrapher::doClear);
     boundary_->workLink(2).connect(*window_, THIMainForm::doVisible);
 
+    window_->enableTabulation();
+
     setVisualRoot(window_.get());
 }
 

@@ -81,6 +81,8 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     closeButton_->caption = utf8ToCp1251("Закрыть");
     closeButton_->font = sansSerif(8);
     closeButton_->align = Dock::Bottom;
+    // The window's default button, as in any dialog: Enter closes the window.
+    closeButton_->defaultButton = true;
     closeButton_->init(window_.get());
 
     title_ = std::make_unique<ThiGLabel>(rt);
@@ -110,6 +112,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     boundary_->workLink(0).connect(*window_, THIMainForm::doShowModal);
     closeButton_->onClick.connect(*window_, THIMainForm::doClose);
 
+    window_->enableTabulation();
     setVisualRoot(window_.get());
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
+#include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
 #include "widgets/paint/THILedNumber.h"
 
@@ -48,6 +49,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
 
     boundary_->workLink(0).connect(*display_, THILedNumber::doValue);
 
+    THIMainForm::enableTabulationFor(*panel_);
     setVisualRoot(panel_.get());
 }
 

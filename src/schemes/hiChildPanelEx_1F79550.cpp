@@ -12,6 +12,7 @@
 #include "runtime/mathparse/THIMathParse.h"
 #include "widgets/controls/THIEdit.h"
 #include "widgets/controls/THILabel.h"
+#include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
 
 namespace fli {
@@ -139,6 +140,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // The formatting copy is built between the percent box and the bonus line.
     bonusFormattingContainer_->setCreationCallback(&TClassMultiElementEx_1F79760::create);
 
+    THIMainForm::enableTabulationFor(*panel_);
     setVisualRoot(panel_.get());
 }
 

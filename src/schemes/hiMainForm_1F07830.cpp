@@ -388,6 +388,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     ledContainer_->setCreationCallback(&TClassChildPanelEx_1F794A0::create);
     bonusContainer_->setCreationCallback(&TClassChildPanelEx_1F79550::create);
     aboutContainer_->setCreationCallback(&TClassChildFormEx_1F79CE0::create);
+    mainForm_->enableTabulation();
 }
 
 TClassMainForm_1F07830::~TClassMainForm_1F07830() {

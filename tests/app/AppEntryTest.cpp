@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -140,13 +142,41 @@ TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(w->windowIcon().isNull());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w->pos(), QPoint(screen.x() + (screen.width() - w->frameGeometry().width()) / 2,
-                               screen.y() + (screen.height() - w->frameGeometry().height()) / 2));
+    // Centred on the offscreen platform's 800 x 800 screen. No frame is known before the
+    // window is on the screen: (800 - 347) / 2, (800 - 370) / 2 by the client size.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(w->pos(), QPoint(226, 215));
     scheme.run();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(runtime.dispatchLive());
+    // Shown, it has the platform's 2-pixel frame: the outer 351 x 374 is what is centred,
+    // (800 - 351) / 2 and (800 - 374) / 2, halved towards zero.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->frameGeometry(), QRect(224, 213, 351, 374));
 }
+
+#ifdef FLI_PROGRAM
+// Qt's own command-line options do not reach Qt: the calculator starts as always (here on
+// the platform that QT_QPA_PLATFORM names) and paints its window.
+TEST(CommandLine, QtOptionsChangeNothing) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FLI_STARTUP_PROBE"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(FLI_PROGRAM),
+                  {"-platform", "nosuchplatform", "-style", "nosuchstyle", "-reverse",
+                   "-qwindowgeometry", "100x100+7+9", "-stylesheet", "/nonexistent.qss"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("first-paint"))) << out.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("nosuch"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("nonexistent"))) << err.toStdString();
+}
+#endif
 
 TEST_F(AppTest, FailureNothingHandledShowsTheErrorBoxAndGivesExitCodeOne) {
     const int code = runGuarded(runtime, []() -> int { throw std::runtime_error("disk full"); });

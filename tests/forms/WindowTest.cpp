@@ -4,17 +4,15 @@
 #include "widgets/core/QtText.h"
 #include "widgets/forms/Resources.h"
 
+#include <QPushButton>
 #include <QScreen>
 
 namespace fli::test {
 namespace {
 
-QPoint centredOn(const QWidget& w) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = w.frameGeometry().size();
-    return {screen.x() + (screen.width() - outer.width()) / 2,
-            screen.y() + (screen.height() - outer.height()) / 2};
-}
+// The offscreen platform's screen is 800 x 800 and gives every window a frame of 2 pixels
+// on each side, reported once the window is on the screen.
+constexpr int kFrame = 2;
 
 TEST_F(FormsTest, MainWindowHasItsSettingsAndStaysHiddenUntilRun) {
     auto main = makeMain();
@@ -33,7 +31,10 @@ TEST_F(FormsTest, MainWindowHasItsSettingsAndStaysHiddenUntilRun) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w->pos(), centredOn(*w));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    // No frame is known before the first show: centred by the client size for now,
+    // (800 - 347) / 2 and (800 - 370) / 2.
+    EXPECT_EQ(w->pos(), QPoint(226, 215));
     EXPECT_EQ(w->palette().color(QPalette::Window), toQColor(clBtnFace));
     EXPECT_EQ(w->font().pixelSize(), 11); // 8 points at 96 dots per inch
     EXPECT_FALSE(w->windowIcon().isNull());
@@ -79,11 +80,75 @@ TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
     EXPECT_FALSE(child->isMainWindow());
     EXPECT_EQ(child->owner(), main.get());
     EXPECT_EQ(w->parentWidget(), main->widget());
-    EXPECT_EQ(w->pos(), centredOn(*w));
+    EXPECT_EQ(w->pos(), QPoint(240, 295)); // (800 - 319) / 2, (800 - 209) / 2 until shown
     // "ASMA" is not among the program's icons: the owner's icon stands in.
     EXPECT_TRUE(loadIcon("ASMA").isNull());
     EXPECT_EQ(w->windowIcon().cacheKey(), main->widget()->windowIcon().cacheKey());
 }
+
+// Centred by the outer size: the client size and the frame, which the platform reports only
+// once the window is on the screen. The frame's top-left corner is the window's place.
+struct CentringCase {
+    const char* name;
+    bool child;
+    int borderStyle;
+    QSize client;
+    QPoint frameTopLeft; // ((800 - client - 2 * frame) / 2, ...), halved towards zero
+    friend std::ostream& operator<<(std::ostream& os, const CentringCase& c) {
+        return os << c.name;
+    }
+};
+
+class CentringTest : public FormsTest, public ::testing::WithParamInterface<CentringCase> {};
+
+TEST_P(CentringTest, ByTheOuterSizeBeforeTheFirstPaintAndNeverAgain) {
+    const CentringCase& c = GetParam();
+    auto main = makeMain();
+    auto form = std::make_unique<THIMainForm>(runtime);
+    form->clientWidth = c.client.width();
+    form->clientHeight = c.client.height();
+    form->borderStyle = c.borderStyle;
+    form->init(c.child ? main.get() : nullptr);
+    QWidget* w = form->widget();
+
+    struct FirstPaint : QObject {
+        QRect frame;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && frame.isNull())
+                frame = static_cast<QWidget*>(o)->frameGeometry();
+            return false;
+        }
+    } firstPaint;
+    w->installEventFilter(&firstPaint);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QRect frame(c.frameTopLeft, c.client + QSize(2 * kFrame, 2 * kFrame));
+    EXPECT_EQ(w->frameGeometry(), frame);
+    EXPECT_EQ(w->geometry(), QRect(c.frameTopLeft + QPoint(kFrame, kFrame), c.client));
+    QTest::qWait(20);
+    EXPECT_EQ(firstPaint.frame, frame);
+
+    // Resized, moved, hidden and shown again: it stays where it was put.
+    if (c.borderStyle == THIMainForm::bsSizeable) {
+        w->resize(c.client + QSize(60, 40));
+        EXPECT_EQ(w->frameGeometry().topLeft(), c.frameTopLeft);
+    }
+    w->move(30, 40);
+    w->hide();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CentringTest,
+    ::testing::Values(
+        CentringCase{"MainWindow", false, THIMainForm::bsFixed, {347, 370}, {224, 213}},
+        CentringCase{
+            "ToolWindowLikeAbout", true, THIMainForm::bsToolWindow, {319, 209}, {238, 293}},
+        CentringCase{
+            "SizeableLikeTheChart", true, THIMainForm::bsSizeable, {442, 258}, {177, 269}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
     auto main = makeMain();
@@ -130,10 +195,22 @@ struct ModalCloser {
 
 class ModalShowTest : public FormsTest, public ::testing::WithParamInterface<ModalCloser> {};
 
-TEST_P(ModalShowTest, OwnerAndItsWindowsAreDisabledUntilTheModalWindowCloses) {
+// A click as the window system delivers it: at the button's centre in its window.
+void clickThroughWindow(QPushButton* b) {
+    QWidget* window = b->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      b->mapTo(window, b->rect().center()));
+}
+
+TEST_P(ModalShowTest, OwnerAndItsWindowsTakeNoInputUntilTheModalWindowCloses) {
     auto main = makeMain();
     auto chart = makeChild(*main, THIMainForm::bsSizeable, "Chart");
     auto about = makeChild(*main, THIMainForm::bsToolWindow, "About");
+    int clicks = 0;
+    auto* mainButton = new QPushButton("main", main->widget());
+    auto* chartButton = new QPushButton("chart", chart->widget());
+    for (QPushButton* b : {mainButton, chartButton})
+        QObject::connect(b, &QPushButton::clicked, [&] { ++clicks; });
     main->run();
     chart->setShown(true); // another window of the owner, open beside it
     ASSERT_TRUE(becomesActive(chart->widget()));
@@ -142,10 +219,15 @@ TEST_P(ModalShowTest, OwnerAndItsWindowsAreDisabledUntilTheModalWindowCloses) {
     const int result = showModalWith(*about, [&] {
         EXPECT_TRUE(about->isModal());
         EXPECT_TRUE(about->widget()->isVisible());
-        EXPECT_TRUE(about->widget()->isEnabled());
-        EXPECT_FALSE(main->widget()->isEnabled());
-        EXPECT_FALSE(chart->widget()->isEnabled());
         EXPECT_TRUE(becomesActive(about->widget()));
+        // Blocked, not disabled: their controls keep their look.
+        EXPECT_TRUE(main->widget()->isEnabled());
+        EXPECT_TRUE(chart->widget()->isEnabled());
+        clickThroughWindow(mainButton);
+        clickThroughWindow(chartButton);
+        mainButton->setFocus();
+        QTest::keyClick(main->widget()->windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(clicks, 0);
         checked = true;
         GetParam().close(*about);
     });
@@ -153,9 +235,10 @@ TEST_P(ModalShowTest, OwnerAndItsWindowsAreDisabledUntilTheModalWindowCloses) {
     EXPECT_EQ(result, -1);
     EXPECT_FALSE(about->isModal());
     EXPECT_FALSE(about->widget()->isVisible());
-    EXPECT_TRUE(main->widget()->isEnabled());
-    EXPECT_TRUE(chart->widget()->isEnabled());
     EXPECT_TRUE(chart->widget()->isVisible());
+    clickThroughWindow(mainButton);
+    clickThroughWindow(chartButton);
+    EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(becomesActive(main->widget()));
     // Hidden, not destroyed: the same window shows again, where the user left it.
     about->widget()->move(40, 50);

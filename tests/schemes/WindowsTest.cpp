@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace fli::test {
@@ -38,6 +39,7 @@ TEST_F(SchemeTest, ChartWindowShowsHidesAndKeepsItsPoints) {
 class AboutTest : public SchemeTest {
 protected:
     QWidget* about() { return aboutWindow().window().widget(); }
+    QWidget* mainWindow() { return scheme->mainForm().widget(); }
     // Clicks "!" and runs `whileOpen` inside the About window's modal loop.
     void openAbout(std::function<void()> whileOpen) {
         bool ran = false;
@@ -48,6 +50,14 @@ protected:
         QTest::mouseClick(scheme->aboutButton().widget(), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
+    // The pointer as the window system moves and clicks it, over the middle of `w`.
+    static QPoint middleInWindow(QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
+    static void clickThroughWindow(QWidget* w) {
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, middleInWindow(w));
+    }
+    static void moveThroughWindow(QWidget* w) {
+        QTest::mouseMove(w->window()->windowHandle(), middleInWindow(w));
+    }
 };
 
 TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
@@ -55,16 +65,17 @@ TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
     openAbout([&] {
         EXPECT_TRUE(about()->isVisible());
         EXPECT_EQ(about()->windowTitle(), "About...");
-        EXPECT_FALSE(scheme->mainForm().widget()->isEnabled());
-        // Clicks on the main window do nothing while the About window is open.
-        QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+        // Clicks and keys on the main window do nothing while the About window is open.
+        clickThroughWindow(scheme->chartButton().widget());
         EXPECT_FALSE(chartWindow().window().widget()->isVisible());
+        QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_5);
+        EXPECT_EQ(rows().size(), 0u);
         firstPlace = about()->pos();
         about()->move(firstPlace + QPoint(40, 30)); // the user moves it
-        QTest::mouseClick(aboutWindow().closeButton().widget(), Qt::LeftButton);
+        clickThroughWindow(aboutWindow().closeButton().widget());
+        EXPECT_EQ(aboutWindow().window().modalResult(), -1);
     });
     EXPECT_FALSE(about()->isVisible());
-    EXPECT_TRUE(scheme->mainForm().widget()->isEnabled());
 
     // Shown again where it was left, and closed by its close box this time.
     openAbout([&] {
@@ -72,11 +83,44 @@ TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
         about()->close();
     });
     EXPECT_FALSE(about()->isVisible());
-    EXPECT_TRUE(scheme->mainForm().widget()->isEnabled());
     EXPECT_TRUE(runtime.dispatchLive()); // the program runs on
 
-    type(sumEdit(), "1000"); // and the main window answers again
+    clickThroughWindow(scheme->chartButton().widget()); // and the main window answers again
+    EXPECT_TRUE(chartWindow().window().widget()->isVisible());
+    type(sumEdit(), "1000");
     EXPECT_EQ(rows().size(), 12u);
+}
+
+// While About is open the main window takes no input but looks exactly as before: nothing
+// greys out, and the LED does not take its hover colours under the pointer.
+TEST_F(AboutTest, MainWindowKeepsItsLookWhileBlocked) {
+    type(sumEdit(), "1000");
+    clickCurrency(3);
+    scheme->table().view()->selectRow(4);
+    QWidget* ledWidget = led().widget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mainWindow(); }));
+    // The look of the main window without a focused control: it loses the focus to About.
+    QApplication::focusWidget()->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage before = mainWindow()->grab().toImage();
+
+    openAbout([&] {
+        QCoreApplication::processEvents();
+        moveThroughWindow(ledWidget);
+        EXPECT_FALSE(led().hovered());
+        const QImage during = mainWindow()->grab().toImage();
+        ASSERT_EQ(during.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                differing += before.pixel(x, y) != during.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        about()->close();
+    });
+    // With About closed the pointer lights the LED again.
+    moveThroughWindow(scheme->chartButton().widget());
+    moveThroughWindow(ledWidget);
+    EXPECT_TRUE(led().hovered());
 }
 
 TEST_F(AboutTest, LayoutOfTheWindow) {

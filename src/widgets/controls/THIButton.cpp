@@ -16,9 +16,9 @@ void THIButton::init(VisualElement* parent) {
     setWidget(b);
     b->setText(toQString(caption));
     b->setAccessibleName(toQString(caption));
-    // Never the default button: Enter in an edit box must not click it.
+    // Only a default button takes Enter: on the others it must not click anything.
     b->setAutoDefault(false);
-    b->setDefault(false);
+    b->setDefault(defaultButton);
     b->setFlat(flat);
     applyLook(b, font, color, QPalette::Button, QPalette::ButtonText);
     b->setGeometry(left, top, width, height);

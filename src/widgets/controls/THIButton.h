@@ -21,6 +21,8 @@ public:
     Color color = clBtnFace;
     bool flat = false;
     Dock align = Dock::None;
+    // The window's default button: Enter pressed anywhere in its window clicks it.
+    bool defaultButton = false;
 
     // Fired with an empty value when the user clicks the button (mouse or keyboard).
     EventOutput onClick;

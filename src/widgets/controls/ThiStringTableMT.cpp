@@ -1,6 +1,7 @@
 #include "ThiStringTableMT.h"
 
 #include "ControlSupport.h"
+#include "ReportView.h"
 #include "StringTableModel.h"
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
@@ -24,7 +25,7 @@ StringTableModel* ThiStringTableMT::model() const {
 }
 
 void ThiStringTableMT::init(VisualElement* parent) {
-    auto* table = new QTableView(hostWidget(parent));
+    auto* table = new ReportView(hostWidget(parent));
     setWidget(table);
     model_ = new StringTableModel(table);
     auto parsed = parseTableColumns(columns, defaultColumnWidth, defaultColumnAlign);
@@ -60,6 +61,9 @@ void ThiStringTableMT::init(VisualElement* parent) {
                                         : QAbstractItemView::SingleSelection);
     table->setSortingEnabled(false);
     table->setCornerButtonEnabled(false);
+    // One stop of the window's tabulation: the arrow, page, Home and End keys move the
+    // selected row, and Tab and Shift+Tab go on to the next control, never to a cell.
+    table->setTabKeyNavigation(false);
 
     // A list has no row headers; its rows are one line of the table font high. A fixed
     // row height also keeps the view from measuring rows one by one.

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -23,8 +25,37 @@ public:
         : QWidget(owner, flags), form_(form) {}
     THIMainForm* form() const { return form_; }
     void detach() { form_ = nullptr; }
+    bool moveFocus(bool next) { return focusNextPrevChild(next); }
 
 protected:
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (!form_) return handled;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+            form_->frameReported();
+            break;
+        case QEvent::Hide:
+            // Shown once and hidden: later shows keep wherever the user left the window.
+            form_->awaitingFrame_ = false;
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+    // Keys reach the window when the focused control (or the panel it sits in) leaves
+    // them unused.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (form_ && form_->windowKey(event)) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         if (form_) {
             form_->closeBox(event);
@@ -81,6 +112,11 @@ THIMainForm* THIMainForm::fromWindow(const QWidget* window) {
     return form ? form->form() : nullptr;
 }
 
+void THIMainForm::enableTabulationFor(const VisualElement& control) {
+    if (!control.widget()) return;
+    if (THIMainForm* form = fromWindow(control.widget()->window())) form->enableTabulation();
+}
+
 void THIMainForm::init(Element* parent) {
     if (window_) return;
     QWidget* ownerWindow = nullptr;
@@ -113,14 +149,35 @@ void THIMainForm::init(Element* parent) {
     centre();
 }
 
+QMargins THIMainForm::frameMargins() const {
+    if (!window_) return {};
+    const QRect outer = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 void THIMainForm::centre() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !window_) return;
     const QRect area = screen->geometry();
-    // The outer size once the window has a frame; before its first show, the client size.
+    // The outer size: the client size with the frame the platform reports. A window
+    // manager gives the frame only once the window is on the screen; until then it counts
+    // as none, and frameReported() centres again when it arrives. move() places the
+    // frame's top-left corner.
+    centredFrame_ = frameMargins();
     const QSize outer = window_->frameGeometry().size();
+    centring_ = true;
     window_->move(area.x() + (area.width() - outer.width()) / 2,
                   area.y() + (area.height() - outer.height()) / 2);
+    centring_ = false;
+}
+
+void THIMainForm::frameReported() {
+    if (!awaitingFrame_ || centring_ || !window_) return;
+    // Show comes before the first paint; a window manager's frame comes with a move.
+    if (frameMargins() != centredFrame_) centre();
+    if (!centredFrame_.isNull()) awaitingFrame_ = false;
 }
 
 void THIMainForm::run() {
@@ -159,25 +216,10 @@ int THIMainForm::showModal() {
     if (!child_ || !window_ || modalLoop_) return 0;
     QPointer<QWidget> ownerWindow = ownerWindow_;
 
-    // The owner's other windows first, then the owner; disabling the owner would otherwise
-    // disable them only by inheritance, and they must come back as they were.
-    std::vector<QPointer<QWidget>> disabled;
-    if (ownerWindow) {
-        for (QObject* object : ownerWindow->children()) {
-            auto* w = qobject_cast<QWidget*>(object);
-            if (w && w != window_ && w->isWindow() && w->isVisible() && w->isEnabled()) {
-                w->setEnabled(false);
-                disabled.emplace_back(w);
-            }
-        }
-        if (ownerWindow->isEnabled()) {
-            ownerWindow->setEnabled(false);
-            disabled.emplace_back(ownerWindow);
-        }
-    }
-    // A disabled owner disables its windows; this one stays usable.
-    window_->setEnabled(true);
-
+    // Window-modal: the owner and every window it holds get no pointer or keyboard input
+    // while this one is shown. Unlike disabling them, this leaves their controls looking
+    // as they did, as an owner window on the classic desktop does.
+    window_->setWindowModality(Qt::WindowModal);
     modalResult_ = 0;
     window_->show();
     window_->raise();
@@ -192,12 +234,13 @@ int THIMainForm::showModal() {
     const bool gone = alive.expired();
     if (!gone) modalLoop_ = nullptr;
 
-    for (auto it = disabled.rbegin(); it != disabled.rend(); ++it) {
-        if (*it) (*it)->setEnabled(true);
+    // Hidden first: the owner takes the activation only once nothing blocks it.
+    if (!gone && window_) {
+        window_->hide();
+        window_->setWindowModality(Qt::NonModal);
     }
     if (ownerWindow) ownerWindow->activateWindow();
     if (gone) return -1;
-    if (window_) window_->hide();
     return modalResult_;
 }
 
@@ -238,8 +281,9 @@ void THIMainForm::closeBox(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A disabled window (the owner of a modal one) cannot be closed from its frame.
-    if (event->spontaneous() && window_ && !window_->isEnabled()) {
+    // A window that a modal one blocks cannot be closed from its frame.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (event->spontaneous() && modal && modal != window_) {
         event->ignore();
         return;
     }
@@ -249,6 +293,35 @@ void THIMainForm::closeBox(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+bool THIMainForm::windowKey(QKeyEvent* event) {
+    if (!window_) return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) return false;
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        // The table and the list use these keys themselves and never pass them on.
+        if (!tabulation_) return false;
+        window_->moveFocus(event->key() == Qt::Key_PageDown);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (QPushButton* b : window_->findChildren<QPushButton*>()) {
+            if (b->isDefault() && b->window() == window_ && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+        }
+        return false;
+    case Qt::Key_Escape:
+        if (!isModal()) return false;
+        window_->close(); // as the close box
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -8,11 +8,13 @@
 
 #include "widgets/core/VisualElement.h"
 
+#include <QMargins>
 #include <memory>
 #include <string>
 
 class QEventLoop;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace fli {
 
@@ -63,10 +65,20 @@ public:
     // Main window only: makes the event dispatch live and runs the start-up handlers.
     void run();
 
+    // Keyboard tabulation, the window's finishing call: Tab and Shift+Tab always move the
+    // focus round the window's controls; with tabulation on, Page Down and Page Up do the
+    // same in every control that has no use for them (edit boxes, buttons, radio buttons).
+    void enableTabulation() { tabulation_ = true; }
+    bool tabulation() const { return tabulation_; }
+    // The same for the window that holds `control` (a panel's finishing call).
+    static void enableTabulationFor(const VisualElement& control);
+
     void onEvent(int input, TData& data) override;
 
-    // Shows the window modally: the owner and its other visible, enabled windows are
-    // disabled until the modal result is set (closing sets -1). Returns the modal result.
+    // Shows the window modally: the owner and the other windows it holds take no pointer or
+    // keyboard input until the modal result is set (closing sets -1); their controls keep
+    // their look. Escape closes a modal window as its close box does, and Enter presses its
+    // default button. Returns the modal result.
     int showModal();
     // The visibility input's work: shows and activates, or hides.
     void setShown(bool shown);
@@ -90,7 +102,13 @@ private:
     friend class FormWindow;
     void startup();
     void closeBox(QCloseEvent* event);
+    // A key that the focused control left unused; true when the window used it.
+    bool windowKey(QKeyEvent* event);
+    // Centres the window by its outer size as far as the platform reports its frame.
     void centre();
+    // Shown or moved: centres again once, when the frame turned out different.
+    void frameReported();
+    QMargins frameMargins() const;
 
     // Closes the window; `fromUser` when it comes from the close box.
     bool closeSequence(bool fromUser);
@@ -104,6 +122,12 @@ private:
     int modalResult_ = 0;
     bool closing_ = false;
     bool closed_ = false;
+    bool tabulation_ = false;
+    // The frame the last centring counted with; until a frame has been counted or the
+    // window has been hidden again, a different frame centres it anew.
+    QMargins centredFrame_;
+    bool awaitingFrame_ = true;
+    bool centring_ = false;
     // Lets a start-up handler outlive its window safely.
     std::shared_ptr<THIMainForm*> self_;
 };

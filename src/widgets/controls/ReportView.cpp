@@ -1,0 +1,11 @@
+#include "ReportView.h"
+
+namespace fli {
+
+QModelIndex ReportView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // With Control held the table view's Home and End go to the first and the last row.
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
+} // namespace fli
