@@ -74,17 +74,26 @@ void THILedNumber::redraw() {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const LedMetrics m = ledMetrics(image_.height());
-    const auto n = std::int64_t(current_.size());
-    const std::int64_t first = ledFirstCellX(image_.width(), m, n, alignment);
-    // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
-    std::int64_t begin = 0;
-    if (first + m.w < 0) begin = (-first - m.w + m.p - 1) / m.p;
+    const LedSpacing spacing = ledSpacing(current_, image_.width(), m);
+    std::int64_t cell = ledFirstCellX(image_.width(), ledTextWidth(current_, spacing), alignment);
     std::vector<Stroke> strokes;
-    for (std::int64_t i = begin; i < n; ++i) {
-        const std::int64_t cell = first + i * m.p;
+    for (const char c : current_) {
         if (cell >= image_.width()) break;
+        const bool narrow = spacing.narrowPoints && ledIsPoint(c);
+        const int pitch = narrow ? spacing.pointPitch : spacing.cellPitch;
+        // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
+        if (cell + m.w < 0) {
+            cell += pitch;
+            continue;
+        }
         const int x = int(cell);
-        const char c = current_[std::size_t(i)];
+        cell += pitch;
+        if (narrow) {
+            const PixelRect r = ledNarrowPointRect(x, m);
+            if (!r.empty())
+                painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), lit);
+            continue;
+        }
         strokes.clear();
         if (drawUnlit) {
             for (LedSegment seg : kLedSegments)
