@@ -1,6 +1,7 @@
 #include "TableText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fli {
 namespace {
@@ -77,6 +78,28 @@ std::vector<std::string> splitTableRow(std::string_view text, char separator, in
         pos = end + 1;
     } while (pos <= text.size() && column < cells.size());
     return cells;
+}
+
+int textAdvance(std::string_view text, const CharAdvances& advances) {
+    double sum = 0;
+    for (char c : text)
+        sum += advances[static_cast<unsigned char>(c)];
+    return int(std::ceil(sum));
+}
+
+bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
+                  const CharAdvances& advances, int padding) {
+    bool widened = false;
+    const std::size_t count = std::min(widths.size(), cells.size());
+    for (std::size_t c = 0; c < count; ++c) {
+        if (cells[c].empty()) continue;
+        const int need = textAdvance(cells[c], advances) + padding;
+        if (need > widths[c]) {
+            widths[c] = need;
+            widened = true;
+        }
+    }
+    return widened;
 }
 
 } // namespace fli
