@@ -59,7 +59,8 @@ void THILedNumber::invalidate() {
 }
 
 const QImage& THILedNumber::image() {
-    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), dirty_);
+    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), pictureRatio(picture_),
+             dirty_);
     if (dirty_) redraw();
     return image_;
 }
@@ -73,12 +74,13 @@ void THILedNumber::redraw() {
 
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const LedMetrics m = ledMetrics(image_.height());
-    const LedSpacing spacing = ledSpacing(current_, image_.width(), m);
-    std::int64_t cell = ledFirstCellX(image_.width(), ledTextWidth(current_, spacing), alignment);
+    const QSize size = logicalSize(image_);
+    const LedMetrics m = ledMetrics(size.height());
+    const LedSpacing spacing = ledSpacing(current_, size.width(), m);
+    std::int64_t cell = ledFirstCellX(size.width(), ledTextWidth(current_, spacing), alignment);
     std::vector<Stroke> strokes;
     for (const char c : current_) {
-        if (cell >= image_.width()) break;
+        if (cell >= size.width()) break;
         const bool narrow = spacing.narrowPoints && ledIsPoint(c);
         const int pitch = narrow ? spacing.pointPitch : spacing.cellPitch;
         // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
