@@ -87,12 +87,16 @@ int textAdvance(std::string_view text, const CharAdvances& advances) {
     return int(std::ceil(sum));
 }
 
+double widestAdvance(const CharAdvances& advances) {
+    return *std::max_element(advances.begin(), advances.end());
+}
+
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
-                  const CharAdvances& advances, int padding) {
+                  const CharAdvances& advances, double widest, int padding) {
     bool widened = false;
     const std::size_t count = std::min(widths.size(), cells.size());
     for (std::size_t c = 0; c < count; ++c) {
-        if (cells[c].empty()) continue;
+        if (double(cells[c].size()) * widest + padding <= widths[c]) continue;
         const int need = textAdvance(cells[c], advances) + padding;
         if (need > widths[c]) {
             widths[c] = need;

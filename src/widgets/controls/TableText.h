@@ -33,14 +33,17 @@ std::vector<std::string> splitTableRow(std::string_view text, char separator, in
 
 // The advance of every Windows-1251 character in one font, in pixels.
 using CharAdvances = std::array<double, 256>;
+// The largest of them.
+double widestAdvance(const CharAdvances& advances);
 // The width `text` takes in that font: its characters' advances added up, rounded up.
 // Summing characters is far cheaper than laying the text out, and never less: the
 // fonts only ever kern characters closer.
 int textAdvance(std::string_view text, const CharAdvances& advances);
 
 // Widens `widths` (one per column) so that each column holds its cell of `cells` with
-// `padding` pixels beside the text. Columns only grow; returns whether any did.
+// `padding` pixels beside the text. Columns only grow; returns whether any did. A cell too
+// short to need more room even in the widest character (`widest`) is not measured.
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
-                  const CharAdvances& advances, int padding);
+                  const CharAdvances& advances, double widest, int padding);
 
 } // namespace fli

@@ -71,6 +71,7 @@ private:
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
     CharAdvances advances_{};
+    double widestAdvance_ = 0;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
 };
 
