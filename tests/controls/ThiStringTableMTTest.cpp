@@ -51,6 +51,23 @@ TEST(TableColumnsTest, SettingLinesGiveCaptionWidthAndAlignment) {
     }
 }
 
+TEST(TableColumnsTest, ColumnsWidenToTheSummedAdvancesOfTheirTexts) {
+    CharAdvances advances;
+    advances.set('a', 7.3);
+    advances.set('W', 12.0);
+    EXPECT_EQ(advances.widest, 768);
+    // 3 x 7.3 = 21.9: rounded up once at the end, not per character (3 x 7 = 21).
+    EXPECT_EQ(textAdvance("aaa", advances), 22);
+    EXPECT_EQ(textAdvance("", advances), 0);
+
+    std::vector<int> widths = {10, 100, 30};
+    EXPECT_TRUE(widenColumns(widths, {"aaa", "a", ""}, advances, 3));
+    EXPECT_EQ(widths, (std::vector<int>{25, 100, 30}));
+    EXPECT_FALSE(widenColumns(widths, {"aa", "WWWW", "a"}, advances, 3)) << "narrower texts";
+    EXPECT_TRUE(widenColumns(widths, {"WW", "", ""}, advances, 3));
+    EXPECT_EQ(widths, (std::vector<int>{27, 100, 30}));
+}
+
 class TableTest : public ControlsTest {
 protected:
     // The result table as the main window sets it.

@@ -80,23 +80,25 @@ std::vector<std::string> splitTableRow(std::string_view text, char separator, in
     return cells;
 }
 
-int textAdvance(std::string_view text, const CharAdvances& advances) {
-    double sum = 0;
-    for (char c : text)
-        sum += advances[static_cast<unsigned char>(c)];
-    return int(std::ceil(sum));
+void CharAdvances::set(unsigned char c, double pixels) {
+    units[c] = std::int32_t(std::ceil(std::max(pixels, 0.0) * 64));
+    widest = std::max(widest, units[c]);
 }
 
-double widestAdvance(const CharAdvances& advances) {
-    return *std::max_element(advances.begin(), advances.end());
+int textAdvance(std::string_view text, const CharAdvances& advances) {
+    std::int64_t sum = 0;
+    for (char c : text)
+        sum += advances.units[static_cast<unsigned char>(c)];
+    return int((sum + 63) / 64);
 }
 
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
-                  const CharAdvances& advances, double widest, int padding) {
+                  const CharAdvances& advances, int padding) {
     bool widened = false;
     const std::size_t count = std::min(widths.size(), cells.size());
     for (std::size_t c = 0; c < count; ++c) {
-        if (double(cells[c].size()) * widest + padding <= widths[c]) continue;
+        const std::int64_t room = std::int64_t(widths[c] - padding) * 64;
+        if (std::int64_t(cells[c].size()) * advances.widest <= room) continue;
         const int need = textAdvance(cells[c], advances) + padding;
         if (need > widths[c]) {
             widths[c] = need;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,19 +32,22 @@ std::string formatTableColumns(const std::vector<TableColumn>& columns);
 // a piece stay empty. 'a;;c' gives a, "", c; 'x;' gives x, "", "".
 std::vector<std::string> splitTableRow(std::string_view text, char separator, int columnCount);
 
-// The advance of every Windows-1251 character in one font, in pixels.
-using CharAdvances = std::array<double, 256>;
-// The largest of them.
-double widestAdvance(const CharAdvances& advances);
-// The width `text` takes in that font: its characters' advances added up, rounded up.
-// Summing characters is far cheaper than laying the text out, and never less: the
-// fonts only ever kern characters closer.
+// The advance of every Windows-1251 character in one font, in 64ths of a pixel, each
+// rounded up: whole numbers add up fast and exactly, and a sum is never too small.
+struct CharAdvances {
+    std::array<std::int32_t, 256> units{};
+    std::int32_t widest = 0; // the largest of them
+    void set(unsigned char c, double pixels);
+};
+// The width `text` takes in that font, in pixels: its characters' advances added up,
+// rounded up. Summing characters is far cheaper than laying the text out, and never
+// less: the fonts only ever kern characters closer.
 int textAdvance(std::string_view text, const CharAdvances& advances);
 
 // Widens `widths` (one per column) so that each column holds its cell of `cells` with
 // `padding` pixels beside the text. Columns only grow; returns whether any did. A cell too
-// short to need more room even in the widest character (`widest`) is not measured.
+// short to need more room even in the widest character is not measured.
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
-                  const CharAdvances& advances, double widest, int padding);
+                  const CharAdvances& advances, int padding);
 
 } // namespace fli

@@ -100,8 +100,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         std::vector<std::string> cells =
             splitTableRow(toText(data.first()), separator, model_->columnCount());
         // Only the new row is measured, so appending stays linear.
-        if (widenColumns(columnWidths_, cells, advances_, widestAdvance_, cellPadding_))
-            applyColumnWidths();
+        if (widenColumns(columnWidths_, cells, advances_, cellPadding_)) applyColumnWidths();
         model_->appendRow(std::move(cells));
     } else if (input == doClear) {
         model_->clear();
@@ -118,11 +117,12 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
 void ThiStringTableMT::measureFont() {
     QTableView* table = view();
     const QFontMetricsF metrics(table->font());
+    advances_ = CharAdvances{};
     for (int b = 0; b < 256; ++b) {
         const char32_t u = cp1251ToUnicode(static_cast<unsigned char>(b));
-        advances_[std::size_t(b)] = u ? metrics.horizontalAdvance(QChar(char16_t(u))) : 0.0;
+        advances_.set(static_cast<unsigned char>(b),
+                      u ? metrics.horizontalAdvance(QChar(char16_t(u))) : 0.0);
     }
-    widestAdvance_ = widestAdvance(advances_);
     // An item keeps a margin on either side of its text (the style's focus frame margin
     // plus one), and the grid line takes the last pixel of the cell.
     const int margin =

@@ -70,8 +70,7 @@ private:
     QPointer<StringTableModel> model_; // owned by the view
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
-    CharAdvances advances_{};
-    double widestAdvance_ = 0;
+    CharAdvances advances_;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
 };
 
