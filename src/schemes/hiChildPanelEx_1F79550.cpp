@@ -34,7 +34,7 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
 }
 
 std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top, int width,
-                                const char* caption, bool autoSize) {
+                                const char* caption, bool autoSize, bool shrinkToFit = false) {
     auto l = std::make_unique<THILabel>(rt);
     l->left = left;
     l->top = top;
@@ -42,6 +42,7 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
     l->height = 17;
     l->caption = utf8ToCp1251(caption);
     l->autoSize = autoSize;
+    l->shrinkToFit = shrinkToFit;
     l->color = clBtnFace;
     l->init(&panel);
     return l;
@@ -95,7 +96,9 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormattingContainer_->setEventOutputCount(1);
     bonusFormattingContainer_->setDataPointCount(0);
 
-    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", false); // 8
+    // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
+    // rather than wrapped below the panel's edge.
+    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", false, true);
 
     bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
     bonusLineBuilder_->mask = utf8ToCp1251("Бонус на %1 %2");

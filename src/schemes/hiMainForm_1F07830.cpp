@@ -16,7 +16,6 @@
 #include "runtime/elements/THIGlobalVar.h"
 #include "runtime/elements/THIHub.h"
 #include "runtime/elements/THIIf_else.h"
-#include "runtime/elements/THIMessage.h"
 #include "runtime/elements/THIStrList.h"
 #include "runtime/elements/THIStrPart.h"
 #include "runtime/elements/THIWinExec.h"
@@ -142,8 +141,8 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 //  43  THIImgBtn          logo button
 //  44  THIWinExec         web opener
 //  45  THIHub             overflow hub      } a month whose amount no longer fits a 32-bit
-//  46  THIFormatStr       overflow text     } integer ends the calculation with one
-//  47  THIMessage         overflow message  } message instead of a wrapped number
+//  46  THIDoData          overflow amount   } integer ends the table with a row that says
+//                                           } so, and the loop stops there
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -318,14 +317,11 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     webOpener_->params = "";
     webOpener_->showMode = 1;
 
-    // 45-47: the overflow stop.
+    // 45-46: the overflow stop. No window: the user may be typing, and every key must
+    // stay in the box it was typed into.
     overflowHub_ = hub(rt, 1, 2);
-    overflowText_ = std::make_unique<THIFormatStr>(rt, 1);
-    overflowText_->mask = utf8ToCp1251(
-        "Расчет остановлен на месяце %1: сумма больше 2.147.483.647, столько программа не "
-        "показывает.");
-    overflowMessage_ = std::make_unique<THIMessage>(rt);
-    overflowMessage_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011");
+    overflowAmount_ = std::make_unique<THIDoData>(rt);
+    overflowAmount_->value = TData::string("> 2.147.483.647");
 
     // Links of the calculation.
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
@@ -375,12 +371,13 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     aboutButton_->onClick.connect(*aboutContainer_, 0);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
 
-    // The overflow stop: one message naming the month, and the loop ends.
+    // The overflow stop: the month's row says the amount is too large (through the row
+    // builder, so it carries the month and the currency like every row; the LED and the
+    // chart keep the last amount that fits), and the loop ends.
     roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
-    overflowHub_->onEvents[0].connect(*overflowText_, THIFormatStr::doFormat);
+    overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
     overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
-    overflowText_->dataStr[0].connect(*monthLoop_, THIFor::position);
-    overflowText_->onResult.connect(*overflowMessage_, THIMessage::doMessage);
+    overflowAmount_->onEventData.connect(*rowBuilder_, THIFormatStr::doFormat);
 
     // Finishing calls: the sub-schemes are built in their places among the controls.
     formattingContainer_->setCreationCallback(&TClassMultiElementEx_1F78790::create);
@@ -395,8 +392,7 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
     // The members go in the reverse of their declaration (= creation) order. Nothing fires:
     // the dispatch turned inert when the main window closed, and it stays so here.
     runtime_.setDispatchLive(false);
-    overflowMessage_.reset();
-    overflowText_.reset();
+    overflowAmount_.reset();
     overflowHub_.reset();
     webOpener_.reset();
     logoButton_.reset();

@@ -22,7 +22,6 @@ class THIImgBtn;
 class THILabel;
 class THIMainForm;
 class THIMathParse;
-class THIMessage;
 class THIMultiElementEx;
 class THIRadioButton;
 class THIStrList;
@@ -101,11 +100,10 @@ private:
     std::unique_ptr<THIMultiElementEx> aboutContainer_;      // 42
     std::unique_ptr<THIImgBtn> logoButton_;                  // 43
     std::unique_ptr<THIWinExec> webOpener_;                  // 44
-    // A month whose amount no longer fits a 32-bit integer ends the calculation with one
-    // message instead of showing a wrapped number.
-    std::unique_ptr<THIHub> overflowHub_;         // 45
-    std::unique_ptr<THIFormatStr> overflowText_;  // 46
-    std::unique_ptr<THIMessage> overflowMessage_; // 47
+    // A month whose amount no longer fits a 32-bit integer ends the table with a row that
+    // says so instead of showing a wrapped number.
+    std::unique_ptr<THIHub> overflowHub_;       // 45
+    std::unique_ptr<THIDoData> overflowAmount_; // 46
 };
 
 } // namespace fli

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <array>
 #include <memory>
@@ -48,6 +49,23 @@ TEST(TableColumnsTest, SettingLinesGiveCaptionWidthAndAlignment) {
             EXPECT_EQ(std::to_string(int(columns[i].align)), c.expected[i][2]);
         }
     }
+}
+
+TEST(TableColumnsTest, ColumnsWidenToTheSummedAdvancesOfTheirTexts) {
+    CharAdvances advances;
+    advances.set('a', 7.3);
+    advances.set('W', 12.0);
+    EXPECT_EQ(advances.widest, 768);
+    // 3 x 7.3 = 21.9: rounded up once at the end, not per character (3 x 7 = 21).
+    EXPECT_EQ(textAdvance("aaa", advances), 22);
+    EXPECT_EQ(textAdvance("", advances), 0);
+
+    std::vector<int> widths = {10, 100, 30};
+    EXPECT_TRUE(widenColumns(widths, {"aaa", "a", ""}, advances, 3));
+    EXPECT_EQ(widths, (std::vector<int>{25, 100, 30}));
+    EXPECT_FALSE(widenColumns(widths, {"aa", "WWWW", "a"}, advances, 3)) << "narrower texts";
+    EXPECT_TRUE(widenColumns(widths, {"WW", "", ""}, advances, 3));
+    EXPECT_EQ(widths, (std::vector<int>{27, 100, 30}));
 }
 
 class TableTest : public ControlsTest {
@@ -113,7 +131,8 @@ TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
     auto table = resultTable();
     EXPECT_EQ(table->rowCount(), 0);
     const char* captions[] = {"Мес. ", "Сумма", "Валюта "};
-    const int widths[] = {30, 80, 70};
+    // "Мес. " needs 40 pixels with the header's margins: its column widens from 30.
+    const int widths[] = {40, 80, 70};
     QAbstractItemModel* m = table->view()->model();
     ASSERT_EQ(table->columnCount(), 3);
     for (int c = 0; c < 3; ++c) {
@@ -156,7 +175,7 @@ TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->cell(0, 0), "");
     EXPECT_EQ(table->columnCaption(2), cp("Валюта "));
-    EXPECT_EQ(table->view()->columnWidth(0), 30);
+    EXPECT_EQ(table->view()->columnWidth(0), 40);
     TData again = TData::string("1;5;");
     table->onEvent(ThiStringTableMT::doAdd, again);
     EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "5", ""}));
@@ -175,6 +194,52 @@ TEST_F(TableTest, StaysDockedRightOverTheFullHeightWhenTheWindowResizes) {
     EXPECT_EQ(table->view()->geometry(), QRect(-95, 0, 195, 600));
 }
 
+// Every cell text and caption is shown whole: a column widens to the widest text it has
+// held since the last clear, and the horizontal scroll bar takes over beyond the view.
+TEST_F(TableTest, ColumnsWidenToTheirWidestTextAndNeverCutIt) {
+    auto table = resultTable();
+    host.showExposed();
+    QTableView* view = table->view();
+    EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
+    auto add = [&](const char* text) {
+        TData v = TData::string(cp(text));
+        table->onEvent(ThiStringTableMT::doAdd, v);
+    };
+    // Whole when the column holds the item's own size hint and the grid line.
+    auto checkWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QAbstractItemModel* m = view->model();
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GE(view->columnWidth(c), view->horizontalHeader()->sectionSizeHint(c));
+            for (int r = 0; r < m->rowCount(); ++r)
+                EXPECT_GE(view->columnWidth(c), view->sizeHintForIndex(m->index(r, c)).width() + 1)
+                    << "row " << r << " column " << c;
+        }
+    };
+    add("1;1.450;Руб.");
+    EXPECT_EQ(view->columnWidth(1), 80) << "a text that fits keeps the configured width";
+    add("13;1.443.758.762;Руб.");
+    add("14;> 2.147.483.647;Грив.");
+    add("100000;2.147.483.647;Грив.");
+    checkWhole("after the widest amounts and months");
+    const int amount = view->columnWidth(1);
+    EXPECT_GT(amount, 80);
+    EXPECT_GT(view->columnWidth(0), 40);
+    add("2;5;$"); // a narrower row changes nothing
+    EXPECT_EQ(view->columnWidth(1), amount);
+    QCoreApplication::processEvents();
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << "the columns pass the view";
+
+    TData clear;
+    table->onEvent(ThiStringTableMT::doClear, clear);
+    EXPECT_EQ(view->columnWidth(0), 40);
+    EXPECT_EQ(view->columnWidth(1), 80);
+    EXPECT_EQ(view->columnWidth(2), 70);
+    add("7;123;");
+    EXPECT_EQ(view->columnWidth(1), 80);
+    checkWhole("after the clear");
+}
+
 // Not a timed test: checks that a hundred thousand rows arrive and go intact, and
 // reports how long appending and clearing took.
 TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
@@ -190,6 +255,14 @@ TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
     const qint64 appendMs = timer.restart();
     QCoreApplication::processEvents(); // the one repaint after the loop
     const qint64 paintMs = timer.restart();
+    ASSERT_EQ(table->rowCount(), kRows);
+    EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "0", cp("Руб.")}));
+    EXPECT_EQ(row(*table, kRows - 1), (std::vector<std::string>{"100000", "0", cp("Руб.")}));
+    EXPECT_GE(table->view()->columnWidth(0),
+              table->view()->sizeHintForIndex(table->view()->model()->index(kRows - 1, 0)).width() +
+                  1)
+        << "the longest month is whole";
+    timer.restart();
     TData clear;
     table->onEvent(ThiStringTableMT::doClear, clear);
     const qint64 clearMs = timer.elapsed();

@@ -40,13 +40,13 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
         return d;
     }();
     const MathCase cases[] = {
-        // The formatting sub-scheme: operand 1 unlinked with default 0 takes the length.
-        {"length minus 5", Op::Subtract, 0, 5, NoLink, NoLink, TData::integer(7), false, true, 2},
-        {"length minus 2", Op::Subtract, 0, 2, NoLink, NoLink, TData::integer(4), false, true, 2},
-        {"nonzero default wins over the arriving value", Op::Subtract, 10, 2, NoLink, NoLink,
-         TData::integer(4), false, true, 8},
-        {"both defaults 0 take two arriving values", Op::Subtract, 0, 0, NoLink, NoLink,
-         chain({TData::integer(9), TData::integer(4)}), false, true, 5},
+        // Unlinked operands: a nonzero default, else the values that came with the event.
+        {"nonzero default wins over the arriving value", Op::Add, 10, 2, NoLink, NoLink,
+         TData::integer(4), false, true, 12},
+        {"zero default takes the arriving value", Op::Add, 0, 5, NoLink, NoLink, TData::integer(7),
+         false, true, 12},
+        {"both defaults 0 take two arriving values", Op::Add, 0, 0, NoLink, NoLink,
+         chain({TData::integer(9), TData::integer(4)}), false, true, 13},
         // The bonus panel's total: the sum box text plus the bonus formula's result.
         {"sum text plus bonus", Op::Add, 0, 0, TData::string("1000"), TData::integer(250), TData(),
          false, true, 1250},
@@ -66,8 +66,8 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
          TData::integer(5), TData(), false, true, 0},
         {"checked largest total", Op::Add, 0, 0, TData::string("2147483646"), TData::real(1.4),
          TData(), true, true, 2147483647},
-        {"checked smallest total", Op::Subtract, 0, 0, TData::integer(-2147483647 - 1),
-         TData::real(0.5), TData(), true, true, -2147483647 - 1},
+        {"checked smallest total", Op::Add, 0, 0, TData::integer(-2147483647 - 1),
+         TData::real(-0.5), TData(), true, true, -2147483647 - 1},
         {"checked total one past the top", Op::Add, 0, 0, TData::string("2147483647"),
          TData::integer(1), TData(), true, false, 0},
         {"checked total past 2^63", Op::Add, 0, 0, TData::string("1e19"), TData::integer(1),

@@ -181,24 +181,92 @@ TEST_F(LedTest, ShownTextsTakeOneCellPerCharacterFromTheRight) {
     }
 }
 
-TEST_F(LedTest, ALongTextIsCutAtTheLeftEdge) {
+// The segments each character lights, in the probes' a..g names.
+std::string segmentsOf(char c) {
+    switch (c) {
+    case '0':
+        return "abcdef";
+    case '1':
+        return "bc";
+    case '2':
+        return "abdeg";
+    case '3':
+        return "abcdg";
+    case '4':
+        return "bcfg";
+    case '5':
+        return "acdfg";
+    case '6':
+        return "acdefg";
+    case '7':
+        return "abc";
+    case '8':
+        return "abcdefg";
+    case '9':
+        return "abcdfg";
+    case '-':
+        return "g";
+    default:
+        return "";
+    }
+}
+
+// Texts longer than 11 cells: every amount up to 13 characters, and a 14-character
+// one, stays whole and readable, each digit with at least one unlit column after it.
+TEST_F(LedTest, LongAmountsAreSetTighterInsteadOfCut) {
     make();
-    show("1234567890123"); // 13 cells: the first at -16, the second at -4
+    struct Row {
+        const char* text;
+        std::vector<int> cells; // where each character's cell starts
+        bool narrowPoints;      // else a point is an unlit full cell
+    };
+    const Row rows[] = {
+        // 11 cells still fit at the full pitch: the usual geometry.
+        {"123.456.789", {8, 20, 32, 44, 56, 68, 80, 92, 104, 116, 128}, false},
+        // 13: the points take 4 columns: 10 x 12 + 3 x 4 = 132.
+        {"2.147.483.647", {8, 20, 24, 36, 48, 60, 64, 76, 88, 100, 104, 116, 128}, true},
+        // 14: one unlit column after every cell as well: 11 x 11 + 3 x 3 = 130.
+        {"-2.147.483.648", {10, 21, 32, 35, 46, 57, 68, 71, 82, 93, 104, 107, 118, 129}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        show(r.text);
+        const QImage& img = led->image();
+        const std::string text = r.text;
+        ASSERT_EQ(text.size(), r.cells.size());
+        EXPECT_EQ(countColor(img, kWhite, 0, 0, r.cells[0], 15), r.cells[0] * 15);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int x = r.cells[i];
+            if (text[i] == '.' && r.narrowPoints) {
+                // At this height the point lights nothing: a narrow blank gap.
+                const int next = r.cells[i + 1];
+                EXPECT_EQ(countColor(img, kWhite, x, 0, next, 15), (next - x) * 15) << x;
+                continue;
+            }
+            EXPECT_EQ(litAt(img, x), segmentsOf(text[i])) << "the cell at x = " << x;
+            EXPECT_EQ(countColor(img, kWhite, x + 10, 0, x + 11, 15), 15)
+                << "the column after the cell at x = " << x;
+        }
+    }
+}
+
+TEST_F(LedTest, ATextTooLongEvenWhenTightIsCutAtTheLeftEdge) {
+    make();
+    show("1234567890123"); // 13 digits at the tight pitch 11: 143 > 140, the first at -3
     const QImage& img = led->image();
-    // The last 11 are whole: "34567890123" from x = 8 to x = 128.
-    const char* lit[11] = {"abcdg",  "bcfg",   "acdfg", "acdefg", "abc",  "abcdefg",
-                           "abcdfg", "abcdef", "bc",    "abdeg",  "abcdg"};
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(litAt(img, 8 + 12 * i, kBlack), lit[i]) << "cell " << i;
-    // Of the "2" at -4 only columns 4..9 of its cell show: its top (to column 7) and
-    // both strokes of its upper right segment; its lower right segment is unlit.
-    EXPECT_EQ(at(img, 0, 0), kBlack);
-    EXPECT_EQ(at(img, 3, 0), kBlack);
-    EXPECT_EQ(at(img, 4, 0), kWhite);
+    // The last 12 are whole: "234567890123" from x = 8 to x = 129.
+    const std::string whole = "234567890123";
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        EXPECT_EQ(litAt(img, 8 + 11 * int(i)), segmentsOf(whole[i])) << "cell " << i;
+    // Of the "1" at -3 only columns 0..6 show: both strokes of its upper right
+    // segment and the right part of its unlit top (to column 4).
+    EXPECT_EQ(at(img, 6, 3), kBlack);
     EXPECT_EQ(at(img, 5, 3), kBlack);
-    EXPECT_EQ(at(img, 4, 3), kBlack);
-    EXPECT_EQ(at(img, 5, 11), kGrey);
-    EXPECT_EQ(at(img, 0, 7), kBlack) << "the middle bar of the 2";
+    EXPECT_EQ(at(img, 4, 3), kWhite);
+    EXPECT_EQ(at(img, 0, 0), kGrey);
+    EXPECT_EQ(at(img, 4, 0), kGrey);
+    EXPECT_EQ(at(img, 5, 0), kWhite);
+    EXPECT_EQ(at(img, 7, 3), kWhite);
 }
 
 TEST_F(LedTest, ThePointerSwitchesToTheHoverColoursAndBack) {
@@ -314,19 +382,40 @@ TEST(LedGeometry, MetricsAndFirstCell) {
         EXPECT_EQ(m.p, r.p) << r.name;
     }
     const LedMetrics m = ledMetrics(15);
-    EXPECT_EQ(ledFirstCellX(140, m, 5, 0), 0);
-    EXPECT_EQ(ledFirstCellX(140, m, 5, 1), 80);
-    EXPECT_EQ(ledFirstCellX(140, m, 5, 2), 40);
-    EXPECT_EQ(ledFirstCellX(140, m, 13, 7), -8) << "centred, rounded towards zero";
-    EXPECT_EQ(ledFirstCellX(140, m, 4'000'000'000LL, 1), 140 - 48'000'000'000LL);
+    EXPECT_EQ(ledFirstCellX(140, 60, 0), 0);
+    EXPECT_EQ(ledFirstCellX(140, 60, 1), 80);
+    EXPECT_EQ(ledFirstCellX(140, 60, 2), 40);
+    EXPECT_EQ(ledFirstCellX(140, 156, 7), -8) << "centred, rounded towards zero";
+    EXPECT_EQ(ledFirstCellX(140, 48'000'000'000LL, 1), 140 - 48'000'000'000LL);
+
+    // The loosest spacing that fits, and the width it gives.
+    struct Spacing {
+        const char* text;
+        int cellPitch, pointPitch;
+        std::int64_t width;
+    };
+    const Spacing spacings[] = {
+        {"12.345", 12, 12, 72},        {"123.456.789", 12, 12, 132},
+        {"1.234.567.890", 12, 4, 132}, {"-2.147.483.648", 11, 3, 130},
+        {"123456789012", 11, 3, 132},  {"1234567890123", 11, 3, 143}, // does not fit even so
+    };
+    for (const Spacing& r : spacings) {
+        const LedSpacing s = ledSpacing(r.text, 140, m);
+        EXPECT_EQ(s.cellPitch, r.cellPitch) << r.text;
+        EXPECT_EQ(s.pointPitch, r.pointPitch) << r.text;
+        EXPECT_EQ(ledTextWidth(r.text, s), r.width) << r.text;
+    }
+    // A narrow point keeps the point's size, its left edge at the cell's.
+    EXPECT_EQ(ledNarrowPointRect(20, ledMetrics(40)), (PixelRect{20, 34, 26, 38}));
 }
 
 TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     make();
     show(TData::string(std::string(5'000'000, '8') + "1"));
     const QImage& img = led->image();
-    EXPECT_EQ(litAt(img, 128), "bc");
-    EXPECT_EQ(litAt(img, 116), "abcdefg");
+    // Far too long for any spacing: the tightest, pitch 11, from the right.
+    EXPECT_EQ(litAt(img, 129), "bc");
+    EXPECT_EQ(litAt(img, 118), "abcdefg");
     EXPECT_EQ(litAt(img, 8), "abcdefg");
 }
 

@@ -39,7 +39,8 @@ std::string grouped(std::int64_t v) {
 }
 
 // The table the inputs must give: compound monthly growth on the unrounded amount,
-// shown rounded halves to even and grouped; it ends before a month beyond 2^31 - 1.
+// shown rounded halves to even and grouped; a month beyond 2^31 - 1 ends it with a row
+// that says so.
 std::vector<std::string> expectedRows(const Inputs& in, bool* overflow) {
     std::vector<std::string> rows;
     double amount = double(in.sum);
@@ -49,6 +50,7 @@ std::vector<std::string> expectedRows(const Inputs& in, bool* overflow) {
         double shown = std::nearbyint(amount);
         if (shown > 2147483647.0) {
             *overflow = true;
+            rows.push_back(std::to_string(m) + ";> 2.147.483.647;" + in.label);
             break;
         }
         rows.push_back(std::to_string(m) + ";" + grouped(std::int64_t(shown)) + ";" + in.label);
@@ -76,6 +78,7 @@ protected:
     RecalculationSpy spy{runtime};
     std::optional<Inputs> last; // the inputs of the latest recalculation
     int recalculations = 0;
+    std::size_t overflowStops = 0; // checks that found a table ending in the stop row
 
     RandomInputTest() {
         spy.onRecalculation = [this] {
@@ -177,12 +180,15 @@ protected:
         bool overflow = false;
         std::vector<std::string> expected = expectedRows(*last, &overflow);
         ASSERT_EQ(rows(), expected) << "step " << stepNo;
-        if (!expected.empty()) {
-            const std::string& lastRow = expected.back();
+        // The read-out and the chart end on the last amount that fits.
+        const std::size_t amounts = expected.size() - (overflow ? 1 : 0);
+        if (amounts > 0) {
+            const std::string& lastRow = expected[amounts - 1];
             auto a = lastRow.find(';'), b = lastRow.rfind(';');
             ASSERT_EQ(ledText(), lastRow.substr(a + 1, b - a - 1)) << "step " << stepNo;
         }
-        ASSERT_EQ(chartWindow().chart().points().size(), expected.size()) << "step " << stepNo;
+        ASSERT_EQ(chartWindow().chart().points().size(), amounts) << "step " << stepNo;
+        if (overflow) ++overflowStops;
     }
 };
 
@@ -192,21 +198,17 @@ TEST_F(RandomInputTest, NothingIsLostWhateverAPersonDoes) {
     if (qEnvironmentVariableIsSet("FLI_RANDOM_STEPS"))
         steps = qEnvironmentVariableIntValue("FLI_RANDOM_STEPS");
 
-    std::size_t overflowBoxes = 0;
     for (int i = 0; i < steps; ++i) {
-        int before = recalculations;
         std::size_t boxesBefore = boxes.size();
         step();
         ASSERT_NO_FATAL_FAILURE(check(i));
-        // Each recalculation that overflows says so once, no more.
-        std::size_t overflowNow = 0;
+        // The overflow stop opens no window; only a failed bonus formula reports itself.
         for (std::size_t b = boxesBefore; b < boxes.size(); ++b)
-            if (boxes[b].caption != "String-Debug") ++overflowNow;
-        ASSERT_LE(overflowNow, std::size_t(recalculations - before)) << "step " << i;
-        overflowBoxes += overflowNow;
+            ASSERT_EQ(boxes[b].caption, "String-Debug") << "step " << i;
     }
     std::printf("%d steps, %d recalculations, %zu overflow stops\n", steps, recalculations,
-                overflowBoxes);
+                overflowStops);
+    EXPECT_GT(overflowStops, 0u) << "the run reaches the stop";
     EXPECT_GT(recalculations, steps / 4);
 }
 

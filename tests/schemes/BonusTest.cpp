@@ -1,6 +1,9 @@
 // The bonus panel: the sentence under its boxes and the total it writes into the sum box.
 #include "SchemeFixture.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 namespace fli::test {
 namespace {
 
@@ -109,6 +112,39 @@ TEST_F(BonusTest, NumbersBeyondTheRangeNeverWrap) {
     EXPECT_EQ(bonusLine(), "Бонус на 250.000.000 ");
     EXPECT_EQ(sumText(), "1250000000");
     EXPECT_EQ(formulaBoxes().size(), 2u);
+}
+
+// Every sentence stands whole on its one line, whatever the bonus and the currency: a long
+// one in a smaller font, a short one in the label's own.
+TEST_F(BonusTest, EverySentenceIsShownWholeOnItsLine) {
+    retype(termEdit(), "0");
+    QLabel* line = bonusPanel().bonusLine().label();
+    const QFont own = line->font();
+    auto checkWhole = [&](const std::string& expected) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(bonusLine(), expected);
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()),
+                  line->contentsRect().width());
+        EXPECT_GE(QFontInfo(line->font()).pixelSize(), 7) << "still readable";
+        // One line, inside the panel's bevels.
+        EXPECT_LE(line->heightForWidth(line->width()), line->height());
+        EXPECT_LE(line->geometry().right(), line->parentWidget()->width() - 3);
+    };
+    const char* labels[] = {"Руб.", "$", "€", "Грив."};
+    for (int k = 0; k < 4; ++k) {
+        clickCurrency(k);
+        retype(bonusPercent(), "25");
+        retype(bonusSum(), "1000");
+        checkWhole(std::string("Бонус на 250 ") + labels[k]);
+        EXPECT_EQ(line->font(), own) << "a sentence that fits keeps the label's font";
+        retype(bonusSum(), "2147483647");
+        checkWhole(std::string("Бонус на 536.870.912 ") + labels[k]);
+        retype(bonusPercent(), "100");
+        checkWhole(std::string("Бонус на 2.147.483.647 ") + labels[k]);
+    }
+    retype(bonusSum(), "5");
+    checkWhole("Бонус на 5 Грив.");
+    EXPECT_EQ(line->font(), own) << "back to the label's font";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // the LED read-out and the chart show afterwards.
 #include "SchemeFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
+
 namespace fli::test {
 namespace {
 
@@ -124,25 +127,96 @@ TEST_F(SchemeTest, NonDigitsAndNumbersBeyondTheLimitsAreRefused) {
     EXPECT_EQ(termEdit()->text(), "100000");
 }
 
-TEST_F(SchemeTest, AnAmountBeyondA32BitIntegerStopsTheCalculationWithOneMessage) {
+// The row that ends a calculation whose amount passes a 32-bit integer.
+std::string stopRow(int month, const std::string& label) {
+    return std::to_string(month) + ";> 2.147.483.647;" + label;
+}
+
+TEST_F(SchemeTest, AnAmountBeyondA32BitIntegerEndsTheTableWithAStopRowAndNoWindow) {
+    clickCurrency(0);
     pickPercentage("75%");
     retype(sumEdit(), "1000000");
     ASSERT_EQ(rows().size(), 12u); // 12 months still fit
-    ASSERT_TRUE(boxes.empty());
 
     retype(termEdit(), "24");
-    std::vector<std::string> table = rows();
-    ASSERT_EQ(table.size(), 13u);
-    EXPECT_EQ(table.back(), "13;1.443.758.762;");
+    EXPECT_EQ(termEdit()->text(), "24");
+    const std::vector<std::string> table = rows();
+    ASSERT_EQ(table.size(), 14u);
+    EXPECT_EQ(table[12], "13;1.443.758.762;Руб.");
+    EXPECT_EQ(table[13], stopRow(14, "Руб."));
+    // The read-out and the chart keep the last amount that fits.
     EXPECT_EQ(ledText(), "1.443.758.762");
     EXPECT_EQ(chartWindow().chart().points().size(), 13u);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("месяце 14"), std::string::npos) << boxes[0].text;
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(QApplication::focusWidget(), termEdit());
+    // A screen reader reads the stop row like any other.
+    QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(scheme->table().widget());
+    ASSERT_NE(cells, nullptr);
+    ASSERT_NE(cells->tableInterface(), nullptr);
+    EXPECT_EQ(cells->tableInterface()->cellAt(13, 1)->text(QAccessible::Name), "> 2.147.483.647");
 
     // The next calculation starts afresh.
     retype(termEdit(), "12");
     EXPECT_EQ(rows().size(), 12u);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(rows().back(), "12;825.005.007;Руб.");
+}
+
+TEST_F(SchemeTest, TypingPastTheStopLosesNoKey) {
+    struct Case {
+        const char* name;
+        const char* percentage;
+        const char* sum;  // typed first, select all then type
+        const char* term; // then typed key by key into the term box
+        bool intoTerm;    // else into the sum box
+        const char* keys;
+        std::size_t rowCount;
+        std::vector<std::string> lastRows;
+    };
+    const Case cases[] = {
+        // At 20 % for 100 months the amount overflows from a sum of 123 on, in the middle
+        // of typing.
+        {"sum typed under a long term",
+         "20%",
+         "",
+         "100",
+         false,
+         "12345678",
+         29,
+         {"28;2.035.119.122;", stopRow(29, "")}},
+        // Month 1 of the largest sum already overflows: one stop row for every term.
+        {"term typed over an overflowing sum",
+         "20%",
+         "2147483647",
+         "",
+         true,
+         "1200",
+         1,
+         {stopRow(1, "")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pickPercentage(c.percentage);
+        if (*c.term)
+            retype(termEdit(), c.term);
+        else
+            erase(termEdit()); // "0": nothing to show yet
+        if (*c.sum)
+            retype(sumEdit(), c.sum);
+        else
+            erase(sumEdit());
+
+        QLineEdit* edit = c.intoTerm ? termEdit() : sumEdit();
+        retype(edit, c.keys);
+        EXPECT_EQ(edit->text().toStdString(), c.keys);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(boxes.empty());
+        const std::vector<std::string> table = rows();
+        ASSERT_EQ(table.size(), c.rowCount);
+        EXPECT_EQ(
+            std::vector<std::string>(table.end() - std::ptrdiff_t(c.lastRows.size()), table.end()),
+            c.lastRows);
+    }
 }
 
 TEST_F(SchemeTest, TheLogoAsksTheShellToOpenTheSiteOnce) {
@@ -159,8 +233,9 @@ TEST_F(SchemeTest, ClosingTheMainWindowClosesTheChildWindowsAndStopsEvents) {
     scheme->mainForm().close();
     EXPECT_FALSE(chart->isVisible());
     EXPECT_FALSE(runtime.dispatchLive());
-    // A change notification during teardown does nothing.
-    sumEdit()->setText("5");
+    // A key typed during teardown changes the box but starts nothing.
+    QTest::keyClick(sumEdit(), '5');
+    EXPECT_EQ(sumText(), "5");
     EXPECT_TRUE(rows().empty());
 }
 

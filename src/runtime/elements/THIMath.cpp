@@ -16,7 +16,7 @@ void THIMath::onEvent(int input, TData& data) {
     if (int32Checked && (!a || !b)) return;
     const double x = a.value_or(0.0);
     const double y = b.value_or(0.0);
-    const double value = operation == Operation::Add ? x + y : x - y;
+    const double value = x + y;
     const std::optional<std::int64_t> rounded = toInt64HalfEven(value);
     if (int32Checked && (!rounded || *rounded < std::numeric_limits<std::int32_t>::min() ||
                          *rounded > std::numeric_limits<std::int32_t>::max()))

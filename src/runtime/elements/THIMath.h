@@ -1,4 +1,4 @@
-// Two-operand arithmetic with an Integer result.
+// The sum of two operands as an Integer.
 #pragma once
 
 #include "runtime/Element.h"
@@ -8,7 +8,7 @@ namespace fli {
 // doOperation reads operand 1 and then operand 2 (the data input's linked source; else
 // the operand's default unless it is 0; else the next value that came with the event;
 // else Null), takes each as a real (Integer and Real by value, String by the lenient
-// text reading, anything else 0), computes in double precision, rounds to the nearest
+// text reading, anything else 0), adds them in double precision, rounds to the nearest
 // integer with halves to even, keeps the low 32 bits as the result and fires onResult
 // with it as an Integer.
 // With int32Checked, an operand beyond the double range, or a result that is not
@@ -18,7 +18,7 @@ class THIMath : public Element {
 public:
     enum Input : int { doOperation };
     enum Output : int { result };
-    enum class Operation : int { Add, Subtract };
+    enum class Operation : int { Add }; // the one operation any scheme uses
 
     using Element::Element;
 

@@ -4,6 +4,8 @@
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace fli {
@@ -30,8 +32,24 @@ void THILabel::init(VisualElement* parent) {
 void THILabel::show(const std::string& text) {
     QLabel* l = label();
     if (!l) return;
-    l->setText(captionText(text));
+    const QString shown = captionText(text);
+    if (shrinkToFit && !autoSize) fitFont(shown);
+    l->setText(shown);
     if (autoSize) l->resize(l->sizeHint());
+}
+
+void THILabel::fitFont(const QString& text) {
+    QLabel* l = label();
+    const QFont own = toQFont(font);
+    const int available = l->contentsRect().width();
+    QFont f = own;
+    // Down one pixel at a time from the label's own size; six pixels is the least that
+    // still reads.
+    for (int px = QFontInfo(own).pixelSize(); px > 6; --px) {
+        if (QFontMetrics(f).horizontalAdvance(text) <= available) break;
+        f.setPixelSize(px - 1);
+    }
+    if (l->font() != f) l->setFont(f);
 }
 
 std::string THILabel::shownCaption() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class QString;
 
 namespace fli {
 
@@ -21,6 +22,10 @@ public:
     // On: the label takes the size of its caption (one line per line break). Off: the
     // label keeps its size and wraps the caption at word boundaries within its width.
     bool autoSize = false;
+    // With autoSize off: a caption wider than the label is drawn in a smaller font, the
+    // largest in which it fits on one line, so that it is never wrapped out of sight.
+    // A caption that fits keeps the label's own font.
+    bool shrinkToFit = false;
     TFontRec font;
     Color color = clBtnFace;
 
@@ -35,6 +40,7 @@ public:
 
 private:
     void show(const std::string& text);
+    void fitFont(const QString& text);
 };
 
 } // namespace fli

@@ -1,6 +1,8 @@
 // The two text formats of the string table: its column setting and its row texts.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +31,23 @@ std::string formatTableColumns(const std::vector<TableColumn>& columns);
 // ends a cell (no quoting), pieces beyond the last column are dropped, columns without
 // a piece stay empty. 'a;;c' gives a, "", c; 'x;' gives x, "", "".
 std::vector<std::string> splitTableRow(std::string_view text, char separator, int columnCount);
+
+// The advance of every Windows-1251 character in one font, in 64ths of a pixel, each
+// rounded up: whole numbers add up fast and exactly, and a sum is never too small.
+struct CharAdvances {
+    std::array<std::int32_t, 256> units{};
+    std::int32_t widest = 0; // the largest of them
+    void set(unsigned char c, double pixels);
+};
+// The width `text` takes in that font, in pixels: its characters' advances added up,
+// rounded up. Summing characters is far cheaper than laying the text out, and never
+// less: the fonts only ever kern characters closer.
+int textAdvance(std::string_view text, const CharAdvances& advances);
+
+// Widens `widths` (one per column) so that each column holds its cell of `cells` with
+// `padding` pixels beside the text. Columns only grow; returns whether any did. A cell too
+// short to need more room even in the widest character is not measured.
+bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
+                  const CharAdvances& advances, int padding);
 
 } // namespace fli

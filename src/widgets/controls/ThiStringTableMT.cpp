@@ -6,9 +6,14 @@
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
+#include "runtime/Cp1251.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace fli {
 
@@ -53,7 +58,8 @@ void ThiStringTableMT::init(VisualElement* parent) {
 
     table->setShowGrid(gridLines);
     table->setWordWrap(false);
-    table->setTextElideMode(Qt::ElideRight);
+    // The columns widen to their texts, so no text is ever shortened to "...".
+    table->setTextElideMode(Qt::ElideNone);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(fullRowSelect ? QAbstractItemView::SelectRows
                                               : QAbstractItemView::SelectItems);
@@ -80,8 +86,13 @@ void ThiStringTableMT::init(VisualElement* parent) {
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(0);
+    header->setTextElideMode(Qt::ElideNone);
+    measureFont();
+    minimumWidths_.clear();
     for (int c = 0; c < int(parsed.size()); ++c)
-        header->resizeSection(c, parsed[c].width);
+        minimumWidths_.push_back(std::max(parsed[c].width, header->sectionSizeHint(c)));
+    columnWidths_ = minimumWidths_;
+    applyColumnWidths();
 
     table->setGeometry(left, top, width, height);
     keepDocked(table, align);
@@ -90,13 +101,44 @@ void ThiStringTableMT::init(VisualElement* parent) {
 void ThiStringTableMT::onEvent(int input, TData& data) {
     if (!model_) return;
     if (input == doAdd) {
-        model_->appendRow(splitTableRow(toText(data.first()), separator, model_->columnCount()));
+        std::vector<std::string> cells =
+            splitTableRow(toText(data.first()), separator, model_->columnCount());
+        // Only the new row is measured, so appending stays linear.
+        if (widenColumns(columnWidths_, cells, advances_, cellPadding_)) applyColumnWidths();
+        model_->appendRow(std::move(cells));
     } else if (input == doClear) {
         model_->clear();
+        if (columnWidths_ != minimumWidths_) {
+            columnWidths_ = minimumWidths_;
+            applyColumnWidths();
+        }
     } else {
         return;
     }
     onChange.fire(data);
+}
+
+void ThiStringTableMT::measureFont() {
+    QTableView* table = view();
+    const QFontMetricsF metrics(table->font());
+    advances_ = CharAdvances{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t u = cp1251ToUnicode(static_cast<unsigned char>(b));
+        advances_.set(static_cast<unsigned char>(b),
+                      u ? metrics.horizontalAdvance(QChar(char16_t(u))) : 0.0);
+    }
+    // An item keeps a margin on either side of its text (the style's focus frame margin
+    // plus one), and the grid line takes the last pixel of the cell.
+    const int margin =
+        table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    cellPadding_ = 2 * margin + (table->showGrid() ? 1 : 0);
+}
+
+void ThiStringTableMT::applyColumnWidths() {
+    QHeaderView* header = view()->horizontalHeader();
+    for (int c = 0; c < int(columnWidths_.size()); ++c)
+        if (header->sectionSize(c) != columnWidths_[std::size_t(c)])
+            header->resizeSection(c, columnWidths_[std::size_t(c)]);
 }
 
 int ThiStringTableMT::rowCount() const {

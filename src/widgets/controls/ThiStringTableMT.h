@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <string>
+#include <vector>
 
 class QTableView;
 
@@ -61,7 +62,16 @@ public:
     StringTableModel* model() const;
 
 private:
+    // Column widths: each column holds its widest text, header included, and is never
+    // narrower than its configured width.
+    void measureFont();
+    void applyColumnWidths();
+
     QPointer<StringTableModel> model_; // owned by the view
+    std::vector<int> minimumWidths_;
+    std::vector<int> columnWidths_;
+    CharAdvances advances_;
+    int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
 };
 
 } // namespace fli

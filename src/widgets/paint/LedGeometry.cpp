@@ -14,10 +14,35 @@ LedMetrics ledMetrics(int height) {
     return m;
 }
 
-std::int64_t ledFirstCellX(int controlWidth, const LedMetrics& m, std::int64_t count,
-                           int alignment) {
+bool ledIsPoint(char c) {
+    return c == '.' || c == ',';
+}
+
+std::int64_t ledTextWidth(std::string_view text, const LedSpacing& spacing) {
+    std::int64_t points = 0;
+    if (spacing.pointPitch != spacing.cellPitch)
+        points = std::count_if(text.begin(), text.end(), ledIsPoint);
+    const auto count = std::int64_t(text.size());
+    return (count - points) * spacing.cellPitch + points * spacing.pointPitch;
+}
+
+LedSpacing ledSpacing(std::string_view text, int controlWidth, const LedMetrics& m) {
+    const int point = 2 * m.t;
+    const LedSpacing steps[] = {
+        {m.p, m.p, false},          // the full pitch: W + 1 and two unlit columns
+        {m.p, point + 2, true},     // narrow points
+        {m.p - 1, point + 1, true}, // and one unlit column after every cell
+    };
+    // Every cell takes at least one column: a longer text fits no spacing.
+    if (std::int64_t(text.size()) > std::int64_t(controlWidth)) return steps[2];
+    for (const LedSpacing& s : steps)
+        if (ledTextWidth(text, s) <= controlWidth) return s;
+    return steps[2];
+}
+
+std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, int alignment) {
     if (alignment == 0) return 0;
-    std::int64_t free = std::int64_t(controlWidth) - std::int64_t(m.p) * count;
+    const std::int64_t free = std::int64_t(controlWidth) - textWidth;
     return alignment == 1 ? free : free / 2; // division truncates towards zero
 }
 
@@ -104,6 +129,10 @@ void ledSegmentStrokes(LedSegment segment, int x, const LedMetrics& m, std::vect
 
 PixelRect ledPointRect(int x, const LedMetrics& m) {
     return {x + m.w - 2 * m.t, m.h - 3 * m.s, x + m.w, m.h - m.s};
+}
+
+PixelRect ledNarrowPointRect(int x, const LedMetrics& m) {
+    return ledPointRect(x - (m.w - 2 * m.t), m);
 }
 
 std::array<LedTriangle, 2> ledColonTriangles(int x, const LedMetrics& m) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace fli {
@@ -22,11 +23,26 @@ struct LedMetrics {
 };
 LedMetrics ledMetrics(int height);
 
-// Where the first character's cell starts: 0 for alignment 0 (left), the right edge
-// minus all cells for 1 (right), half of that for anything else (centred, rounded
-// towards zero). 64-bit so that any text length is safe.
-std::int64_t ledFirstCellX(int controlWidth, const LedMetrics& m, std::int64_t count,
-                           int alignment);
+// How tightly a text is set. A text that fits at the pitch P takes one full cell per
+// character. A longer one first gives its points ("." and ",", which light no pixel at
+// small heights) a narrow cell holding only the point's rectangle, then narrows the
+// gap after every cell from two unlit columns to one; a text that does not fit even
+// then is set that tightly and cut at the edge.
+struct LedSpacing {
+    int cellPitch = 0;  // a full cell: digit width W + 1 plus the gap
+    int pointPitch = 0; // a "." or ",": a full cell, or the point's 2T plus the gap
+    bool narrowPoints = false;
+};
+bool ledIsPoint(char c);
+// The width `text` takes at `spacing`, each cell with its gap. 64-bit: any length is safe.
+std::int64_t ledTextWidth(std::string_view text, const LedSpacing& spacing);
+// The loosest spacing at which `text` fits `controlWidth`, else the tightest.
+LedSpacing ledSpacing(std::string_view text, int controlWidth, const LedMetrics& m);
+
+// Where the first character's cell starts, for a text `textWidth` wide: 0 for alignment
+// 0 (left), the right edge minus the text for 1 (right), half of that for anything else
+// (centred, rounded towards zero).
+std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, int alignment);
 
 enum LedSegment : std::uint8_t {
     segTop = 1,
@@ -51,8 +67,10 @@ std::uint8_t ledLitSegments(char c);
 // The strokes of one segment in the cell starting at x, appended to `out`.
 void ledSegmentStrokes(LedSegment segment, int x, const LedMetrics& m, std::vector<Stroke>& out);
 
-// The point's filled rectangle; empty at small heights.
+// The point's filled rectangle in the full cell starting at x; empty at small heights.
 PixelRect ledPointRect(int x, const LedMetrics& m);
+// The same rectangle in a narrow point cell starting at x: its left edge at x.
+PixelRect ledNarrowPointRect(int x, const LedMetrics& m);
 
 // One colon triangle: its outline, closed back to the first corner, and where its
 // fill starts.

@@ -2,14 +2,26 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace fli {
 
-void fitImage(QImage& image, QSize size, bool& dirty) {
+void fitImage(QImage& image, QSize size, qreal ratio, bool& dirty) {
     size = size.expandedTo(QSize(1, 1));
-    if (image.size() == size) return;
-    image = QImage(size, QImage::Format_RGB32);
+    if (!(ratio > 0)) ratio = 1;
+    const QSize device(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    if (image.size() == device && image.devicePixelRatio() == ratio) return;
+    image = QImage(device, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     dirty = true;
+}
+
+QSize logicalSize(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+
+qreal pictureRatio(const QWidget* widget) {
+    return widget ? widget->devicePixelRatioF() : 1.0;
 }
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
@@ -32,7 +44,11 @@ void PictureWidget::setFillParent(bool on) {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     if (!hooks_.picture) return;
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), hooks_.picture(), event->rect());
+    const QImage& image = hooks_.picture();
+    const QRect r = event->rect();
+    const qreal ratio = image.devicePixelRatio();
+    painter.drawImage(QRectF(r), image,
+                      QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {

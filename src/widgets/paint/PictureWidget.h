@@ -11,9 +11,16 @@
 
 namespace fli {
 
-// Gives `image` the size `size` (at least 1 x 1), marking the picture out of date when
-// the size changed: an element redraws only when it must.
-void fitImage(QImage& image, QSize size, bool& dirty);
+// Gives `image` the size `size` (at least 1 x 1) in the control's pixels at the screen's
+// device pixel ratio `ratio`, so that the picture is drawn at the screen's own resolution
+// (whole and sharp at any scale factor) while the element draws in the control's pixels.
+// Marks the picture out of date when the size or the ratio changed: an element redraws
+// only when it must.
+void fitImage(QImage& image, QSize size, qreal ratio, bool& dirty);
+// The size of `image` in the control's pixels.
+QSize logicalSize(const QImage& image);
+// The device pixel ratio the picture of `widget` is drawn at (1 without a widget).
+qreal pictureRatio(const QWidget* widget);
 
 class PictureWidget : public QWidget {
 public:

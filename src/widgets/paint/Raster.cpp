@@ -52,14 +52,21 @@ void drawStroke(QPainter& painter, const QColor& color, const Stroke& s) {
 std::vector<Pixel> floodRegion(const QImage& image, Pixel seed, const QColor& border,
                                const PixelRect& limit) {
     std::vector<Pixel> region;
+    // In the control's pixels; each is read at its centre in the image's own pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QSize size = image.deviceIndependentSize().toSize();
     PixelRect box{std::max(limit.left, 0), std::max(limit.top, 0),
-                  std::min(limit.right, image.width()), std::min(limit.bottom, image.height())};
+                  std::min(limit.right, size.width()), std::min(limit.bottom, size.height())};
     auto inside = [&](int x, int y) {
         return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
     };
     if (!inside(seed.x, seed.y)) return region;
     const QRgb stop = border.rgb();
-    auto isBorder = [&](int x, int y) { return (image.pixel(x, y) | 0xFF000000u) == stop; };
+    auto isBorder = [&](int x, int y) {
+        const int dx = std::min(int((x + 0.5) * ratio), image.width() - 1);
+        const int dy = std::min(int((y + 0.5) * ratio), image.height() - 1);
+        return (image.pixel(dx, dy) | 0xFF000000u) == stop;
+    };
     if (isBorder(seed.x, seed.y)) return region;
 
     int w = box.right - box.left;

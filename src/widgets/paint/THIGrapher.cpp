@@ -137,7 +137,8 @@ void THIGrapher::refreshDescription() {
 }
 
 const QImage& THIGrapher::image() {
-    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), dirty_);
+    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), pictureRatio(picture_),
+             dirty_);
     if (dirty_) redraw();
     refreshDescription();
     return image_;

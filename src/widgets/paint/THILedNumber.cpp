@@ -59,7 +59,8 @@ void THILedNumber::invalidate() {
 }
 
 const QImage& THILedNumber::image() {
-    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), dirty_);
+    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), pictureRatio(picture_),
+             dirty_);
     if (dirty_) redraw();
     return image_;
 }
@@ -73,18 +74,28 @@ void THILedNumber::redraw() {
 
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const LedMetrics m = ledMetrics(image_.height());
-    const auto n = std::int64_t(current_.size());
-    const std::int64_t first = ledFirstCellX(image_.width(), m, n, alignment);
-    // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
-    std::int64_t begin = 0;
-    if (first + m.w < 0) begin = (-first - m.w + m.p - 1) / m.p;
+    const QSize size = logicalSize(image_);
+    const LedMetrics m = ledMetrics(size.height());
+    const LedSpacing spacing = ledSpacing(current_, size.width(), m);
+    std::int64_t cell = ledFirstCellX(size.width(), ledTextWidth(current_, spacing), alignment);
     std::vector<Stroke> strokes;
-    for (std::int64_t i = begin; i < n; ++i) {
-        const std::int64_t cell = first + i * m.p;
-        if (cell >= image_.width()) break;
+    for (const char c : current_) {
+        if (cell >= size.width()) break;
+        const bool narrow = spacing.narrowPoints && ledIsPoint(c);
+        const int pitch = narrow ? spacing.pointPitch : spacing.cellPitch;
+        // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
+        if (cell + m.w < 0) {
+            cell += pitch;
+            continue;
+        }
         const int x = int(cell);
-        const char c = current_[std::size_t(i)];
+        cell += pitch;
+        if (narrow) {
+            const PixelRect r = ledNarrowPointRect(x, m);
+            if (!r.empty())
+                painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), lit);
+            continue;
+        }
         strokes.clear();
         if (drawUnlit) {
             for (LedSegment seg : kLedSegments)

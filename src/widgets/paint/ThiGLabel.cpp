@@ -47,7 +47,7 @@ void ThiGLabel::invalidate() {
 
 const QImage& ThiGLabel::image() {
     QSize size = picture_ ? picture_->size() : (autoSize ? captionSize() : QSize(width, height));
-    fitImage(image_, size, dirty_);
+    fitImage(image_, size, pictureRatio(picture_), dirty_);
     if (dirty_) redraw();
     return image_;
 }
@@ -55,20 +55,21 @@ const QImage& ThiGLabel::image() {
 void ThiGLabel::redraw() {
     dirty_ = false;
     const QColor topColor = toQColor(color);
-    const int rows = image_.height();
+    const QSize size = logicalSize(image_);
+    const int rows = size.height();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int y = 0; y < rows; ++y) {
         const QColor row(gradientChannel(topColor.red(), gradientStrength, y, rows),
                          gradientChannel(topColor.green(), gradientStrength, y, rows),
                          gradientChannel(topColor.blue(), gradientStrength, y, rows));
-        painter.fillRect(QRect(0, y, image_.width(), 1), row);
+        painter.fillRect(QRect(0, y, size.width(), 1), row);
     }
 
     const QString text = toQString(caption);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     painter.setFont(captionFont());
-    const QRect area(0, 0, image_.width(), image_.height());
+    const QRect area(QPoint(0, 0), size);
     painter.setPen(toQColor(shadowColor));
     painter.drawText(area.translated(shadowOffset, shadowOffset), flags, text);
     painter.setPen(toQColor(font.color));

@@ -1,0 +1,100 @@
+// The pictures are drawn at the screen's device pixel ratio: at 200 % every pixel of the
+// picture is a 2 x 2 block of the screen's pixels, so nothing is cut or smeared, and
+// texts are drawn at the screen's own resolution.
+#include "PaintFixture.h"
+#include "widgets/paint/PictureWidget.h"
+#include "widgets/paint/Raster.h"
+#include "widgets/paint/THILedNumber.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace fli::test {
+namespace {
+
+TEST(PictureImage, TakesTheSizeTimesTheRatioAndRedrawsOnlyOnAChange) {
+    QImage image;
+    bool dirty = false;
+    fitImage(image, QSize(140, 15), 2.0, dirty);
+    EXPECT_TRUE(dirty);
+    EXPECT_EQ(image.size(), QSize(280, 30));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(logicalSize(image), QSize(140, 15));
+    dirty = false;
+    fitImage(image, QSize(140, 15), 2.0, dirty);
+    EXPECT_FALSE(dirty);
+    fitImage(image, QSize(140, 15), 1.5, dirty);
+    EXPECT_TRUE(dirty);
+    EXPECT_EQ(image.size(), QSize(210, 23)) << "rounded up: the last pixels are covered";
+    EXPECT_EQ(logicalSize(image), QSize(140, 15));
+}
+
+TEST(PictureImage, TheFloodFillWorksInTheControlsPixelsAtAnyRatio) {
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        QImage image;
+        bool dirty = false;
+        fitImage(image, QSize(20, 20), ratio, dirty);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        // A closed 6 x 6 outline from (2, 2): 4 x 4 pixels inside.
+        for (const Stroke& s :
+             {Stroke{2, 2, 8, 2}, Stroke{2, 7, 8, 7}, Stroke{2, 2, 2, 8}, Stroke{7, 2, 7, 8}})
+            drawStroke(painter, Qt::black, s);
+        painter.end();
+        const auto region = floodRegion(image, {4, 4}, Qt::black, {0, 0, 20, 20});
+        EXPECT_EQ(region.size(), 16u);
+    }
+}
+
+// Run in a child process at QT_SCALE_FACTOR=2 by the test below; skipped otherwise.
+TEST(PixelRatioChild, TheReadOutIsTheScaleOnePictureWithEveryPixelDoubled) {
+    const QString reference = qEnvironmentVariable("FLI_SCALE_ONE_PICTURE");
+    if (reference.isEmpty()) GTEST_SKIP() << "run by TheReadOutIsDrawnAtTheScreensRatio";
+    Runtime runtime;
+    HostElement parent(runtime, 150, 30);
+    THILedNumber led(runtime);
+    led.init(&parent);
+    runtime.setDispatchLive(true);
+    TData value = TData::string("2.147.483.647");
+    led.onEvent(THILedNumber::doValue, value);
+    const QImage& image = led.image();
+    ASSERT_EQ(image.devicePixelRatio(), 2.0);
+    const QImage one(reference);
+    ASSERT_EQ(image.size(), one.size() * 2);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != one.pixel(x / 2, y / 2)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {
+    HostElement& parent = makeHost(150, 30);
+    THILedNumber led(runtime);
+    led.init(&parent);
+    runtime.setDispatchLive(true);
+    TData value = TData::string("2.147.483.647");
+    led.onEvent(THILedNumber::doValue, value);
+    ASSERT_EQ(led.image().devicePixelRatio(), 1.0);
+    QTemporaryDir dir;
+    const QString reference = QDir(dir.path()).filePath("one.png");
+    ASSERT_TRUE(led.image().save(reference));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert("FLI_SCALE_ONE_PICTURE", reference);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PixelRatioChild.*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+} // namespace
+} // namespace fli::test
