@@ -63,7 +63,8 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
                     const QByteArray& bytes) {
     QSaveFile file(QString::fromStdString(path));
     errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly);
+    // Unbuffered, so that a short write (a full disk) shows in the count written here.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok) ok = file.write(bytes) == bytes.size();
     // errno is read at once: cancelling removes the temporary file, which may set it anew.
     int error = errno;
