@@ -144,10 +144,10 @@ protected:
     }
 };
 
-QAction* menuAction(QWidget* owner, QMenu* menu, const char* text, const QKeySequence& keys,
+QAction* menuAction(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
                     Qt::ShortcutContext context) {
     auto* action = new QAction(QString::fromUtf8(text), owner);
-    action->setShortcut(keys);
+    action->setShortcuts(keys);
     action->setShortcutContext(context);
     action->setShortcutVisibleInContextMenu(true);
     owner->addAction(action); // the shortcut works without the menu
@@ -162,13 +162,15 @@ void ThiStringTableMT::buildExportMenu() {
     menu_ = new QMenu(table);
     menu_->setAccessibleName(QString::fromUtf8("Меню таблицы"));
     const auto inTable = Qt::WidgetWithChildrenShortcut;
-    copyRowAction_ = menuAction(table, menu_, "Копировать строку", QKeySequence::Copy, inTable);
+    copyRowAction_ = menuAction(table, menu_, "Копировать строку",
+                                QKeySequence::keyBindings(QKeySequence::Copy), inTable);
     QObject::connect(copyRowAction_, &QAction::triggered, table, [this] { copySelectedRows(); });
     QAction* all = menuAction(table, menu_, "Копировать таблицу",
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), inTable);
+                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable);
     QObject::connect(all, &QAction::triggered, table, [this] { copyTable(); });
-    QAction* save = menuAction(table, menu_, "Сохранить таблицу…", QKeySequence::Save,
-                               windowWideSave ? Qt::WindowShortcut : inTable);
+    QAction* save =
+        menuAction(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
+                   windowWideSave ? Qt::WindowShortcut : inTable);
     QObject::connect(save, &QAction::triggered, table, [this] { saveTable(); });
 
     // "Копировать строку" is greyed while no row is selected; its shortcut then does

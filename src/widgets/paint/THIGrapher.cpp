@@ -145,9 +145,9 @@ void THIGrapher::buildExportMenu() {
     menu_ = new QMenu(w);
     menu_->setAccessibleName(QString::fromUtf8("Меню графика"));
     // The chart takes no focus of its own: its keys work wherever the focus is in its window.
-    auto add = [&](const char* text, QKeySequence keys, auto slot) {
+    auto add = [&](const char* text, QKeySequence::StandardKey keys, auto slot) {
         auto* action = new QAction(QString::fromUtf8(text), w);
-        action->setShortcut(keys);
+        action->setShortcuts(keys); // Ctrl+C, and Ctrl+Insert where the desktop has it
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         QObject::connect(action, &QAction::triggered, w, slot);
