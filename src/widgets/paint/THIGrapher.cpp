@@ -147,7 +147,7 @@ void THIGrapher::buildExportMenu() {
     // The chart takes no focus of its own: its keys work wherever the focus is in its window.
     auto add = [&](const char* text, QKeySequence::StandardKey keys, auto slot) {
         auto* action = new QAction(QString::fromUtf8(text), w);
-        action->setShortcuts(keys); // Ctrl+C, and Ctrl+Insert where the desktop has it
+        action->setShortcuts(keys); // every binding of the desktop (Ctrl+Insert copies too)
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         QObject::connect(action, &QAction::triggered, w, slot);
