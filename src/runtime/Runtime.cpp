@@ -43,4 +43,12 @@ void Runtime::shellOpen(std::string_view verb, std::string_view file, std::strin
     if (shellOpen_) shellOpen_(verb, file, parameters, showMode);
 }
 
+std::string Runtime::saveFileName(Element* owner, const SaveQuestion& question) {
+    return saveFileName_ ? saveFileName_(owner, question) : std::string();
+}
+
+void Runtime::copyToClipboard(const ClipboardItem& item) {
+    if (clipboard_) clipboard_(item);
+}
+
 } // namespace fli

@@ -1,6 +1,7 @@
 // Program-wide state of the element library: the event dispatch switch, the start-up
-// handlers, the shared variable cells, and the two ways out to the desktop (message
-// boxes and the shell's "open"). One object; a test makes a fresh one.
+// handlers, the shared variable cells, and the ways out to the desktop (message boxes,
+// the shell's "open", the save dialog and the clipboard). One object; a test makes a
+// fresh one.
 #pragma once
 
 #include "TData.h"
@@ -24,6 +25,28 @@ public:
     // Asks the desktop to perform `verb` on `file` (Windows-1251 texts).
     using ShellOpenFn = std::function<void(std::string_view verb, std::string_view file,
                                            std::string_view parameters, int showMode)>;
+
+    // What a save dialog asks for; the texts are Windows-1251. `defaultName` is a bare
+    // file name ("вклад.csv"): the desktop decides the folder it starts in. `filter` is
+    // one "Description (*.ext)" entry.
+    struct SaveQuestion {
+        std::string caption;
+        std::string defaultName;
+        std::string filter;
+    };
+    // Asks where to save. Returns the chosen path as the file system spells it (UTF-8:
+    // a folder may hold letters that Windows-1251 has not), or an empty text when the
+    // person cancels.
+    using SaveFileNameFn = std::function<std::string(Element* owner, const SaveQuestion&)>;
+
+    // What goes onto the clipboard: a text (Windows-1251) or a picture (PNG file bytes,
+    // which keep every pixel exactly).
+    struct ClipboardItem {
+        enum class Kind { Text, Png };
+        Kind kind = Kind::Text;
+        std::string bytes;
+    };
+    using ClipboardFn = std::function<void(const ClipboardItem&)>;
 
     Runtime();
     ~Runtime();
@@ -59,6 +82,14 @@ public:
     void shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
                    int showMode);
 
+    // Without a desktop attached nobody can answer: the question counts as cancelled.
+    void setSaveFileName(SaveFileNameFn fn) { saveFileName_ = std::move(fn); }
+    std::string saveFileName(Element* owner, const SaveQuestion& question);
+
+    // Without a desktop attached there is no clipboard: nothing happens.
+    void setClipboard(ClipboardFn fn) { clipboard_ = std::move(fn); }
+    void copyToClipboard(const ClipboardItem& item);
+
 private:
     bool live_ = false;
     bool startupComplete_ = false;
@@ -67,6 +98,8 @@ private:
     Element* mainWindow_ = nullptr;
     MessageBoxFn messageBox_;
     ShellOpenFn shellOpen_;
+    SaveFileNameFn saveFileName_;
+    ClipboardFn clipboard_;
 };
 
 } // namespace fli

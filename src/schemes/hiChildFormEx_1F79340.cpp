@@ -40,6 +40,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
     chart_->accessibleName = utf8ToCp1251("График");
+    chart_->saveFileName = utf8ToCp1251("вклад.png");
     chart_->init(window_.get());
 
     setBoundary(boundary_.get());

@@ -191,6 +191,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     table_->multiSelect = false;
     table_->headerButtons = false;
     table_->accessibleName = utf8ToCp1251("Таблица");
+    // The plan leaves the program by its context menu; Ctrl+S saves it from anywhere in
+    // the main window.
+    table_->saveFileName = utf8ToCp1251("вклад.csv");
+    table_->windowWideSave = true;
     table_->init(&form);
 
     // 3: the percentage starts as the list's initial pick, "45", without any event.

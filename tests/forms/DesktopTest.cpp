@@ -1,11 +1,21 @@
 // The real message box and shell open, driven offscreen.
 #include "FormsFixture.h"
 
+#include "runtime/Cp1251.h"
 #include "widgets/forms/QtDesktop.h"
 
+#include <QBuffer>
+
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace fli::test {
@@ -114,12 +124,84 @@ TEST(Desktop, ShellOpensOnlyWebAndMailAddressesWithTheOpenVerb) {
     }
 }
 
-TEST(Desktop, InstallingPutsBothFunctionsIntoTheRuntime) {
+TEST(Desktop, InstallingPutsTheFunctionsIntoTheRuntime) {
     UrlCatcher catcher;
     Runtime runtime;
     installQtDesktop(runtime);
     runtime.shellOpen("open", "http://fli-2011.example.org/", "", 1);
     EXPECT_EQ(catcher.opened.size(), 1u);
+    QGuiApplication::clipboard()->clear();
+    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, "x"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "x");
+}
+
+TEST(Desktop, ClipboardTakesTextsInUnicodeAndPicturesPixelForPixel) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    qtCopyToClipboard({Runtime::ClipboardItem::Kind::Text, utf8ToCp1251("1\t1450\tРуб.\n€")});
+    EXPECT_EQ(clipboard->text(), QString::fromUtf8("1\t1450\tРуб.\n€"));
+
+    QImage picture(5, 3, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixel(4, 2, qRgb(0, 128, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    qtCopyToClipboard({Runtime::ClipboardItem::Kind::Png, png.toStdString()});
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture);
+
+    // Bytes that are no picture leave the clipboard alone.
+    qtCopyToClipboard({Runtime::ClipboardItem::Kind::Png, "not a png"});
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// Runs `answer` on the save dialog once it is up, from inside its loop.
+void answerSaveDialog(std::function<void(QFileDialog*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QFileDialog* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) found = d;
+                return found != nullptr;
+            },
+            5000);
+        ASSERT_NE(found, nullptr);
+        answer(found);
+    });
+}
+
+TEST_F(FormsTest, SaveDialogStartsInTheDocumentsWithTheDefaultName) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QStandardPaths::setTestModeEnabled(true); // documents under a test folder of its own
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    auto main = makeMain();
+    main->run();
+    const Runtime::SaveQuestion question{utf8ToCp1251("Сохранить таблицу"),
+                                         utf8ToCp1251("вклад.csv"), "CSV (*.csv)"};
+
+    answerSaveDialog([&](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Сохранить таблицу"));
+        EXPECT_EQ(d->parentWidget(), main->widget());
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->nameFilters(), QStringList{"CSV (*.csv)"});
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(documents).canonicalPath());
+        EXPECT_EQ(d->selectedFiles().value(0),
+                  QDir(documents).filePath(QString::fromUtf8("вклад.csv")));
+        d->reject();
+    });
+    EXPECT_EQ(qtSaveFileName(main.get(), question), ""); // cancelled
+
+    // A name typed without its extension gets the default name's.
+    answerSaveDialog([&](QFileDialog* d) {
+        d->selectFile(home.filePath(QString::fromUtf8("план")));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(QString::fromStdString(qtSaveFileName(main.get(), question)),
+              home.filePath(QString::fromUtf8("план.csv")));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ TEST(StartupHandlers, RunOnceInOrderIncludingThoseAddedWhileRunning) {
 TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
     Runtime runtime;
     runtime.shellOpen("open", "x", "", 1); // nothing installed: nothing happens
+    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, "lost"});
+    EXPECT_EQ(runtime.saveFileName(nullptr, {"Save", "a.csv", "CSV (*.csv)"}), ""); // cancelled
     Element owner(runtime);
     std::vector<std::string> seen;
     runtime.setMessageBox([&](Element* o, std::string_view caption, std::string_view text) {
@@ -59,7 +61,19 @@ TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
             seen.push_back(std::string(verb) + "|" + std::string(file) + "|" + std::string(params) +
                            "|" + std::to_string(mode));
         });
+    runtime.setSaveFileName([&](Element* o, const Runtime::SaveQuestion& q) {
+        EXPECT_EQ(o, &owner);
+        seen.push_back(q.caption + "|" + q.defaultName + "|" + q.filter);
+        return std::string("/tmp/") + q.defaultName;
+    });
+    runtime.setClipboard([&](const Runtime::ClipboardItem& item) {
+        seen.push_back((item.kind == Runtime::ClipboardItem::Kind::Png ? "png|" : "text|") +
+                       item.bytes);
+    });
     runtime.messageBox(&owner, "String-Debug", "text");
     runtime.shellOpen("open", "http://example.org/", "", 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"String-Debug|text", "open|http://example.org/||1"}));
+    EXPECT_EQ(runtime.saveFileName(&owner, {"Save", "a.csv", "CSV (*.csv)"}), "/tmp/a.csv");
+    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Png, "\x89PNG"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"String-Debug|text", "open|http://example.org/||1",
+                                              "Save|a.csv|CSV (*.csv)", "png|\x89PNG"}));
 }

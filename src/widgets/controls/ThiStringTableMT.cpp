@@ -3,13 +3,17 @@
 #include "ControlSupport.h"
 #include "ReportView.h"
 #include "StringTableModel.h"
+#include "TableExport.h"
 #include "runtime/Convert.h"
+#include "runtime/Cp1251.h"
+#include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
-#include "runtime/Cp1251.h"
-
+#include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QTableView>
 
@@ -96,6 +100,7 @@ void ThiStringTableMT::init(VisualElement* parent) {
 
     table->setGeometry(left, top, width, height);
     keepDocked(table, align);
+    buildExportMenu();
 }
 
 void ThiStringTableMT::onEvent(int input, TData& data) {
@@ -156,6 +161,159 @@ std::string ThiStringTableMT::cell(int row, int column) const {
 std::string ThiStringTableMT::columnCaption(int column) const {
     if (!model_ || column < 0 || column >= model_->columnCount()) return {};
     return model_->columns()[std::size_t(column)].caption;
+}
+
+} // namespace fli
+
+// Taking the table away: copying and saving, from a context menu and by shortcuts.
+
+namespace fli {
+
+namespace {
+
+// Keeps the view's own Ctrl+C (one cell, straight to the clipboard) from running while
+// no row is selected: every copy goes through the runtime.
+class SwallowCopyKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QAction* menuAction(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
+                    Qt::ShortcutContext context) {
+    auto* action = new QAction(QString::fromUtf8(text), owner);
+    action->setShortcuts(keys);
+    action->setShortcutContext(context);
+    action->setShortcutVisibleInContextMenu(true);
+    owner->addAction(action); // the shortcut works without the menu
+    menu->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void ThiStringTableMT::buildExportMenu() {
+    QTableView* table = view();
+    menu_ = new QMenu(table);
+    menu_->setAccessibleName(QString::fromUtf8("Меню таблицы"));
+    const auto inTable = Qt::WidgetWithChildrenShortcut;
+    copyRowAction_ = menuAction(table, menu_, "Копировать строку",
+                                QKeySequence::keyBindings(QKeySequence::Copy), inTable);
+    QObject::connect(copyRowAction_, &QAction::triggered, table, [this] { copySelectedRows(); });
+    QAction* all = menuAction(table, menu_, "Копировать таблицу",
+                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable);
+    QObject::connect(all, &QAction::triggered, table, [this] { copyTable(); });
+    QAction* save =
+        menuAction(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
+                   windowWideSave ? Qt::WindowShortcut : inTable);
+    QObject::connect(save, &QAction::triggered, table, [this] { saveTable(); });
+
+    // "Копировать строку" is greyed while no row is selected; its shortcut then does
+    // nothing at all.
+    auto follow = [this] {
+        if (copyRowAction_) copyRowAction_->setEnabled(!selectedRows().empty());
+    };
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
+                     follow);
+    QObject::connect(model_, &QAbstractItemModel::modelReset, table, follow);
+    follow();
+    table->installEventFilter(new SwallowCopyKey(table));
+
+    // A right click, and the keyboard's two ways to ask for the menu.
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table, &QWidget::customContextMenuRequested, table,
+                     [this](QPoint pos) { popUpMenu(pos); });
+    auto* keys = new QAction(table);
+    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    keys->setShortcutContext(inTable);
+    table->addAction(keys);
+    QObject::connect(keys, &QAction::triggered, table, [this] {
+        // Under the selected row, or at the top of the list without one.
+        QTableView* t = view();
+        const std::vector<int> rows = selectedRows();
+        QPoint at(0, 0);
+        if (!rows.empty()) at = t->visualRect(model_->index(rows.front(), 0)).bottomLeft();
+        popUpMenu(at);
+    });
+}
+
+QMenu* ThiStringTableMT::contextMenu() const {
+    return menu_;
+}
+
+void ThiStringTableMT::popUpMenu(QPoint viewportPos) {
+    if (!menu_) return;
+    menu_->popup(view()->viewport()->mapToGlobal(viewportPos));
+}
+
+std::vector<int> ThiStringTableMT::selectedRows() const {
+    std::vector<int> rows;
+    QTableView* table = view();
+    if (!table || !table->selectionModel()) return rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+namespace {
+
+std::vector<std::string> exportRow(const ThiStringTableMT& table, int row) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < table.columnCount(); ++c)
+        cells.push_back(ungroupNumbers(table.cell(row, c)));
+    return cells;
+}
+
+TableLines wholeTable(const ThiStringTableMT& table) {
+    TableLines lines;
+    lines.push_back(
+        exportHeader(table.model() ? table.model()->columns() : std::vector<TableColumn>{}));
+    for (int r = 0; r < table.rowCount(); ++r)
+        lines.push_back(exportRow(table, r));
+    return lines;
+}
+
+} // namespace
+
+std::string ThiStringTableMT::selectedRowsText() const {
+    TableLines lines;
+    for (int row : selectedRows())
+        lines.push_back(exportRow(*this, row));
+    return tabSeparatedText(lines);
+}
+
+std::string ThiStringTableMT::tableText() const {
+    return tabSeparatedText(wholeTable(*this));
+}
+
+std::string ThiStringTableMT::csv() const {
+    return csvFile(wholeTable(*this));
+}
+
+void ThiStringTableMT::copySelectedRows() {
+    const std::string text = selectedRowsText();
+    if (!text.empty()) runtime().copyToClipboard({Runtime::ClipboardItem::Kind::Text, text});
+}
+
+void ThiStringTableMT::copyTable() {
+    runtime().copyToClipboard({Runtime::ClipboardItem::Kind::Text, tableText()});
+}
+
+void ThiStringTableMT::saveTable() {
+    saveThroughDialog(runtime(), this,
+                      {utf8ToCp1251("Сохранить таблицу"), saveFileName, "CSV (*.csv)"}, [this] {
+                          const std::string bytes = csv();
+                          return QByteArray(bytes.data(), qsizetype(bytes.size()));
+                      });
 }
 
 } // namespace fli

@@ -6,10 +6,13 @@
 #include "TableText.h"
 #include "widgets/core/VisualElement.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QTableView;
 
 namespace fli {
@@ -42,6 +45,10 @@ public:
     bool multiSelect = false;
     bool headerButtons = true;  // header captions can be clicked
     std::string accessibleName; // Windows-1251
+    // Taking the table away: the save dialog's default file name (Windows-1251), and
+    // whether Ctrl+S saves from anywhere in the table's window or only from the table.
+    std::string saveFileName = "table.csv";
+    bool windowWideSave = false;
 
     // Fired with the value of doAdd or doClear after it has been handled.
     EventOutput onChange;
@@ -61,13 +68,31 @@ public:
     QTableView* view() const;
     StringTableModel* model() const;
 
+    // What the table gives away, as its menu and shortcuts do: the selected rows without
+    // the header (empty when none is selected) and the header line with every row, as
+    // tab-separated text (Windows-1251); the whole table as a CSV file.
+    std::string selectedRowsText() const;
+    std::string tableText() const;
+    std::string csv() const;
+    // Ctrl+C, Ctrl+Shift+C, Ctrl+S and the items of the context menu.
+    void copySelectedRows();
+    void copyTable();
+    void saveTable();
+    // The context menu (a right click, the Menu key or Shift+F10).
+    QMenu* contextMenu() const;
+
 private:
     // Column widths: each column holds its widest text, header included, and is never
     // narrower than its configured width.
     void measureFont();
     void applyColumnWidths();
+    void buildExportMenu();
+    void popUpMenu(QPoint viewportPos);
+    std::vector<int> selectedRows() const;
 
     QPointer<StringTableModel> model_; // owned by the view
+    QPointer<QMenu> menu_;             // owned by the view
+    QAction* copyRowAction_ = nullptr;
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
     CharAdvances advances_;

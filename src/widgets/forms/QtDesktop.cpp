@@ -4,17 +4,32 @@
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace fli {
 
+namespace {
+
+// The window of `owner`'s control, or null.
+QWidget* ownerWindow(Element* owner) {
+    if (auto* visual = dynamic_cast<VisualElement*>(owner); visual && visual->widget())
+        return visual->widget()->window();
+    return nullptr;
+}
+
+} // namespace
+
 void qtMessageBox(Element* owner, std::string_view caption, std::string_view text) {
-    QWidget* parent = nullptr;
-    if (auto* visual = dynamic_cast<VisualElement*>(owner); visual && visual->widget()) {
-        parent = visual->widget()->window();
-    }
+    QWidget* parent = ownerWindow(owner);
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(toQString(caption));
@@ -38,9 +53,37 @@ void qtShellOpen(std::string_view verb, std::string_view file, std::string_view,
     QDesktopServices::openUrl(url);
 }
 
+std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question) {
+    const QString name = toQString(question.defaultName);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog dialog(ownerWindow(owner), toQString(question.caption), folder,
+                       toQString(question.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    dialog.selectFile(QDir(folder).filePath(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void qtCopyToClipboard(const Runtime::ClipboardItem& item) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (item.kind == Runtime::ClipboardItem::Kind::Text) {
+        clipboard->setText(toQString(item.bytes));
+        return;
+    }
+    QImage picture;
+    if (picture.loadFromData(reinterpret_cast<const uchar*>(item.bytes.data()),
+                             int(item.bytes.size()), "PNG"))
+        clipboard->setImage(picture);
+}
+
 void installQtDesktop(Runtime& runtime) {
     runtime.setMessageBox(qtMessageBox);
     runtime.setShellOpen(qtShellOpen);
+    runtime.setSaveFileName(qtSaveFileName);
+    runtime.setClipboard(qtCopyToClipboard);
 }
 
 } // namespace fli

@@ -1,4 +1,5 @@
-// The desktop behind Runtime's two ways out: real message boxes and the shell's "open".
+// The desktop behind Runtime's ways out: real message boxes, the shell's "open", the
+// desktop's save dialog and the clipboard.
 #pragma once
 
 #include "runtime/Runtime.h"
@@ -14,7 +15,15 @@ void qtMessageBox(Element* owner, std::string_view caption, std::string_view tex
 void qtShellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
                  int showMode);
 
-// Makes `runtime` use the two functions above.
+// The desktop's own save dialog, owned like a message box, starting in the user's
+// documents folder with the default name filled in; the extension of the default name
+// is added to a name typed without one. Returns the path (UTF-8) or "" when cancelled.
+std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question);
+
+// Puts a text (Windows-1251, turned into Unicode) or a PNG picture onto the clipboard.
+void qtCopyToClipboard(const Runtime::ClipboardItem& item);
+
+// Makes `runtime` use the functions above.
 void installQtDesktop(Runtime& runtime);
 
 } // namespace fli

@@ -6,9 +6,12 @@
 #include "formula/NumberText.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
+#include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 
@@ -51,6 +54,7 @@ void THIGrapher::init(VisualElement* parent) {
     w->setAccessibleName(toQString(accessibleName));
     w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}});
     if (alignClient) w->setFillParent(true);
+    buildExportMenu();
     invalidate();
     image(); // drawn empty at once
 }
@@ -134,6 +138,49 @@ void THIGrapher::refreshDescription() {
     if (!descriptionDirty_ || !picture_) return;
     descriptionDirty_ = false;
     picture_->setAccessibleDescription(toQString(description()));
+}
+
+void THIGrapher::buildExportMenu() {
+    PictureWidget* w = picture_;
+    menu_ = new QMenu(w);
+    menu_->setAccessibleName(QString::fromUtf8("Меню графика"));
+    // The chart takes no focus of its own: its keys work wherever the focus is in its window.
+    auto add = [&](const char* text, QKeySequence::StandardKey keys, auto slot) {
+        auto* action = new QAction(QString::fromUtf8(text), w);
+        action->setShortcuts(keys); // every binding of the desktop (Ctrl+Insert copies too)
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        QObject::connect(action, &QAction::triggered, w, slot);
+        w->addAction(action);
+        menu_->addAction(action);
+    };
+    add("Копировать изображение", QKeySequence::Copy, [this] { copyPicture(); });
+    add("Сохранить изображение…", QKeySequence::Save, [this] { savePicture(); });
+
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w, &QWidget::customContextMenuRequested, w,
+                     [this](QPoint pos) { menu_->popup(picture_->mapToGlobal(pos)); });
+    auto* keys = new QAction(w);
+    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    keys->setShortcutContext(Qt::WindowShortcut);
+    w->addAction(keys);
+    QObject::connect(keys, &QAction::triggered, w, [this] {
+        menu_->popup(picture_->mapToGlobal(QPoint(picture_->width() / 2, picture_->height() / 2)));
+    });
+}
+
+QMenu* THIGrapher::contextMenu() const {
+    return menu_;
+}
+
+void THIGrapher::copyPicture() {
+    fli::copyPicture(runtime(), image());
+}
+
+void THIGrapher::savePicture() {
+    saveThroughDialog(runtime(), this,
+                      {utf8ToCp1251("Сохранить изображение"), saveFileName, "PNG (*.png)"},
+                      [this] { return pngBytes(image()); });
 }
 
 const QImage& THIGrapher::image() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QMenu;
+
 namespace fli {
 
 class PictureWidget;
@@ -53,6 +55,7 @@ public:
     double fixedMax = 0;        // when fixedMax is above 0
     int maxPoints = 0;          // 0: no limit; else the oldest point goes when one more arrives
     std::string accessibleName; // Windows-1251
+    std::string saveFileName = "chart.png"; // the save dialog's default name (Windows-1251)
 
     // Builds the control in the parent's client area (or top-level without a parent).
     void init(VisualElement* parent);
@@ -70,7 +73,16 @@ public:
     // "<n> точек, последнее значение <v>" in Windows-1251; "нет точек" when empty.
     std::string description() const;
 
+    // The picture leaves as it is held, at the control's current size: Ctrl+C and Ctrl+S
+    // anywhere in the chart's window, or the context menu (a right click, the Menu key or
+    // Shift+F10).
+    void copyPicture();
+    void savePicture();
+    QMenu* contextMenu() const;
+
 private:
+    void buildExportMenu();
+
     void replaceBySamples(const Samples* samples);
     void append(double value);
     void invalidate();
@@ -78,6 +90,7 @@ private:
     void redraw();
 
     QPointer<PictureWidget> picture_;
+    QPointer<QMenu> menu_; // owned by the control
     QImage image_;
     std::deque<Point> points_;
     bool dirty_ = true;

@@ -1,0 +1,98 @@
+#include "TableExport.h"
+
+#include "runtime/Cp1251.h"
+
+namespace fli {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// 'd', 'dd' or 'ddd', then one or more '.ddd': the whole of a run of digits and dots.
+bool isGroupedNumber(std::string_view run) {
+    const std::size_t firstDot = run.find('.');
+    if (firstDot == std::string_view::npos || firstDot == 0 || firstDot > 3) return false;
+    if ((run.size() - firstDot) % 4 != 0) return false;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const bool dotPlace = i >= firstDot && (i - firstDot) % 4 == 0;
+        if (dotPlace ? run[i] != '.' : !isDigit(run[i])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ungroupNumbers(std::string_view cell) {
+    std::string out;
+    out.reserve(cell.size());
+    std::size_t i = 0;
+    while (i < cell.size()) {
+        if (!isDigit(cell[i])) {
+            out += cell[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < cell.size() && (isDigit(cell[end]) || cell[end] == '.'))
+            ++end;
+        const std::string_view run = cell.substr(i, end - i);
+        if (isGroupedNumber(run)) {
+            for (char c : run)
+                if (c != '.') out += c;
+        } else {
+            out += run;
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::vector<std::string> exportHeader(const std::vector<TableColumn>& columns) {
+    std::vector<std::string> header;
+    header.reserve(columns.size());
+    for (const TableColumn& column : columns) {
+        std::string_view caption = column.caption;
+        while (!caption.empty() && caption.back() == ' ')
+            caption.remove_suffix(1);
+        header.emplace_back(caption);
+    }
+    return header;
+}
+
+std::string tabSeparatedText(const TableLines& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0) out += '\t';
+            for (char ch : line[c])
+                out += (ch == '\t' || ch == '\r' || ch == '\n') ? ' ' : ch;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string csvFile(const TableLines& lines) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0) out += ';';
+            const std::string field = cp1251ToUtf8(line[c]);
+            if (field.find_first_of(";\"\r\n") == std::string::npos) {
+                out += field;
+                continue;
+            }
+            out += '"';
+            for (char ch : field) {
+                if (ch == '"') out += '"';
+                out += ch;
+            }
+            out += '"';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace fli

@@ -1,0 +1,393 @@
+// Taking the results away as a person does: copying and saving the table from the main
+// window, copying and saving the picture from the chart window. The clipboard and the
+// save dialog are captured; files are really written.
+#include "SchemeFixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace fli::test {
+namespace {
+
+// The worked example: 1000 at 45 % for 12 months, as the table shows the amounts.
+const char* const kAmounts[12] = {"1450",  "2102",  "3049",  "4421",  "6410",  "9294",
+                                  "13476", "19541", "28334", "41085", "59573", "86381"};
+
+// The whole worked example as copied, each row ended by `end`, fields joined by `sep`.
+std::string workedExample(const std::string& label, const char* sep, const char* end) {
+    std::string text = std::string("Мес.") + sep + "Сумма" + sep + "Валюта" + end;
+    for (int m = 0; m < 12; ++m)
+        text += std::to_string(m + 1) + sep + kAmounts[m] + sep + label + end;
+    return text;
+}
+
+class ExportTest : public SchemeTest {
+protected:
+    std::vector<Runtime::ClipboardItem> clipboard;
+    std::vector<Runtime::SaveQuestion> questions;
+    std::vector<Element*> askedBy;
+    QString answer; // the path the save dialog gives; empty: cancelled
+    QTemporaryDir folder;
+
+    ExportTest() {
+        runtime.setClipboard(
+            [this](const Runtime::ClipboardItem& item) { clipboard.push_back(item); });
+        runtime.setSaveFileName([this](Element* owner, const Runtime::SaveQuestion& q) {
+            questions.push_back(q);
+            askedBy.push_back(owner);
+            return answer.toStdString();
+        });
+    }
+
+    ThiStringTableMT& table() { return scheme->table(); }
+    QTableView* view() { return table().view(); }
+    QWidget* chartControl() { return chartWindow().chart().widget(); }
+
+    // The clipboard texts so far, UTF-8.
+    std::vector<std::string> copiedTexts() const {
+        std::vector<std::string> out;
+        for (const auto& item : clipboard) {
+            EXPECT_EQ(item.kind, Runtime::ClipboardItem::Kind::Text);
+            out.push_back(cp1251ToUtf8(item.bytes));
+        }
+        return out;
+    }
+    QPoint rowPoint(int row) { return view()->visualRect(view()->model()->index(row, 1)).center(); }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
+    }
+    // Adds a row to the table element as the scheme's row builder would.
+    void addRow(const char* text) {
+        TData row = TData::string(utf8ToCp1251(text));
+        table().onEvent(ThiStringTableMT::doAdd, row);
+    }
+    // A right button press, then the context menu request the desktop sends with it.
+    static void rightClick(QWidget* w, QPoint pos) {
+        QTest::mousePress(w, Qt::RightButton, {}, pos);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
+        QApplication::sendEvent(w, &request);
+    }
+    // Opens the chart window by its button; it becomes the active window.
+    QWidget* openChart() {
+        QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+        QWidget* window = chartWindow().window().widget();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), window);
+        return window;
+    }
+    // The open context menu, if any.
+    static QMenu* openMenu() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
+        return nullptr;
+    }
+    // "text|shortcut|enabled" for every item of `menu`, as the accessibility tree gives it.
+    static std::vector<std::string> menuItems(QMenu* menu) {
+        std::vector<std::string> out;
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; acc && i < acc->childCount(); ++i) {
+            QAccessibleInterface* item = acc->child(i);
+            out.push_back((item->text(QAccessible::Name) + "|" +
+                           item->text(QAccessible::Accelerator) + "|" +
+                           (item->state().disabled ? "greyed" : "on"))
+                              .toStdString());
+        }
+        return out;
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return f.readAll();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray csv(const std::string& utf8) {
+        return QByteArray("\xEF\xBB\xBF") + utf8.c_str();
+    }
+};
+
+TEST_F(ExportTest, CopiesTheSelectedRowAndTheWholeTableWithAndWithoutACurrency) {
+    type(sumEdit(), "1000");
+    clickRow(0);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    clickRow(11);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"1\t1450\t\n", workedExample("", "\t", "\n"),
+                                                       "12\t86381\t\n"}));
+
+    clipboard.clear();
+    clickCurrency(0);
+    clickRow(0);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(copiedTexts(),
+              (std::vector<std::string>{"1\t1450\tРуб.\n", workedExample("Руб.", "\t", "\n")}));
+    clipboard.clear();
+    clickCurrency(2);
+    clickRow(1);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"2\t2102\t€\n"}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, WithoutASelectedRowCtrlCCopiesNothingAnywhere) {
+    QGuiApplication::clipboard()->setText("untouched");
+    type(sumEdit(), "1000");
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier); // a recalculation drops the selection
+    clickRow(3);
+    clickRow(3, Qt::ControlModifier); // unselected again, still the current row
+    ASSERT_TRUE(view()->currentIndex().isValid());
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboard.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched"); // nor the view's own copy
+
+    rightClick(view()->viewport(), QPoint(5, 300)); // below the rows
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menuItems(menu)[0], "Копировать строку|Ctrl+C|greyed");
+    menu->close();
+}
+
+TEST_F(ExportTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
+    type(sumEdit(), "1000");
+    clickCurrency(1);
+    const std::vector<std::string> items = {"Копировать строку|Ctrl+C|on",
+                                            "Копировать таблицу|Ctrl+Shift+C|on",
+                                            "Сохранить таблицу…|Ctrl+S|on"};
+
+    // A right click on a row selects it; the first item copies it.
+    rightClick(view()->viewport(), rowPoint(4));
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, table().contextMenu());
+    EXPECT_EQ(menu->accessibleName(), QString::fromUtf8("Меню таблицы"));
+    EXPECT_EQ(menuItems(menu), items);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"5\t6410\t$\n"}));
+
+    // The keyboard's two ways, with the focus in the table.
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        view()->setFocus();
+        QTest::keyClick(view(), key, modifiers);
+        menu = openMenu();
+        ASSERT_NE(menu, nullptr) << key;
+        EXPECT_EQ(menuItems(menu), items);
+        // Second item: the whole table.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(copiedTexts().back(), workedExample("$", "\t", "\n"));
+    }
+    // The Menu key in the sum box is the sum box's business.
+    sumEdit()->setFocus();
+    QTest::keyClick(sumEdit(), Qt::Key_Menu);
+    EXPECT_FALSE(table().contextMenu()->isVisible());
+    EXPECT_EQ(clipboard.size(), 3u);
+}
+
+TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
+    type(sumEdit(), "1000");
+    clickCurrency(0);
+    answer = folder.filePath(QString::fromUtf8("вклад.csv"));
+    // The focus stays in the sum box.
+    sumEdit()->setFocus();
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить таблицу");
+    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.csv");
+    EXPECT_EQ(questions[0].filter, "CSV (*.csv)");
+    EXPECT_EQ(askedBy[0], &table());
+    EXPECT_EQ(readFile(answer), csv(workedExample("Руб.", ";", "\r\n")));
+
+    // Saved again over it from the menu, after a change: replaced whole.
+    retype(termEdit(), "2");
+    clickCurrency(3);
+    rightClick(view()->viewport(), rowPoint(0));
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[2]->trigger();
+    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n1;1450;Грив.\r\n2;2102;Грив.\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QString::fromUtf8("вклад.csv")});
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, CancellingTheDialogDoesNothing) {
+    type(sumEdit(), "1000");
+    answer.clear();
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(clipboard.empty());
+}
+
+TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
+    type(sumEdit(), "1000");
+    QDir(folder.path()).mkdir(QString::fromUtf8("вклад.csv"));
+    struct Case {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", folder.filePath(QString::fromUtf8("нет/вклад.csv")),
+         "Такой папки нет."},
+        {"a name that is a folder", folder.filePath(QString::fromUtf8("вклад.csv")),
+         "Это имя папки, а не файла."},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        answer = c.path;
+        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].caption, "Файл не сохранён") << c.name;
+        EXPECT_EQ(boxes[0].text,
+                  "Не удалось сохранить файл\n" + c.path.toStdString() + "\n\n" + c.reason)
+            << c.name;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QString::fromUtf8("вклад.csv")}); // no temporary file left over
+}
+
+TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
+    type(sumEdit(), "1000");
+    answer = folder.filePath("plan.csv");
+    const QByteArray old("\xEF\xBB\xBFold plan;\r\n\"kept\"\r\n");
+    writeFile(answer, old);
+
+    // The system refuses files longer than 16 bytes for a moment: the new file cannot
+    // be completed, as on a full disk (root ignores permissions, not this limit).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(readFile(answer), old);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Не удалось сохранить файл\n" + answer.toStdString() +
+                                 "\n\nФайл больше, чем позволяет система.");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"plan.csv"});
+
+    // And the same save succeeds once the limit is gone.
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(answer), csv(workedExample("", ";", "\r\n")));
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(ExportTest, AnEmptyTableGivesTheHeaderOnly) {
+    ASSERT_EQ(table().rowCount(), 0);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"Мес.\tСумма\tВалюта\n"}));
+    answer = folder.filePath("empty.csv");
+    QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n"));
+}
+
+TEST_F(ExportTest, TheOverflowRowLosesItsGroupsLikeEveryAmount) {
+    type(sumEdit(), "1000");
+    clickCurrency(0);
+    addRow("13;> 2.147.483.647;Руб.");
+    clickRow(12);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"13\t> 2147483647\tРуб.\n"}));
+    answer = folder.filePath("stop.csv");
+    QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(answer),
+              csv(workedExample("Руб.", ";", "\r\n") + "13;> 2147483647;Руб.\r\n"));
+}
+
+TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
+    type(sumEdit(), "1000");
+    QWidget* window = openChart();
+
+    auto copiedPicture = [&] {
+        EXPECT_EQ(clipboard.back().kind, Runtime::ClipboardItem::Kind::Png);
+        return QImage::fromData(QByteArray::fromStdString(clipboard.back().bytes), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(clipboard.size(), 1u);
+    EXPECT_EQ(copiedPicture().size(), QSize(442, 258));
+    EXPECT_EQ(copiedPicture(), chartWindow().chart().image().convertToFormat(QImage::Format_RGB32));
+
+    // At the window's new size, as drawn now.
+    window->resize(600, 300);
+    QApplication::processEvents();
+    ASSERT_EQ(chartControl()->size(), QSize(600, 300));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(clipboard.size(), 2u);
+    const QImage shown = chartWindow().chart().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), QSize(600, 300));
+    EXPECT_EQ(copiedPicture(), shown);
+
+    answer = folder.filePath(QString::fromUtf8("вклад.png"));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить изображение");
+    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.png");
+    EXPECT_EQ(questions[0].filter, "PNG (*.png)");
+    EXPECT_EQ(askedBy[0], &chartWindow().chart());
+    EXPECT_EQ(QImage::fromData(readFile(answer), "PNG").convertToFormat(QImage::Format_RGB32),
+              shown);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
+    type(sumEdit(), "1000");
+    QWidget* window = openChart();
+    const std::vector<std::string> items = {"Копировать изображение|Ctrl+C|on",
+                                            "Сохранить изображение…|Ctrl+S|on"};
+
+    rightClick(chartControl(), QPoint(100, 100));
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, chartWindow().chart().contextMenu());
+    EXPECT_EQ(menuItems(menu), items);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_EQ(clipboard.size(), 1u);
+    EXPECT_EQ(clipboard[0].kind, Runtime::ClipboardItem::Kind::Png);
+
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(window, key, modifiers);
+        menu = openMenu();
+        ASSERT_NE(menu, nullptr) << key;
+        EXPECT_EQ(menuItems(menu), items);
+        answer.clear();
+        QTest::keyClick(menu, Qt::Key_Up); // the last item: save
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    EXPECT_EQ(questions.size(), 2u);
+}
+
+} // namespace
+} // namespace fli::test
