@@ -73,7 +73,8 @@ protected:
     }
     // A right button press, then the context menu request the desktop sends with it.
     static void rightClick(QWidget* w, QPoint pos) {
-        QTest::mousePress(w, Qt::RightButton, {}, pos);
+        // Pressed and released, so that no button stays down for the tests that follow.
+        QTest::mouseClick(w, Qt::RightButton, {}, pos);
         QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
         QApplication::sendEvent(w, &request);
     }
