@@ -30,37 +30,44 @@ TEST_P(Lenient, Reads) {
     EXPECT_EQ(std::signbit(*v), std::signbit(c.expected)) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, Lenient,
-    testing::Values(
-        LenientCase{"group_blank_skipped", "1 000", 1000},
-        LenientCase{"percent_skipped", "45%", 45}, LenientCase{"comma_skipped", "12,5", 125},
-        LenientCase{"blank_and_comma", "1 000,5", 10005}, LenientCase{"no_digits", "abc", 0},
-        LenientCase{"empty", "", 0}, LenientCase{"leading_minus", "-5", -5},
-        LenientCase{"minus_only", "-", -0.0}, LenientCase{"minus_not_first_skipped", "x-5", 5},
-        LenientCase{"second_minus_skipped", "--5", -5},
-        LenientCase{"second_point_ends", "1.2.3", 1.2}, LenientCase{"fraction", "0.1", 0.1},
-        LenientCase{"exponent", "1e3", 1000}, LenientCase{"exponent_upper_plus", "1E+3", 1000},
-        LenientCase{"exponent_negative", "25e-1", 2.5},
-        LenientCase{"exponent_without_digits", "7e", 7},
-        LenientCase{"exponent_stops_at_blank", "1e 3", 1},
-        LenientCase{"exponent_stops_at_letter", "2e1x5", 20},
-        LenientCase{"exponent_before_digits", "e5", 0},
-        // 2^53 + 1 lies halfway between two doubles: ties to even
-        LenientCase{"halfway_to_even", "9007199254740993", 9007199254740992.0},
-        // ... and any digit beyond the halfway point decides, however far away
-        LenientCase{"far_sticky_digit", "9007199254740993." + std::string(900, '0') + "1",
-                    9007199254740994.0},
-        LenientCase{"many_digits", "123456789012345678901234567890", 1.2345678901234568e29},
-        LenientCase{"leading_zeros", std::string(500, '0') + "12.5", 12.5},
-        LenientCase{"largest", "1.7976931348623157e308", 1.7976931348623157e308},
-        LenientCase{"smallest_normal", "2.2250738585072014e-308", 2.2250738585072014e-308},
-        LenientCase{"subnormal", "4.9e-324", 4.9e-324},
-        LenientCase{"underflow_to_zero", "1e-400", 0},
-        LenientCase{"negative_underflow", "-1e-400", -0.0},
-        LenientCase{"tiny_mantissa_big_exponent", "0." + std::string(400, '0') + "1e500", 1e99},
-        LenientCase{"huge_exponent_zero", "0e99999999999999999999", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+const LenientCase kLenientCases[] = {
+    LenientCase{"group_blank_skipped", "1 000", 1000},
+    LenientCase{"percent_skipped", "45%", 45},
+    LenientCase{"comma_skipped", "12,5", 125},
+    LenientCase{"blank_and_comma", "1 000,5", 10005},
+    LenientCase{"no_digits", "abc", 0},
+    LenientCase{"empty", "", 0},
+    LenientCase{"leading_minus", "-5", -5},
+    LenientCase{"minus_only", "-", -0.0},
+    LenientCase{"minus_not_first_skipped", "x-5", 5},
+    LenientCase{"second_minus_skipped", "--5", -5},
+    LenientCase{"second_point_ends", "1.2.3", 1.2},
+    LenientCase{"fraction", "0.1", 0.1},
+    LenientCase{"exponent", "1e3", 1000},
+    LenientCase{"exponent_upper_plus", "1E+3", 1000},
+    LenientCase{"exponent_negative", "25e-1", 2.5},
+    LenientCase{"exponent_without_digits", "7e", 7},
+    LenientCase{"exponent_stops_at_blank", "1e 3", 1},
+    LenientCase{"exponent_stops_at_letter", "2e1x5", 20},
+    LenientCase{"exponent_before_digits", "e5", 0},
+    // 2^53 + 1 lies halfway between two doubles: ties to even
+    LenientCase{"halfway_to_even", "9007199254740993", 9007199254740992.0},
+    // ... and any digit beyond the halfway point decides, however far away
+    LenientCase{"far_sticky_digit", "9007199254740993." + std::string(900, '0') + "1",
+                9007199254740994.0},
+    LenientCase{"many_digits", "123456789012345678901234567890", 1.2345678901234568e29},
+    LenientCase{"leading_zeros", std::string(500, '0') + "12.5", 12.5},
+    LenientCase{"largest", "1.7976931348623157e308", 1.7976931348623157e308},
+    LenientCase{"smallest_normal", "2.2250738585072014e-308", 2.2250738585072014e-308},
+    LenientCase{"subnormal", "4.9e-324", 4.9e-324},
+    LenientCase{"underflow_to_zero", "1e-400", 0},
+    LenientCase{"negative_underflow", "-1e-400", -0.0},
+    LenientCase{"tiny_mantissa_big_exponent", "0." + std::string(400, '0') + "1e500", 1e99},
+    LenientCase{"huge_exponent_zero", "0e99999999999999999999", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(NumberText, Lenient, testing::ValuesIn(kLenientCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lenient, BeyondTheDoubleRangeIsNoValue) {
     for (const std::string& text :
@@ -93,15 +100,19 @@ TEST_P(RealToText, Writes) {
     EXPECT_EQ(realToText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, RealToText,
-    testing::Values(TextCase{"whole", 1450, "1450"}, TextCase{"zero", 0, "0"},
-                    TextCase{"negative_zero", -0.0, "0"}, TextCase{"negative", -2.5, "-2.5"},
-                    TextCase{"fifteen_digits", 0.1 + 0.2, "0.3"},
-                    TextCase{"no_exponent_large", 1e20, "100000000000000000000"},
-                    TextCase{"no_exponent_small", 1.5e-7, "0.00000015"},
-                    TextCase{"rounded_to_fifteen", 2.0 / 3.0, "0.666666666666667"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const TextCase kRealToTextCases[] = {
+    TextCase{"whole", 1450, "1450"},
+    TextCase{"zero", 0, "0"},
+    TextCase{"negative_zero", -0.0, "0"},
+    TextCase{"negative", -2.5, "-2.5"},
+    TextCase{"fifteen_digits", 0.1 + 0.2, "0.3"},
+    TextCase{"no_exponent_large", 1e20, "100000000000000000000"},
+    TextCase{"no_exponent_small", 1.5e-7, "0.00000015"},
+    TextCase{"rounded_to_fifteen", 2.0 / 3.0, "0.666666666666667"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NumberText, RealToText, testing::ValuesIn(kRealToTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 

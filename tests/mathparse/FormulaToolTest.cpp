@@ -105,43 +105,44 @@ const std::vector<std::string> kHelp = {kUsage,
                                         "2 calculation error",
                                         "64 usage error"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Tool, FormulaTool,
-    testing::Values(
-        ToolCase{"growth_formula", {"(%1/100*%2)+%2", "45", "1000"}, 0, "1450\n", ""},
-        ToolCase{"real_form", {"%1/3", "2"}, 0, "0.666666666666667\n", ""},
-        ToolCase{"integer_half_to_even", {"-i", "%1* %2/100", "1002", "25"}, 0, "250\n", ""},
-        ToolCase{"integer_low_32_bits", {"--integer", "3000000000"}, 0, "-1294967296\n", ""},
-        ToolCase{"degrees", {"--degrees", "sin(%1)", "90"}, 0, "1\n", ""},
-        ToolCase{"short_options_together", {"-d", "-i", "tg(%1)*100", "45"}, 0, "100\n", ""},
-        ToolCase{"dash_argument", {"%1*2", "-5"}, 0, "-10\n", ""},
-        ToolCase{"dashes_end_options", {"--", "-%1", "3"}, 0, "-3\n", ""},
-        // after FORMULA nothing is an option: "-d" is ARG 2 and the unit stays radians
-        ToolCase{
-            "options_only_before_formula", {"sin(%1*90)", "1", "-d"}, 0, "0.893996663600558\n", ""},
-        ToolCase{"lenient_argument_text", {"%1", "1 000,5"}, 0, "10005\n", ""},
-        ToolCase{"count_beyond_args_unlinked", {"-n", "3", "%3+1"}, 0, "1\n", ""},
-        ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n"},
-        ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2\n"},
-        ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\n"},
-        ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n"},
-        // 'пи' is two Windows-1251 letters, so the unknown name ends at position 2
-        ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2\n"},
-        // a character without a Windows-1251 code becomes '?', an invalid token
-        ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n"},
-        ToolCase{"no_formula", {}, 64, "", kUsage},
-        ToolCase{"only_options", {"-i", "--"}, 64, "", kUsage},
-        ToolCase{"unknown_option", {"-x", "1"}, 64, "", kUsage},
-        ToolCase{"negative_formula_needs_dashes", {"-5"}, 64, "", kUsage},
-        ToolCase{"count_missing", {"-n"}, 64, "", kUsage},
-        ToolCase{"count_not_a_number", {"-n", "2x", "1"}, 64, "", kUsage},
-        ToolCase{"help", {"--help"}, 0, "", "", kHelp},
-        ToolCase{"help_after_options", {"-d", "-n", "2", "--help"}, 0, "", "", kHelp},
-        ToolCase{"version", {"--version"}, 0, "fli-formula " FLI_VERSION "\n", ""},
-        // after FORMULA they are ARGs like any other
-        ToolCase{"help_after_formula", {"%1", "--help"}, 0, "0\n", ""},
-        ToolCase{"help_after_dashes", {"--", "--help"}, 1, "", kSyntax + "1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ToolCase kFormulaToolCases[] = {
+    ToolCase{"growth_formula", {"(%1/100*%2)+%2", "45", "1000"}, 0, "1450\n", ""},
+    ToolCase{"real_form", {"%1/3", "2"}, 0, "0.666666666666667\n", ""},
+    ToolCase{"integer_half_to_even", {"-i", "%1* %2/100", "1002", "25"}, 0, "250\n", ""},
+    ToolCase{"integer_low_32_bits", {"--integer", "3000000000"}, 0, "-1294967296\n", ""},
+    ToolCase{"degrees", {"--degrees", "sin(%1)", "90"}, 0, "1\n", ""},
+    ToolCase{"short_options_together", {"-d", "-i", "tg(%1)*100", "45"}, 0, "100\n", ""},
+    ToolCase{"dash_argument", {"%1*2", "-5"}, 0, "-10\n", ""},
+    ToolCase{"dashes_end_options", {"--", "-%1", "3"}, 0, "-3\n", ""},
+    // after FORMULA nothing is an option: "-d" is ARG 2 and the unit stays radians
+    ToolCase{
+        "options_only_before_formula", {"sin(%1*90)", "1", "-d"}, 0, "0.893996663600558\n", ""},
+    ToolCase{"lenient_argument_text", {"%1", "1 000,5"}, 0, "10005\n", ""},
+    ToolCase{"count_beyond_args_unlinked", {"-n", "3", "%3+1"}, 0, "1\n", ""},
+    ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n"},
+    ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2\n"},
+    ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\n"},
+    ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n"},
+    // 'пи' is two Windows-1251 letters, so the unknown name ends at position 2
+    ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2\n"},
+    // a character without a Windows-1251 code becomes '?', an invalid token
+    ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n"},
+    ToolCase{"no_formula", {}, 64, "", kUsage},
+    ToolCase{"only_options", {"-i", "--"}, 64, "", kUsage},
+    ToolCase{"unknown_option", {"-x", "1"}, 64, "", kUsage},
+    ToolCase{"negative_formula_needs_dashes", {"-5"}, 64, "", kUsage},
+    ToolCase{"count_missing", {"-n"}, 64, "", kUsage},
+    ToolCase{"count_not_a_number", {"-n", "2x", "1"}, 64, "", kUsage},
+    ToolCase{"help", {"--help"}, 0, "", "", kHelp},
+    ToolCase{"help_after_options", {"-d", "-n", "2", "--help"}, 0, "", "", kHelp},
+    ToolCase{"version", {"--version"}, 0, "fli-formula " FLI_VERSION "\n", ""},
+    // after FORMULA they are ARGs like any other
+    ToolCase{"help_after_formula", {"%1", "--help"}, 0, "0\n", ""},
+    ToolCase{"help_after_dashes", {"--", "--help"}, 1, "", kSyntax + "1\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tool, FormulaTool, testing::ValuesIn(kFormulaToolCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormulaToolLines, OneAnswerPerLineWithAFreshElement) {
     const Finished f =

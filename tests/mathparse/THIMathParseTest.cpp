@@ -86,31 +86,30 @@ TEST_P(SchemeFormulas, Deliver) {
     EXPECT_TRUE(boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MathParse, SchemeFormulas,
-    testing::Values(
-        // growth: percentage "45" from its text, running amount as stored
-        SchemeCase{"growth_first_month", "(%1/100*%2)+%2", 1, str("45"), TData::integer(1000),
-                   TData::real(1450)},
-        SchemeCase{"growth_keeps_fraction", "(%1/100*%2)+%2", 1, str("45"), TData::real(1450),
-                   TData::real(2102.5)},
-        SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", 1, str("45"), TData(),
-                   TData::real(0)},
-        // bonus: both from the edit boxes' texts, delivered rounded half to even
-        SchemeCase{"bonus_whole", "%1* %2/100", 0, str("1000"), str("25"), TData::integer(250)},
-        SchemeCase{"bonus_half_down_to_even", "%1* %2/100", 0, str("1002"), str("25"),
-                   TData::integer(250)},
-        SchemeCase{"bonus_half_up_to_even", "%1* %2/100", 0, str("1006"), str("25"),
-                   TData::integer(252)},
-        SchemeCase{"bonus_small_half", "%1* %2/100", 0, str("10"), str("25"), TData::integer(2)},
-        SchemeCase{"bonus_odd_half", "%1* %2/100", 0, str("30"), str("25"), TData::integer(8)},
-        SchemeCase{"lenient_argument_text", "%1+%2", 1, str("1 000,5"), str("abc"),
-                   TData::real(10005)},
-        SchemeCase{"integer_low_32_bits", "%1*%2", 0, str("3000000000"), TData::integer(1),
-                   TData::integer(-1294967296)},
-        SchemeCase{"integer_most_negative", "%1*%2", 0, TData::real(-2147483648.0),
-                   TData::integer(1), TData::integer(-2147483647 - 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+const SchemeCase kSchemeFormulasCases[] = {
+    // growth: percentage "45" from its text, running amount as stored
+    SchemeCase{"growth_first_month", "(%1/100*%2)+%2", 1, str("45"), TData::integer(1000),
+               TData::real(1450)},
+    SchemeCase{"growth_keeps_fraction", "(%1/100*%2)+%2", 1, str("45"), TData::real(1450),
+               TData::real(2102.5)},
+    SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", 1, str("45"), TData(), TData::real(0)},
+    // bonus: both from the edit boxes' texts, delivered rounded half to even
+    SchemeCase{"bonus_whole", "%1* %2/100", 0, str("1000"), str("25"), TData::integer(250)},
+    SchemeCase{"bonus_half_down_to_even", "%1* %2/100", 0, str("1002"), str("25"),
+               TData::integer(250)},
+    SchemeCase{"bonus_half_up_to_even", "%1* %2/100", 0, str("1006"), str("25"),
+               TData::integer(252)},
+    SchemeCase{"bonus_small_half", "%1* %2/100", 0, str("10"), str("25"), TData::integer(2)},
+    SchemeCase{"bonus_odd_half", "%1* %2/100", 0, str("30"), str("25"), TData::integer(8)},
+    SchemeCase{"lenient_argument_text", "%1+%2", 1, str("1 000,5"), str("abc"), TData::real(10005)},
+    SchemeCase{"integer_low_32_bits", "%1*%2", 0, str("3000000000"), TData::integer(1),
+               TData::integer(-1294967296)},
+    SchemeCase{"integer_most_negative", "%1*%2", 0, TData::real(-2147483648.0), TData::integer(1),
+               TData::integer(-2147483647 - 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(MathParse, SchemeFormulas, testing::ValuesIn(kSchemeFormulasCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MathParseTest, IntegerBeyond2To63FailsAtTheEndAndStillReplacesLastResult) {
     auto e = make("1e19", 0, 0, 5);
