@@ -6,6 +6,7 @@
 #include "TableExport.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
+#include "widgets/core/ContextMenu.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
@@ -163,11 +164,7 @@ std::string ThiStringTableMT::columnCaption(int column) const {
     return model_->columns()[std::size_t(column)].caption;
 }
 
-} // namespace fli
-
 // Taking the table away: copying and saving, from a context menu and by shortcuts.
-
-namespace fli {
 
 namespace {
 
@@ -186,17 +183,6 @@ protected:
     }
 };
 
-QAction* menuAction(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
-                    Qt::ShortcutContext context) {
-    auto* action = new QAction(QString::fromUtf8(text), owner);
-    action->setShortcuts(keys);
-    action->setShortcutContext(context);
-    action->setShortcutVisibleInContextMenu(true);
-    owner->addAction(action); // the shortcut works without the menu
-    menu->addAction(action);
-    return action;
-}
-
 } // namespace
 
 void ThiStringTableMT::buildExportMenu() {
@@ -204,16 +190,13 @@ void ThiStringTableMT::buildExportMenu() {
     menu_ = new QMenu(table);
     menu_->setAccessibleName(QString::fromUtf8("Меню таблицы"));
     const auto inTable = Qt::WidgetWithChildrenShortcut;
-    copyRowAction_ = menuAction(table, menu_, "Копировать строку",
-                                QKeySequence::keyBindings(QKeySequence::Copy), inTable);
-    QObject::connect(copyRowAction_, &QAction::triggered, table, [this] { copySelectedRows(); });
-    QAction* all = menuAction(table, menu_, "Копировать таблицу",
-                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable);
-    QObject::connect(all, &QAction::triggered, table, [this] { copyTable(); });
-    QAction* save =
-        menuAction(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
-                   windowWideSave ? Qt::WindowShortcut : inTable);
-    QObject::connect(save, &QAction::triggered, table, [this] { saveTable(); });
+    copyRowAction_ = addMenuItem(table, menu_, "Копировать строку",
+                                 QKeySequence::keyBindings(QKeySequence::Copy), inTable,
+                                 [this] { copySelectedRows(); });
+    addMenuItem(table, menu_, "Копировать таблицу",
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable, [this] { copyTable(); });
+    addMenuItem(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
+                windowWideSave ? Qt::WindowShortcut : inTable, [this] { saveTable(); });
 
     // "Копировать строку" is greyed while no row is selected; its shortcut then does
     // nothing at all.
@@ -230,11 +213,7 @@ void ThiStringTableMT::buildExportMenu() {
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table, &QWidget::customContextMenuRequested, table,
                      [this](QPoint pos) { popUpMenu(pos); });
-    auto* keys = new QAction(table);
-    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    keys->setShortcutContext(inTable);
-    table->addAction(keys);
-    QObject::connect(keys, &QAction::triggered, table, [this] {
+    addMenuKeys(table, inTable, [this] {
         // Under the selected row, or at the top of the list without one.
         QTableView* t = view();
         const std::vector<int> rows = selectedRows();

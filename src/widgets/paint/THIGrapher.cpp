@@ -6,10 +6,10 @@
 #include "formula/NumberText.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
+#include "widgets/core/ContextMenu.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
-#include <QAction>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -144,27 +144,17 @@ void THIGrapher::buildExportMenu() {
     PictureWidget* w = picture_;
     menu_ = new QMenu(w);
     menu_->setAccessibleName(QString::fromUtf8("Меню графика"));
-    // The chart takes no focus of its own: its keys work wherever the focus is in its window.
-    auto add = [&](const char* text, QKeySequence::StandardKey keys, auto slot) {
-        auto* action = new QAction(QString::fromUtf8(text), w);
-        action->setShortcuts(keys); // every binding of the desktop (Ctrl+Insert copies too)
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        QObject::connect(action, &QAction::triggered, w, slot);
-        w->addAction(action);
-        menu_->addAction(action);
-    };
-    add("Копировать изображение", QKeySequence::Copy, [this] { copyPicture(); });
-    add("Сохранить изображение…", QKeySequence::Save, [this] { savePicture(); });
+    // The chart takes no focus of its own: its keys work wherever the focus is in its window,
+    // with every binding of the desktop (Ctrl+Insert copies too).
+    addMenuItem(w, menu_, "Копировать изображение", QKeySequence::keyBindings(QKeySequence::Copy),
+                Qt::WindowShortcut, [this] { copyPicture(); });
+    addMenuItem(w, menu_, "Сохранить изображение…", QKeySequence::keyBindings(QKeySequence::Save),
+                Qt::WindowShortcut, [this] { savePicture(); });
 
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w,
                      [this](QPoint pos) { menu_->popup(picture_->mapToGlobal(pos)); });
-    auto* keys = new QAction(w);
-    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    keys->setShortcutContext(Qt::WindowShortcut);
-    w->addAction(keys);
-    QObject::connect(keys, &QAction::triggered, w, [this] {
+    addMenuKeys(w, Qt::WindowShortcut, [this] {
         menu_->popup(picture_->mapToGlobal(QPoint(picture_->width() / 2, picture_->height() / 2)));
     });
 }
