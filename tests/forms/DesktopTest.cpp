@@ -43,7 +43,7 @@ public slots:
 // The visible message box, once it is up.
 QMessageBox* waitForBox() {
     QMessageBox* found = nullptr;
-    QTest::qWaitFor(
+    const bool up = QTest::qWaitFor(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
@@ -53,7 +53,7 @@ QMessageBox* waitForBox() {
             return found != nullptr;
         },
         2000);
-    return found;
+    return up ? found : nullptr;
 }
 
 TEST_F(FormsTest, MessageBoxIsModalWithOkOnlyAndTheTextsConverted) {
