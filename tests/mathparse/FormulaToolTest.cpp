@@ -3,13 +3,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,6 +159,78 @@ TEST(FormulaToolLines, OneAnswerPerLineWithAFreshElement) {
 
     const Finished i = runTool({"-i", "-d", "--", "-", "2.5"}, "%1\n3000000000\nsin(30)*10\n");
     EXPECT_EQ(i.out, "ok 2\nok -1294967296\nok 5\n");
+}
+
+// Lines whose Windows-1251 text is as long as a formula may be, though their UTF-8 takes
+// two or four bytes a character, are calculated; one character more is too long. NUL, a
+// CR before the line end and malformed UTF-8 are answered as the element reads them.
+TEST(FormulaToolLines, LongestFormulasByCharactersNotBytes) {
+    std::string cyrillic, emoji;
+    for (int i = 0; i < 32766; ++i)
+        cyrillic += "п";
+    for (int i = 0; i < 32763; ++i)
+        emoji += "😀"; // four bytes, read as '?'
+    const std::pair<std::string, std::string> lines[] = {
+        {"1+1\n", "ok 2\n"},
+        {cyrillic + "\r\n", "err 0 32766\n"},  // an unknown name, up to the last character
+        {cyrillic + "п\n", "err 0 0\n"},       // 32767 characters
+        {"2 3" + emoji + "\r\n", "err 0 3\n"}, // 131056 bytes, 32766 characters
+        {"2 3" + emoji + "😀\n", "err 0 0\n"},
+        {std::string("1+1\0+5\n", 7), "err 0 3\n"},
+        {"2*3\r\n", "ok 6\n"},
+        {"\xff\xfe\n", "err 0 0\n"},
+        {"1+1", "ok 2\n"},
+    };
+    std::string input, answers;
+    for (const auto& [line, answer] : lines) {
+        input += line;
+        answers += answer;
+    }
+    const Finished f = runTool({"-"}, input);
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.out, answers);
+}
+
+// A line of 100 MB is answered as too long without being kept: the tool's peak memory
+// stays far below the line's size, and the next line is answered as usual.
+TEST(FormulaToolLines, AnOverLongLineIsSkippedAsItStreams) {
+    int toTool[2];
+    ASSERT_EQ(::pipe(toTool), 0);
+    const std::string out = tempFile("");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(toTool[0], 0);
+        ::dup2(::open(out.c_str(), O_WRONLY | O_TRUNC), 1);
+        ::close(toTool[0]);
+        ::close(toTool[1]);
+        execTool({"-"});
+    }
+    ::close(toTool[0]);
+    // Written piece by piece, so that this process stays small too: a forked child's peak
+    // counts the parent's pages it started with.
+    const std::string piece = [] {
+        std::string p;
+        for (int i = 0; i < 32768; ++i)
+            p += "1+";
+        return p;
+    }();
+    bool written = true;
+    for (std::size_t sent = 0; written && sent < 100'000'000; sent += piece.size())
+        written = ::write(toTool[1], piece.data(), piece.size()) == ssize_t(piece.size());
+    const std::string next = "1\n1+1\n";
+    written = written && ::write(toTool[1], next.data(), next.size()) == ssize_t(next.size());
+    ::close(toTool[1]);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(slurp(out), "err 0 0\nok 2\n");
+    std::remove(out.c_str());
+    // ru_maxrss is in KiB. The sanitizers' shadow memory and allocator add their own fixed
+    // share; the line must not count under either build.
+    const long limitKiB = 32 * 1024;
+    EXPECT_LT(usage.ru_maxrss, limitKiB) << "peak " << usage.ru_maxrss / 1024 << " MiB";
 }
 
 // Each answer is out before the next line is even written.

@@ -5,6 +5,8 @@
 // Prints the result and exits 0, or prints the element's message and exits 1 (syntax
 // error) or 2 (calculation error); a usage error exits 64. FORMULA "-" reads formulas
 // from standard input, one per line, and prints "ok VALUE" or "err KIND POS" for each.
+#include "LineSplitter.h"
+#include "formula/Evaluator.h"
 #include "formula/NumberText.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
@@ -224,16 +226,34 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// The longest line that can hold a formula a calculation accepts: every Windows-1251
+// character comes from at most four bytes of UTF-8, and a CR may end the line. Any longer
+// line is a syntax error at position 0, so nothing beyond this is kept of it.
+constexpr std::size_t kLongestLine = 4 * fli::formula::kMaxFormulaLength + 1;
+
+void appendFailure(std::string& out, int kind, int position) {
+    out += "err ";
+    out += std::to_string(kind);
+    out += ' ';
+    out += std::to_string(position);
+    out += '\n';
+}
+
 // One line per formula on standard input, one answer line each, written out after every
-// chunk that was read.
+// block that was read. Memory stays bounded: one block, one line of kLongestLine and the
+// answers to one block.
 int runLines(fli::Runtime& runtime, const Settings& settings,
              std::vector<std::unique_ptr<TextSource>>& sources) {
     runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
-    std::vector<char> chunk(1 << 16);
-    std::string partial; // a line not yet ended
+    std::vector<char> block(1 << 16);
+    fli::tool::LineSplitter lines(kLongestLine);
     std::string out;
     Calculation c(runtime, settings, sources);
-    auto answer = [&](std::string_view line) {
+    auto answer = [&](std::string_view line, bool overLong) {
+        if (overLong) { // what the element says of a formula longer than it accepts
+            appendFailure(out, 0, 0);
+            return;
+        }
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // A line of ASCII characters is the same in Windows-1251: no conversion needed.
         if (isAscii(line))
@@ -243,38 +263,24 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         if (c.ok()) {
             out += "ok ";
             c.appendValueText(out);
+            out += '\n';
         } else {
-            out += "err ";
-            out += std::to_string(c.kind());
-            out += ' ';
-            out += std::to_string(c.position());
+            appendFailure(out, c.kind(), c.position());
         }
-        out += '\n';
     };
     for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             std::perror("fli-formula: standard input");
             return 1;
         }
         if (n == 0) break;
-        std::string_view data(chunk.data(), std::size_t(n));
-        for (std::size_t nl; (nl = data.find('\n')) != std::string_view::npos;) {
-            if (partial.empty()) {
-                answer(data.substr(0, nl));
-            } else {
-                partial.append(data.substr(0, nl));
-                answer(partial);
-                partial.clear();
-            }
-            data.remove_prefix(nl + 1);
-        }
-        partial.append(data);
+        lines.feed(std::string_view(block.data(), std::size_t(n)), answer);
         if (!writeAll(out)) return 1;
         out.clear();
     }
-    if (!partial.empty()) answer(partial);
+    lines.finish(answer);
     return writeAll(out) ? 0 : 1;
 }
 
