@@ -96,6 +96,14 @@ const std::string kSyntax = "Ошибка синтаксиса в элемент
 const std::string kCalculation = "Ошибка вычисления в элементе MathParser\nОбнаружена в позиции ";
 const std::string kUsage =
     "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
+// A usage error says first what was wrong.
+std::string usage(const std::string& reason) {
+    return "fli-formula: " + reason + "\n" + kUsage;
+}
+std::string unknownOption(const std::string& option) {
+    return usage("unknown option '" + option +
+                 "'; a FORMULA that starts with \"-\" goes after \"--\"");
+}
 // What the help must say: the usage, the options, the batch mode's answers, the exit codes.
 const std::vector<std::string> kHelp = {kUsage,
                                         "--help",
@@ -106,13 +114,22 @@ const std::vector<std::string> kHelp = {kUsage,
                                         "\"err KIND POS\"",
                                         "1 syntax error",
                                         "2 calculation error",
-                                        "64 usage error"};
+                                        "64 usage error",
+                                        "caret under the last character read",
+                                        "beyond\n                 -2147483648 to 2147483647"};
 
 const ToolCase kFormulaToolCases[] = {
     ToolCase{"growth_formula", {"(%1/100*%2)+%2", "45", "1000"}, 0, "1450\n", ""},
     ToolCase{"real_form", {"%1/3", "2"}, 0, "0.666666666666667\n", ""},
     ToolCase{"integer_half_to_even", {"-i", "%1* %2/100", "1002", "25"}, 0, "250\n", ""},
-    ToolCase{"integer_low_32_bits", {"--integer", "3000000000"}, 0, "-1294967296\n", ""},
+    ToolCase{"integer_32_bit_limit", {"-i", "%1-1", "2147483648"}, 0, "2147483647\n", ""},
+    // beyond 32 bits an integer is a calculation error, found at the formula's end
+    ToolCase{"integer_beyond_32_bits",
+             {"--integer", "3000000000"},
+             2,
+             "",
+             kCalculation + "10\n3000000000\n         ^\n"},
+    ToolCase{"integer_far_beyond_32_bits", {"-i", "2^40"}, 2, "", kCalculation + "4\n2^40\n   ^\n"},
     ToolCase{"degrees", {"--degrees", "sin(%1)", "90"}, 0, "1\n", ""},
     ToolCase{"short_options_together", {"-d", "-i", "tg(%1)*100", "45"}, 0, "100\n", ""},
     ToolCase{"dash_argument", {"%1*2", "-5"}, 0, "-10\n", ""},
@@ -122,26 +139,43 @@ const ToolCase kFormulaToolCases[] = {
         "options_only_before_formula", {"sin(%1*90)", "1", "-d"}, 0, "0.893996663600558\n", ""},
     ToolCase{"lenient_argument_text", {"%1", "1 000,5"}, 0, "10005\n", ""},
     ToolCase{"count_beyond_args_unlinked", {"-n", "3", "%3+1"}, 0, "1\n", ""},
-    ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n"},
-    ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2\n"},
-    ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\n"},
-    ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n"},
-    // 'пи' is two Windows-1251 letters, so the unknown name ends at position 2
-    ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2\n"},
+    // Under a failure's message: the formula, and a caret under the last character read.
+    ToolCase{
+        "count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n%1+%2\n    ^\n"},
+    ToolCase{"syntax_error", {"1+*2"}, 1, "", kSyntax + "3\n1+*2\n  ^\n"},
+    ToolCase{"two_signs", {"2*-3"}, 1, "", kSyntax + "2\n2*-3\n ^\n"},
+    ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\nsqrt(-1)\n       ^\n"},
+    ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n%1\n ^\n"},
+    // nothing read at all: the caret is under the first character
+    ToolCase{"invalid_first_character", {"#1"}, 1, "", kSyntax + "0\n#1\n^\n"},
+    ToolCase{"empty_formula", {""}, 1, "", kSyntax + "0\n\n^\n"},
+    // a tab stays a tab, so the caret keeps its column however wide the terminal draws it
+    ToolCase{"tab", {"\t1/0"}, 2, "", kCalculation + "4\n\t1/0\n\t  ^\n"},
+    // 'пи' is two Windows-1251 letters, so the unknown name ends at position 2; a
+    // Cyrillic letter is one character on the terminal, though two bytes of UTF-8
+    ToolCase{"utf8_formula", {"пи"}, 1, "", kSyntax + "2\nпи\n ^\n"},
+    ToolCase{"caret_after_cyrillic", {"1+сумма"}, 1, "", kSyntax + "7\n1+сумма\n      ^\n"},
     // a character without a Windows-1251 code becomes '?', an invalid token
-    ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n"},
-    ToolCase{"no_formula", {}, 64, "", kUsage},
-    ToolCase{"only_options", {"-i", "--"}, 64, "", kUsage},
-    ToolCase{"unknown_option", {"-x", "1"}, 64, "", kUsage},
-    ToolCase{"negative_formula_needs_dashes", {"-5"}, 64, "", kUsage},
-    ToolCase{"count_missing", {"-n"}, 64, "", kUsage},
-    ToolCase{"count_not_a_number", {"-n", "2x", "1"}, 64, "", kUsage},
+    ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n1+?\n ^\n"},
+    // a line break cannot be shown on the formula's line; it is invalid like '?'
+    ToolCase{"control_character", {"1+\n2"}, 1, "", kSyntax + "2\n1+?2\n ^\n"},
+    ToolCase{"no_formula", {}, 64, "", usage("no FORMULA")},
+    ToolCase{"only_options", {"-i", "--"}, 64, "", usage("no FORMULA")},
+    ToolCase{"unknown_option", {"-x", "1"}, 64, "", unknownOption("-x")},
+    ToolCase{"negative_formula_needs_dashes", {"-1+2"}, 64, "", unknownOption("-1+2")},
+    ToolCase{"negative_formula_after_dashes", {"--", "-1+2"}, 0, "1\n", ""},
+    ToolCase{"count_missing", {"-n"}, 64, "", usage("-n needs a count from 0 to 65535")},
+    ToolCase{"count_not_a_number",
+             {"-n", "2x", "1"},
+             64,
+             "",
+             usage("-n needs a count from 0 to 65535, not '2x'")},
     ToolCase{"help", {"--help"}, 0, "", "", kHelp},
     ToolCase{"help_after_options", {"-d", "-n", "2", "--help"}, 0, "", "", kHelp},
     ToolCase{"version", {"--version"}, 0, "fli-formula " FLI_VERSION "\n", ""},
     // after FORMULA they are ARGs like any other
     ToolCase{"help_after_formula", {"%1", "--help"}, 0, "0\n", ""},
-    ToolCase{"help_after_dashes", {"--", "--help"}, 1, "", kSyntax + "1\n"},
+    ToolCase{"help_after_dashes", {"--", "--help"}, 1, "", kSyntax + "1\n--help\n^\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tool, FormulaTool, testing::ValuesIn(kFormulaToolCases),
@@ -158,7 +192,9 @@ TEST(FormulaToolLines, OneAnswerPerLineWithAFreshElement) {
     EXPECT_EQ(f.err, "");
 
     const Finished i = runTool({"-i", "-d", "--", "-", "2.5"}, "%1\n3000000000\nsin(30)*10\n");
-    EXPECT_EQ(i.out, "ok 2\nok -1294967296\nok 5\n");
+    // an integer beyond 32 bits fails as on the command line; no caret among the answers
+    EXPECT_EQ(i.out, "ok 2\nerr 1 10\nok 5\n");
+    EXPECT_EQ(i.err, "");
 }
 
 // Lines whose Windows-1251 text is as long as a formula may be, though their UTF-8 takes
