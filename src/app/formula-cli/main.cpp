@@ -92,7 +92,8 @@ public:
     bool ok() const { return element_.errorKind() < 0; }
     int kind() const { return element_.errorKind(); }
     int position() const { return element_.errorPosition(); }
-    void appendValueText(std::string& out) const {
+    // Inlined into the batch loop, where it runs once a line.
+    [[gnu::always_inline]] void appendValueText(std::string& out) const {
         if (sink_.value.type == fli::DataType::Integer) {
             out += std::to_string(sink_.value.idata);
         } else {
