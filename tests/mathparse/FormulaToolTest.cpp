@@ -263,10 +263,12 @@ TEST(FormulaToolLines, AnOverLongLineIsSkippedAsItStreams) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(slurp(out), "err 0 0\nok 2\n");
     std::remove(out.c_str());
-    // ru_maxrss is in KiB. The sanitizers' shadow memory and allocator add their own fixed
-    // share; the line must not count under either build.
-    const long limitKiB = 32 * 1024;
-    EXPECT_LT(usage.ru_maxrss, limitKiB) << "peak " << usage.ru_maxrss / 1024 << " MiB";
+    // ru_maxrss (KiB) is the larger of the tool's own peak and the pages this process had
+    // when it forked: about 3 MiB in the Release build, where keeping the line whole took
+    // 383 MiB. Under the sanitizers, whose shadow memory and allocator weigh on both
+    // processes, it is about 13 MiB: the bound holds there too, with less room to spare.
+    RecordProperty("peak_KiB", int(usage.ru_maxrss));
+    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak " << usage.ru_maxrss / 1024 << " MiB";
 }
 
 // Each answer is out before the next line is even written.
