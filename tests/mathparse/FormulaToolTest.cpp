@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -77,6 +78,11 @@ struct ToolCase {
     // When given, standard output must hold these instead of equalling `out`.
     std::vector<std::string> outHolds = {};
 };
+
+// A failing row is named by its name, not by a dump of its bytes.
+void PrintTo(const ToolCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormulaTool : public testing::TestWithParam<ToolCase> {};
 
