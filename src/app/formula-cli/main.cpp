@@ -2,9 +2,12 @@
 // fli-formula --help | --version
 //
 // Evaluates FORMULA with the calculator's formula element; ARG i is '%i' as a String.
-// Prints the result and exits 0, or prints the element's message and exits 1 (syntax
-// error) or 2 (calculation error); a usage error exits 64. FORMULA "-" reads formulas
+// Prints the result and exits 0, or prints the element's message, the formula and a caret
+// under where the failure was found, and exits 1 (syntax error) or 2 (calculation error);
+// a usage error says what was wrong and exits 64. FORMULA "-" reads formulas
 // from standard input, one per line, and prints "ok VALUE" or "err KIND POS" for each.
+#include "LineSplitter.h"
+#include "formula/Evaluator.h"
 #include "formula/NumberText.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
@@ -12,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +36,7 @@ struct Settings {
     int argumentCount = -1;        // -1: as many as ARGs
     std::string formula;           // UTF-8
     std::vector<std::string> args; // Windows-1251
+    std::string usageError;        // what was wrong with the command line
 };
 
 // An argument input's source: its text, as a String.
@@ -66,6 +71,9 @@ public:
         : element_(runtime), sink_(runtime) {
         element_.setArgCount(settings.argumentCount);
         element_.resultType = settings.integer ? 0 : 1;
+        // An integer that does not fit 32 bits is a calculation error, as the calculator's
+        // own integer results are, not its low 32 bits.
+        element_.rejectInt32Overflow = true;
         element_.angleUnit = settings.degrees ? fli::THIMathParse::AngleUnit::Degrees
                                               : fli::THIMathParse::AngleUnit::Radians;
         for (std::size_t i = 0; i < sources.size() && int(i) < settings.argumentCount; ++i)
@@ -84,7 +92,8 @@ public:
     bool ok() const { return element_.errorKind() < 0; }
     int kind() const { return element_.errorKind(); }
     int position() const { return element_.errorPosition(); }
-    void appendValueText(std::string& out) const {
+    // Inlined into the batch loop, where it runs once a line.
+    [[gnu::always_inline]] void appendValueText(std::string& out) const {
         if (sink_.value.type == fli::DataType::Integer) {
             out += std::to_string(sink_.value.idata);
         } else {
@@ -101,7 +110,8 @@ private:
 constexpr const char* kUsageLine =
     "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
 
-void usage() {
+void usage(const std::string& error) {
+    std::fprintf(stderr, "fli-formula: %s\n", error.c_str());
     std::fputs(kUsageLine, stderr);
 }
 
@@ -114,7 +124,8 @@ void help() {
         "read as text ('1 000,5' is 10005).\n"
         "\n"
         "  -d, --degrees  angles in degrees (radians otherwise)\n"
-        "  -i, --integer  the result as an integer: rounded, halves to even, low 32 bits\n"
+        "  -i, --integer  the result as an integer: rounded, halves to even; beyond\n"
+        "                 -2147483648 to 2147483647 it is a calculation error\n"
         "  -n N           N arguments (default: as many as ARGs); '%i' without an ARG is 0\n"
         "  --help         this help\n"
         "  --version      the name and version\n"
@@ -124,6 +135,9 @@ void help() {
         "line for each: \"ok VALUE\" with the result, or \"err KIND POS\" with KIND 0 for a\n"
         "syntax error or 1 for a calculation error, and POS the number of characters\n"
         "before the place where it was found.\n"
+        "\n"
+        "Without \"-\", a failure's message on standard error is followed by FORMULA and a\n"
+        "caret under the last character read before the failure was found.\n"
         "\n"
         "Exit codes: 0 done; 1 syntax error (with \"-\": standard input or output failed);\n"
         "2 calculation error; 64 usage error.\n",
@@ -144,8 +158,13 @@ bool parseCount(std::string_view text, int& out) {
 
 enum class Command { Calculate, Help, Version, Usage };
 
-// Options come only before FORMULA; "--" ends them.
+// Options come only before FORMULA; "--" ends them. A usage error leaves its reason in
+// s.usageError.
 Command parseCommandLine(int argc, char** argv, Settings& s) {
+    auto wrong = [&s](std::string reason) {
+        s.usageError = std::move(reason);
+        return Command::Usage;
+    };
     int i = 1;
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -160,19 +179,23 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
         } else if (a == "-i" || a == "--integer") {
             s.integer = true;
         } else if (a == "-n") {
-            if (++i >= argc || !parseCount(argv[i], s.argumentCount)) return Command::Usage;
+            if (++i >= argc) return wrong("-n needs a count from 0 to 65535");
+            if (!parseCount(argv[i], s.argumentCount))
+                return wrong("-n needs a count from 0 to 65535, not '" + std::string(argv[i]) +
+                             "'");
         } else if (a.size() > 1 && a.front() == '-') {
-            return Command::Usage; // an unknown option
+            return wrong("unknown option '" + std::string(a) +
+                         "'; a FORMULA that starts with \"-\" goes after \"--\"");
         } else {
             break; // FORMULA, or "-" for standard input
         }
     }
-    if (i >= argc) return Command::Usage;
+    if (i >= argc) return wrong("no FORMULA");
     s.formula = argv[i++];
     for (; i < argc; ++i)
         s.args.push_back(fli::utf8ToCp1251(argv[i]));
     if (s.argumentCount < 0) {
-        if (s.args.size() > std::size_t(kMaxArguments)) return Command::Usage;
+        if (s.args.size() > std::size_t(kMaxArguments)) return wrong("more than 65535 ARGs");
         s.argumentCount = int(s.args.size());
     }
     return Command::Calculate;
@@ -186,6 +209,27 @@ std::string terminalText(std::string_view cp1251) {
     return text;
 }
 
+// The formula as the element read it and, under it, a caret below the last character
+// read before the failure was found (the first one when none was), as compilers point at
+// an error: '1+*2' fails at position 3, the '*'. Each Windows-1251 byte is one character
+// on the terminal, Cyrillic too, so the caret's column counts bytes; a tab stays a tab
+// so that both lines keep their columns, and a control character shows as '?', which
+// the scanner rejects alike.
+std::string pointAt(std::string_view cp1251, int position) {
+    std::string shown(cp1251);
+    for (char& ch : shown) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((byte < 0x20 && ch != '\t') || byte == 0x7F) ch = '?';
+    }
+    std::string text = fli::cp1251ToUtf8(shown);
+    text += '\n';
+    const std::size_t column = std::min(std::size_t(std::max(position, 1) - 1), shown.size());
+    for (std::size_t i = 0; i < column; ++i)
+        text += shown[i] == '\t' ? '\t' : ' ';
+    text += "^\n";
+    return text;
+}
+
 int runOne(fli::Runtime& runtime, const Settings& settings,
            std::vector<std::unique_ptr<TextSource>>& sources) {
     std::string message;
@@ -193,14 +237,16 @@ int runOne(fli::Runtime& runtime, const Settings& settings,
         message.assign(text);
     });
     Calculation c(runtime, settings, sources);
-    c.run(fli::utf8ToCp1251(settings.formula));
+    const std::string formula = fli::utf8ToCp1251(settings.formula);
+    c.run(formula);
     if (c.ok()) {
         std::string text;
         c.appendValueText(text);
         std::printf("%s\n", text.c_str());
         return 0;
     }
-    std::fprintf(stderr, "%s\n", terminalText(message).c_str());
+    std::fprintf(stderr, "%s\n%s", terminalText(message).c_str(),
+                 pointAt(formula, c.position()).c_str());
     return 1 + c.kind();
 }
 
@@ -224,16 +270,34 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// The longest line that can hold a formula a calculation accepts: every Windows-1251
+// character comes from at most four bytes of UTF-8, and a CR may end the line. Any longer
+// line is a syntax error at position 0, so nothing beyond this is kept of it.
+constexpr std::size_t kLongestLine = 4 * fli::formula::kMaxFormulaLength + 1;
+
+void appendFailure(std::string& out, int kind, int position) {
+    out += "err ";
+    out += std::to_string(kind);
+    out += ' ';
+    out += std::to_string(position);
+    out += '\n';
+}
+
 // One line per formula on standard input, one answer line each, written out after every
-// chunk that was read.
+// block that was read. Memory stays bounded: one block, one line of kLongestLine and the
+// answers to one block.
 int runLines(fli::Runtime& runtime, const Settings& settings,
              std::vector<std::unique_ptr<TextSource>>& sources) {
     runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
-    std::vector<char> chunk(1 << 16);
-    std::string partial; // a line not yet ended
+    std::vector<char> block(1 << 16);
+    fli::tool::LineSplitter lines(kLongestLine);
     std::string out;
     Calculation c(runtime, settings, sources);
-    auto answer = [&](std::string_view line) {
+    auto answer = [&](std::string_view line, bool overLong) {
+        if (overLong) { // what the element says of a formula longer than it accepts
+            appendFailure(out, 0, 0);
+            return;
+        }
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // A line of ASCII characters is the same in Windows-1251: no conversion needed.
         if (isAscii(line))
@@ -243,38 +307,24 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         if (c.ok()) {
             out += "ok ";
             c.appendValueText(out);
+            out += '\n';
         } else {
-            out += "err ";
-            out += std::to_string(c.kind());
-            out += ' ';
-            out += std::to_string(c.position());
+            appendFailure(out, c.kind(), c.position());
         }
-        out += '\n';
     };
     for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             std::perror("fli-formula: standard input");
             return 1;
         }
         if (n == 0) break;
-        std::string_view data(chunk.data(), std::size_t(n));
-        for (std::size_t nl; (nl = data.find('\n')) != std::string_view::npos;) {
-            if (partial.empty()) {
-                answer(data.substr(0, nl));
-            } else {
-                partial.append(data.substr(0, nl));
-                answer(partial);
-                partial.clear();
-            }
-            data.remove_prefix(nl + 1);
-        }
-        partial.append(data);
+        lines.feed(std::string_view(block.data(), std::size_t(n)), answer);
         if (!writeAll(out)) return 1;
         out.clear();
     }
-    if (!partial.empty()) answer(partial);
+    lines.finish(answer);
     return writeAll(out) ? 0 : 1;
 }
 
@@ -284,7 +334,7 @@ int main(int argc, char** argv) {
     Settings settings;
     switch (parseCommandLine(argc, argv, settings)) {
     case Command::Usage:
-        usage();
+        usage(settings.usageError);
         return kUsageError;
     case Command::Help:
         help();
