@@ -66,6 +66,8 @@ TEST(TableColumnsTest, ColumnsWidenToTheSummedAdvancesOfTheirTexts) {
     EXPECT_FALSE(widenColumns(widths, {"aa", "WWWW", "a"}, advances, 3)) << "narrower texts";
     EXPECT_TRUE(widenColumns(widths, {"WW", "", ""}, advances, 3));
     EXPECT_EQ(widths, (std::vector<int>{27, 100, 30}));
+    // 5 x 12 + 5 x 7.3 = 96.5, rounded up 97: with the padding exactly the column's 100.
+    EXPECT_FALSE(widenColumns(widths, {"", "WWWWWaaaaa", ""}, advances, 3)) << "as wide";
 }
 
 class TableTest : public ControlsTest {
