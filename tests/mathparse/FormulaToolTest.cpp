@@ -120,6 +120,8 @@ const ToolCase kFormulaToolCases[] = {
     ToolCase{"lenient_argument_text", {"%1", "1 000,5"}, 0, "10005\n", ""},
     ToolCase{"count_beyond_args_unlinked", {"-n", "3", "%3+1"}, 0, "1\n", ""},
     ToolCase{"count_below_args", {"-n", "1", "%1+%2", "1", "2"}, 1, "", kSyntax + "5\n"},
+    ToolCase{"count_largest", {"-n", "65535", "%65535+1"}, 0, "1\n", ""},
+    ToolCase{"count_beyond_largest", {"-n", "65536", "1"}, 64, "", kUsage},
     ToolCase{"syntax_error", {"2*-3"}, 1, "", kSyntax + "2\n"},
     ToolCase{"calculation_error", {"sqrt(-1)"}, 2, "", kCalculation + "8\n"},
     ToolCase{"calculation_error_in_argument", {"%1", "1e999"}, 2, "", kCalculation + "2\n"},
