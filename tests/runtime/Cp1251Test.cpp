@@ -61,6 +61,7 @@ TEST(Cp1251, CharactersWithoutACodeAndMalformedInputBecomeQuestionMarks) {
 
 TEST(Cp1251, AsciiLowerFoldsOnlyAsciiLetters) {
     EXPECT_EQ(asciiLower("Str_AZaz09"), "str_azaz09");
+    EXPECT_EQ(asciiLower("@[`{"), "@[`{"); // the neighbours of A..Z and a..z
     // Cyrillic capitals (0xC0..0xDF) and Ё stay as they are.
     EXPECT_EQ(asciiLower("\xC1\xA8"), "\xC1\xA8");
 }
