@@ -16,6 +16,8 @@ TEST(TableExport, UngroupsOnlyNumbersWrittenInGroupsOfThree) {
     const Row rows[] = {
         {"86.381", "86381"},
         {"1.450", "1450"},
+        {"123.456", "123456"}, // a first group of three, the widest there is
+        {"100.000.000", "100000000"},
         {"2.147.483.647", "2147483647"},
         {"> 2.147.483.647", "> 2147483647"}, // the overflow stop's cell
         {"999", "999"},

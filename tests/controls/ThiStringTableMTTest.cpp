@@ -32,6 +32,10 @@ TEST(TableColumnsTest, SettingLinesGiveCaptionWidthAndAlignment) {
         {"unreadable width and alignment take the defaults",
          "a=wide\r\nb=-5\r\nc=10==7\r\nd===",
          {{"a", "80", "1"}, {"b", "80", "1"}, {"c", "10", "1"}, {"d", "80", "1"}}},
+        {"alignment one past the last takes the default", "a=10==3", {{"a", "10", "1"}}},
+        {"widths stop at 32767, a sixth digit is unreadable",
+         "a=32767\r\nb=32768\r\nc=99999\r\nd=100000",
+         {{"a", "32767", "1"}, {"b", "32767", "1"}, {"c", "32767", "1"}, {"d", "80", "1"}}},
         {"a last line break adds no column", "a\r\n", {{"a", "80", "1"}}},
         {"an empty line in between is a column",
          "a\r\n\r\nb",
@@ -66,6 +70,8 @@ TEST(TableColumnsTest, ColumnsWidenToTheSummedAdvancesOfTheirTexts) {
     EXPECT_FALSE(widenColumns(widths, {"aa", "WWWW", "a"}, advances, 3)) << "narrower texts";
     EXPECT_TRUE(widenColumns(widths, {"WW", "", ""}, advances, 3));
     EXPECT_EQ(widths, (std::vector<int>{27, 100, 30}));
+    // 5 x 12 + 5 x 7.3 = 96.5, rounded up 97: with the padding exactly the column's 100.
+    EXPECT_FALSE(widenColumns(widths, {"", "WWWWWaaaaa", ""}, advances, 3)) << "as wide";
 }
 
 class TableTest : public ControlsTest {

@@ -70,6 +70,8 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
          TData::real(-0.5), TData(), true, true, -2147483647 - 1},
         {"checked total one past the top", Op::Add, 0, 0, TData::string("2147483647"),
          TData::integer(1), TData(), true, false, 0},
+        {"checked total one past the bottom", Op::Add, 0, 0, TData::integer(-2147483647 - 1),
+         TData::integer(-1), TData(), true, false, 0},
         {"checked total past 2^63", Op::Add, 0, 0, TData::string("1e19"), TData::integer(1),
          TData(), true, false, 0},
         {"checked operand beyond the double range", Op::Add, 0, 0, TData::string("1e999"),

@@ -58,11 +58,19 @@ const ValueCase kValuesCases[] = {
     ValueCase{"sign_below_power", "-2^2", 4},
     // ^ is left-associative: (2^3)^2
     ValueCase{"power_left_assoc", "2^3^2", 64},
+    // ^ binds tighter than each operator of the multiplicative level: 2*(3^2), not (2*3)^2
+    ValueCase{"power_over_times", "2*3^2", 18},
+    ValueCase{"power_over_divide", "12/2^2", 3},
+    ValueCase{"power_over_mod", "7 mod 2^2", 3},
+    // the comparison is the loosest level: 3=(1+2), not (3=1)+2
+    ValueCase{"additive_over_comparison", "3=1+2", 1},
     // word operators bind tightest: 1 + (1 and 0)
     ValueCase{"word_ops_tightest", "1+1 and 0", 1},
     ValueCase{"sign_negates_logical_term", "-1 and 1", -1},
     ValueCase{"or_xor", "(0 or 2) + (3 xor 4)*10", 1},
     ValueCase{"xor_both_true", "1 xor 1", 0},
+    // "and", "or" and "xor" share one level, left to right: (1 or 1) and 0
+    ValueCase{"logical_ops_one_level", "1 or 1 and 0", 0},
     ValueCase{"div_truncates", "7 div 2", 3},
     ValueCase{"div_negative_toward_zero", "-7 div 2", -3},
     ValueCase{"mod_sign_of_dividend", "-7 mod 2", -1},
@@ -83,6 +91,9 @@ const ValueCase kValuesCases[] = {
     // 2^40 is whole but not a 32-bit number: e^(y ln x), and ln 1 = 0
     ValueCase{"power_whole_beyond_32_bits", "1^(2^40)", 1},
     ValueCase{"power_zero_base_beyond_32_bits", "0^(2^40)", 0},
+    // the widest whole exponents that still go by repeated squaring, at both ends
+    ValueCase{"power_largest_32_bit_exponent", "(-1)^2147483647", -1},
+    ValueCase{"power_smallest_32_bit_exponent", "(-1)^(-2147483648)", 1},
     ValueCase{"less_equal", "2<=2", 1},
     ValueCase{"greater_equal", "3>=4", 0},
     ValueCase{"comparison_chain", "1<2<3", 1},
@@ -157,6 +168,13 @@ const ValueCase kValuesCases[] = {
                   for (int i = 0; i < 256; ++i)
                       f += "0=1+1 div -(";
                   return f + "1" + std::string(256, ')');
+              }()),
+              1},
+    ValueCase{"function_nesting_at_limit", ([] {
+                  std::string f;
+                  for (int i = 0; i < 256; ++i)
+                      f += "abs(";
+                  return f + "-1" + std::string(256, ')');
               }()),
               1},
     ValueCase{"tabs_are_blanks", "\t1\t+\t2\t", 3},
@@ -353,6 +371,9 @@ const FailureCase kCalculationErrorsCases[] = {
     FailureCase{"negative_base_fraction", "(-8)^(1/3)", 10},
     FailureCase{"negative_base_half", "(-2)^0.5", 8},
     FailureCase{"negative_base_beyond_32_bits", "(-2)^(2^40)", 11},
+    // one past the 32-bit exponents: e^(y ln x), which a negative base makes invalid
+    FailureCase{"negative_base_first_exponent_beyond_32_bits", "(-1)^2147483648", 15},
+    FailureCase{"negative_base_first_exponent_below_32_bits", "(-1)^(-2147483649)", 18},
     FailureCase{"zero_negative_whole_power", "0^(-1)", 6},
     FailureCase{"zero_negative_fraction_power", "0^(-0.5)", 8},
     FailureCase{"exponent_beyond_2_63", "2^(2^70)", 8},

@@ -397,6 +397,7 @@ TEST(LedGeometry, MetricsAndFirstCell) {
     const Spacing spacings[] = {
         {"12.345", 12, 12, 72},        {"123.456.789", 12, 12, 132},
         {"1.234.567.890", 12, 4, 132}, {"-2.147.483.648", 11, 3, 130},
+        {"12345.678.901", 12, 4, 140}, // as wide as the control: still fits
         {"123456789012", 11, 3, 132},  {"1234567890123", 11, 3, 143}, // does not fit even so
     };
     for (const Spacing& r : spacings) {

@@ -41,6 +41,17 @@ TEST(Cp1251, CharactersWithoutACodeAndMalformedInputBecomeQuestionMarks) {
         {"over-long NUL", std::string("\xC0\x80", 2), "??"},
         {"over-long three-byte A", "\xE0\x81\x81", "???"},
         {"surrogate half", "\xED\xA0\x80", "???"},
+        // Each limit from both sides: one "?" for a code that has no letter here, one per
+        // byte for a malformed form.
+        {"shortest two-byte form", "\xC2\x80", "?"},
+        {"shortest three-byte form", "\xE0\xA0\x80", "?"},
+        {"over-long four-byte form", "\xF0\x8F\xBF\xBF", "????"},
+        {"shortest four-byte form", "\xF0\x90\x80\x80", "?"},
+        {"last code before the surrogates", "\xED\x9F\xBF", "?"},
+        {"last surrogate half", "\xED\xBF\xBF", "???"},
+        {"first code after the surrogates", "\xEE\x80\x80", "?"},
+        {"last code of Unicode", "\xF4\x8F\xBF\xBF", "?"},
+        {"first value beyond Unicode", "\xF4\x90\x80\x80", "????"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +61,7 @@ TEST(Cp1251, CharactersWithoutACodeAndMalformedInputBecomeQuestionMarks) {
 
 TEST(Cp1251, AsciiLowerFoldsOnlyAsciiLetters) {
     EXPECT_EQ(asciiLower("Str_AZaz09"), "str_azaz09");
+    EXPECT_EQ(asciiLower("@[`{"), "@[`{"); // the neighbours of A..Z and a..z
     // Cyrillic capitals (0xC0..0xDF) and Ё stay as they are.
     EXPECT_EQ(asciiLower("\xC1\xA8"), "\xC1\xA8");
 }
