@@ -31,7 +31,7 @@ std::string saveFailureReason(const std::string& path, int error) {
     if (info.isDir()) return "Это имя папки, а не файла.";
     if (!info.absoluteDir().exists()) return "Такой папки нет.";
     // The folder is there: from here on the system's own reason, in Russian where we have
-    // a text for it (a system in Russian words most the same way), else in its own words.
+    // a text for it (worded as a Russian desktop words it), else in the system's words.
     switch (error) {
     case EACCES:
     case EPERM:
