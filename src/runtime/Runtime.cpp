@@ -38,6 +38,19 @@ void Runtime::messageBox(Element* owner, std::string_view caption, std::string_v
     std::fprintf(stderr, "%s: %s\n", cp1251ToUtf8(caption).c_str(), cp1251ToUtf8(text).c_str());
 }
 
+void Runtime::messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text) {
+    if (messageBoxUtf8_) {
+        messageBoxUtf8_(owner, caption, text);
+        return;
+    }
+    if (messageBox_) {
+        messageBox_(owner, utf8ToCp1251(caption), utf8ToCp1251(text));
+        return;
+    }
+    std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()),
+                 text.data());
+}
+
 void Runtime::shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
                         int showMode) {
     if (shellOpen_) shellOpen_(verb, file, parameters, showMode);

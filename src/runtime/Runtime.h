@@ -22,6 +22,10 @@ public:
     // owns it, or null for none. Caption and text are Windows-1251.
     using MessageBoxFn =
         std::function<void(Element* owner, std::string_view caption, std::string_view text)>;
+    // The same box for a text that quotes the world outside the program, such as a path
+    // as the file system spells it, which may hold letters Windows-1251 has not: caption
+    // and text are UTF-8.
+    using MessageBoxUtf8Fn = MessageBoxFn;
     // Asks the desktop to perform `verb` on `file` (Windows-1251 texts).
     using ShellOpenFn = std::function<void(std::string_view verb, std::string_view file,
                                            std::string_view parameters, int showMode)>;
@@ -77,6 +81,10 @@ public:
 
     void setMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     void messageBox(Element* owner, std::string_view caption, std::string_view text);
+    // Without a UTF-8 box attached the text goes to the Windows-1251 one, a letter it has
+    // not as '?': a box is never lost, only spelt as the program's own texts are.
+    void setMessageBoxUtf8(MessageBoxUtf8Fn fn) { messageBoxUtf8_ = std::move(fn); }
+    void messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text);
 
     void setShellOpen(ShellOpenFn fn) { shellOpen_ = std::move(fn); }
     void shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
@@ -97,6 +105,7 @@ private:
     std::unordered_map<std::string, TData> shared_;
     Element* mainWindow_ = nullptr;
     MessageBoxFn messageBox_;
+    MessageBoxUtf8Fn messageBoxUtf8_;
     ShellOpenFn shellOpen_;
     SaveFileNameFn saveFileName_;
     ClipboardFn clipboard_;

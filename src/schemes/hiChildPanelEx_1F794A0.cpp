@@ -30,7 +30,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     panel_->init(parentControl);
 
     boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(1);
+    boundary_->setWorkLinkCount(2);
     boundary_->setDataOutputCount(0);
 
     display_ = std::make_unique<THILedNumber>(rt);
@@ -47,7 +47,8 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*display_, THILedNumber::doValue);
+    boundary_->workLink(kShowValue).connect(*display_, THILedNumber::doValue);
+    boundary_->workLink(kShowOverflow).connect(*display_, THILedNumber::doOverflow);
 
     THIMainForm::enableTabulationFor(*panel_);
     setVisualRoot(panel_.get());

@@ -1,5 +1,6 @@
 // The LED total panel: a framed panel in the main window holding the seven-segment
-// read-out of the latest formatted amount. Work input 0 shows a value.
+// read-out of the latest formatted amount. Work input 0 shows a value; work input 1
+// shows the overflow sign for an amount too large to show (the value is its wording).
 #pragma once
 
 #include "runtime/containers/TClassMultiBase.h"
@@ -16,6 +17,8 @@ class THIPanel;
 
 class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
 public:
+    enum WorkInput : int { kShowValue, kShowOverflow };
+
     TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl,
                                void* ownerScheme);
     ~TClassChildPanelEx_1F794A0() override;

@@ -91,7 +91,7 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 
 } // namespace
 
-// Creation order of the main scheme's 44 elements. Each is created, given its settings and
+// Creation order of the main scheme's elements. Each is created, given its settings and
 // (when visual) initialised in the main window before the next one; then every link is
 // made; then the finishing calls build the sub-schemes through their containers and turn
 // on keyboard tabulation. Destruction runs exactly backwards.
@@ -143,6 +143,9 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 //  45  THIHub             overflow hub      } a month whose amount no longer fits a 32-bit
 //  46  THIDoData          overflow amount   } integer ends the table with a row that says
 //                                           } so, and the loop stops there
+//  47  THIHub             overflow row hub  } when that month is the first, no amount of
+//  48  THIIf_else         first-month check } this plan fits: the LED shows its overflow
+//                                           } sign rather than an older plan's amount
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -326,6 +329,11 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     overflowHub_ = hub(rt, 1, 2);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
     overflowAmount_->value = TData::string("> 2.147.483.647");
+    overflowRowHub_ = hub(rt, 1, 2); // 47
+    // 48: the month loop's position against its first month.
+    firstMonthCheck_ = std::make_unique<THIIf_else>(rt);
+    firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
+    firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
     // Links of the calculation.
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
@@ -356,7 +364,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     resultHub_->onEvents[0].connect(*formattingContainer_, 0);
     resultHub_->onEvents[1].connect(*chartContainer_, 0);
     rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
-    rowHub_->onEvents[1].connect(*ledContainer_, 0);
+    rowHub_->onEvents[1].connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowValue);
     bonusSumWriter_->onValue.connect(*bonusContainer_, 0);
     bonusContainer_->eventOutput(0).connect(*sumBox_, THIEdit::doText);
 
@@ -376,12 +384,17 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
 
     // The overflow stop: the month's row says the amount is too large (through the row
-    // builder, so it carries the month and the currency like every row; the LED and the
-    // chart keep the last amount that fits), and the loop ends.
+    // builder, so it carries the month and the currency like every row), and the loop
+    // ends. The LED and the chart keep this plan's last amount that fits; when there is
+    // none, the LED shows its overflow sign, and the chart has no point.
     roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
     overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
     overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
-    overflowAmount_->onEventData.connect(*rowBuilder_, THIFormatStr::doFormat);
+    overflowAmount_->onEventData.connect(*overflowRowHub_, THIHub::doEvent1);
+    overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
+    overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
+    firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
+    firstMonthCheck_->onTrue.connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowOverflow);
 
     // Finishing calls: the sub-schemes are built in their places among the controls.
     formattingContainer_->setCreationCallback(&TClassMultiElementEx_1F78790::create);
@@ -396,6 +409,8 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
     // The members go in the reverse of their declaration (= creation) order. Nothing fires:
     // the dispatch turned inert when the main window closed, and it stays so here.
     runtime_.setDispatchLive(false);
+    firstMonthCheck_.reset();
+    overflowRowHub_.reset();
     overflowAmount_.reset();
     overflowHub_.reset();
     webOpener_.reset();

@@ -102,8 +102,10 @@ private:
     std::unique_ptr<THIWinExec> webOpener_;                  // 44
     // A month whose amount no longer fits a 32-bit integer ends the table with a row that
     // says so instead of showing a wrapped number.
-    std::unique_ptr<THIHub> overflowHub_;       // 45
-    std::unique_ptr<THIDoData> overflowAmount_; // 46
+    std::unique_ptr<THIHub> overflowHub_;         // 45
+    std::unique_ptr<THIDoData> overflowAmount_;   // 46
+    std::unique_ptr<THIHub> overflowRowHub_;      // 47
+    std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
 };
 
 } // namespace fli

@@ -90,6 +90,23 @@ TEST_F(FormsTest, MessageBoxIsModalWithOkOnlyAndTheTextsConverted) {
     }
 }
 
+// The box of a path: every letter as the file system spells it, "Ü" included.
+TEST(Desktop, TheUtf8BoxShowsLettersTheProgramsCodePageHasNot) {
+    Runtime runtime;
+    installQtDesktop(runtime);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = waitForBox();
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Файл не сохранён"));
+        EXPECT_EQ(box->text(), QString::fromUtf8("/tmp/Übersicht/x.csv"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
+    EXPECT_TRUE(seen);
+}
+
 TEST(Desktop, ShellOpensOnlyWebAndMailAddressesWithTheOpenVerb) {
     UrlCatcher catcher;
     struct Row {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fli::test {
@@ -129,6 +130,57 @@ TEST(GrapherGeometry, LabelsDisappearWhenTheGridIsTooDense) {
     EXPECT_EQ(planGrapher(one, {}).verticalLines, std::vector<int>{425});
 }
 
+TEST(GrapherGeometry, MarginsGrowToTheirLabelsAndOnlyThen) {
+    // Every character 5 pixels wide, as the label font's digits are.
+    const GrapherLabelWidth fiveEach = [](std::string_view t) { return 5 * int(t.size()); };
+    const GrapherFrame f{442, 258};
+    struct Row {
+        const char* name;
+        GrapherData data;
+        int left, right; // the margins expected
+    };
+    const Row rows[] = {
+        {"an empty chart", {}, 50, 17},
+        {"the worked example: '78660.91' is 40 wide", {12, 0, 11, 1450, 86385}, 50, 17},
+        // '110000000': 2 + 45 + a clear column + the X origin label's 2 pixels = 50.
+        {"the widest label that fits", {2, 0, 1, 0, 110000000}, 50, 17},
+        {"one digit more", {2, 0, 1, 0, 1100000000}, 55, 17},
+        // 1 000 000 at 75 %, months 1 to 13: ten steps up is '1312667056.36'.
+        {"thirteen characters", {13, 0, 12, 1750000, 1443758762}, 70, 17},
+        // The last X label '99999' starts 2 left of the last line and would end 6 past
+        // the picture.
+        {"a hundred thousand months", {100000, 0, 99999, 0, 0}, 50, 23},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const GrapherPlan plan = planGrapher(f, r.data, fiveEach);
+        EXPECT_EQ(plan.marginLeft, r.left);
+        EXPECT_EQ(plan.marginRight, r.right);
+        EXPECT_EQ(plan.frame, (PixelRect{r.left, 4, 442 - r.right, 243}));
+        ASSERT_FALSE(plan.verticalLines.empty());
+        EXPECT_EQ(plan.verticalLines.back(), 442 - r.right);
+        EXPECT_EQ(grapherPoint(plan, f, r.data.firstX, r.data.minY), (Pixel{r.left, 243}));
+        const std::vector<std::string> yTexts = texts(plan, false, 258);
+        ASSERT_EQ(yTexts.size(), 12u);
+        for (const GrapherLabel& l : plan.labels) {
+            SCOPED_TRACE(l.text);
+            EXPECT_GE(l.x, 0);
+            EXPECT_LE(l.x + fiveEach(l.text), 442) << "whole";
+            if (l.y != 244) { // a value label: clear of the X origin label and the plot
+                EXPECT_LE(l.x + fiveEach(l.text) + kGrapherLabelGap, r.left - 2);
+            }
+        }
+        if (r.left == 50 && r.right == 17) {
+            // Labels that fit: the very plan of a chart that measures nothing.
+            const GrapherPlan plain = planGrapher(f, r.data);
+            EXPECT_EQ(plan.verticalLines, plain.verticalLines);
+            EXPECT_EQ(plan.horizontalLines, plain.horizontalLines);
+            EXPECT_EQ(plan.labels, plain.labels);
+        }
+    }
+    EXPECT_EQ(texts(planGrapher(f, rows[4].data, fiveEach), false, 258)[10], "1312667056.36");
+}
+
 class GrapherTest : public PaintTest {
 protected:
     std::unique_ptr<THIGrapher> chart;
@@ -192,6 +244,26 @@ TEST_F(GrapherTest, OnePointDrawsNoLine) {
     EXPECT_EQ(countColor(img, kLine, 0, 0, 442, 258), 0);
     // "1000.09" reaches well past a "0" into the margin.
     EXPECT_GT(countColor(img, kLabel, 20, 213, 48, 221), 0);
+}
+
+TEST_F(GrapherTest, ALongValueLabelMovesThePlotInsteadOfRunningIntoIt) {
+    make();
+    // 1 000 000 at 75 %: month 1 and month 13. Ten steps up the scale reads
+    // '1312667056.36', on the line at y = 26.
+    addAll({1750000, 1443758762});
+    const QImage& img = chart->image();
+    int frameLeft = 0;
+    while (frameLeft < 442 && at(img, frameLeft, 100) != kFrame)
+        ++frameLeft;
+    EXPECT_GT(frameLeft, 50) << "the margin grew";
+    EXPECT_GT(countColor(img, kLabel, 47, 22, 50, 30), 0)
+        << "the label reaches the X origin label's column (48) at the design's margin";
+    EXPECT_EQ(countColor(img, kLabel, frameLeft - 2, 0, 442, 258 - 15), 0)
+        << "no value label touches the frame or enters the plot";
+    EXPECT_EQ(at(img, frameLeft, 243), kLine) << "the first month moved with the frame";
+    EXPECT_EQ(at(img, 425, 4), kLine) << "the last month stays at the top right";
+    EXPECT_EQ(at(img, frameLeft, 26), kGrid) << "the grid line starts at the frame";
+    EXPECT_EQ(at(img, frameLeft - 1, 26), kBlack);
 }
 
 TEST_F(GrapherTest, TwelvePointsRunFromBottomLeftToTopRight) {

@@ -321,6 +321,51 @@ TEST_F(LedTest, TheDescriptionFollowsEveryValue) {
     EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("Итог 1"));
 }
 
+TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
+    struct Row {
+        const char* name;
+        int w, h, alignment;
+        int firstCell; // the leftmost of the sign's cells
+        int cells;
+    };
+    const Row rows[] = {
+        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15, 1, 8, 11},
+        {"left-aligned", 140, 15, 0, 0, 11},
+        // Set one column tighter, as any text too long: the cell's left column is cut,
+        // its middle bar (columns 1 to 7) is whole.
+        {"narrower than one cell: one cell", 10, 15, 1, -1, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        make(r.w, r.h);
+        led->alignment = r.alignment;
+        show("1.995.895.860"); // the previous plan's amount must go
+        TData stop = TData::string("> 2.147.483.647");
+        led->onEvent(THILedNumber::doOverflow, stop);
+        EXPECT_TRUE(led->showsOverflow());
+        const QImage& img = led->image();
+        EXPECT_EQ(ledOverflowSign(r.w, ledMetrics(r.h)), std::string(std::size_t(r.cells), '-'));
+        for (int k = 0; k < r.cells; ++k) {
+            const int x = r.firstCell + k * 12;
+            if (x >= 0) {
+                EXPECT_EQ(litAt(img, x), "g") << "cell " << k;
+            }
+        }
+        EXPECT_EQ(countColor(img, kBlack, 0, 0, r.w, 15), r.cells * 2 * 7)
+            << "nothing lit but the middle bars, 7 pixels by 2 rows each";
+        // What the sign stands for reaches a screen reader in the table's words.
+        EXPECT_EQ(led->currentText(), "> 2.147.483.647");
+        EXPECT_EQ(led->widget()->accessibleDescription(), QStringLiteral("> 2.147.483.647"));
+    }
+    make();
+    TData stop = TData::string("> 2.147.483.647");
+    led->onEvent(THILedNumber::doOverflow, stop);
+    show("7"); // the next plan's amount replaces the sign
+    EXPECT_FALSE(led->showsOverflow());
+    EXPECT_EQ(litAt(led->image(), 128), "abc");
+    EXPECT_EQ(countColor(led->image(), kBlack, 0, 0, 116, 15), 0);
+}
+
 // At height 40: W = 24, T = 3, S = 2, P = 27, so the point and the colon have room.
 TEST_F(LedTest, AtATallerSizeThePointAndTheColonAreFilled) {
     make(54, 40);
@@ -412,7 +457,10 @@ TEST(LedGeometry, MetricsAndFirstCell) {
 
 TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     make();
-    show(TData::string(std::string(5'000'000, '8') + "1"));
+    // Built in place: GCC 12 takes a temporary's "+" for an overrun and warns.
+    std::string huge(5'000'001, '8');
+    huge.back() = '1';
+    show(TData::string(huge));
     const QImage& img = led->image();
     // Far too long for any spacing: the tightest, pitch 11, from the right.
     EXPECT_EQ(litAt(img, 129), "bc");

@@ -4,6 +4,7 @@
 #include "PaintFixture.h"
 #include "widgets/paint/PictureWidget.h"
 #include "widgets/paint/Raster.h"
+#include "widgets/paint/THIGrapher.h"
 #include "widgets/paint/THILedNumber.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,21 @@ TEST(PixelRatioChild, TheReadOutIsTheScaleOnePictureWithEveryPixelDoubled) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Runs this test program again at QT_SCALE_FACTOR=2 with `variable` set to `value`, for
+// the one child test that `filter` names; true when it passed.
+void expectChildPassesAtScaleTwo(const char* filter, const char* variable, const QString& value) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert(variable, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
 TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {
     HostElement& parent = makeHost(150, 30);
     THILedNumber led(runtime);
@@ -83,17 +99,50 @@ TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {
     QTemporaryDir dir;
     const QString reference = QDir(dir.path()).filePath("one.png");
     ASSERT_TRUE(led.image().save(reference));
+    expectChildPassesAtScaleTwo("PixelRatioChild.TheReadOut*", "FLI_SCALE_ONE_PICTURE", reference);
+}
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_SCALE_FACTOR", "2");
-    env.insert("FLI_SCALE_ONE_PICTURE", reference);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PixelRatioChild.*"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray out = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+// Run at QT_SCALE_FACTOR=2 by the test below; skipped otherwise.
+TEST(PixelRatioChild, TheChartLeavesAsTheScreenShowsIt) {
+    if (qEnvironmentVariable("FLI_SCALE_TWO_CHART").isEmpty())
+        GTEST_SKIP() << "run by TheChartIsCopiedAndSavedAtTheScreensResolution";
+    Runtime runtime;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("chart.png");
+    std::string copied;
+    runtime.setClipboard([&](const Runtime::ClipboardItem& item) { copied = item.bytes; });
+    runtime.setSaveFileName(
+        [&](Element*, const Runtime::SaveQuestion&) { return path.toStdString(); });
+    HostElement parent(runtime, 442, 258);
+    THIGrapher chart(runtime);
+    chart.init(&parent);
+    runtime.setDispatchLive(true);
+    for (int v : {1450, 2102, 3049, 4421, 6410, 9294, 13476, 19541, 28334, 41085, 59573, 86381}) {
+        TData value = TData::integer(v);
+        chart.onEvent(THIGrapher::doAdd, value);
+    }
+    chart.copyPicture();
+    chart.savePicture();
+
+    const QImage& screen = chart.image();
+    ASSERT_EQ(screen.devicePixelRatio(), 2.0);
+    QImage fromClipboard;
+    ASSERT_TRUE(fromClipboard.loadFromData(reinterpret_cast<const uchar*>(copied.data()),
+                                           int(copied.size()), "PNG"));
+    const QImage saved(path);
+    for (const QImage* png : {static_cast<const QImage*>(&fromClipboard), &saved}) {
+        // The screen's own pixels: twice the chart's size each way, nothing scaled down.
+        ASSERT_EQ(png->size(), QSize(884, 516));
+        int differ = 0;
+        for (int y = 0; y < 516; ++y)
+            for (int x = 0; x < 884; ++x)
+                differ += (png->pixel(x, y) | 0xFF000000u) != (screen.pixel(x, y) | 0xFF000000u);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST(PixelRatio, TheChartIsCopiedAndSavedAtTheScreensResolution) {
+    expectChildPassesAtScaleTwo("PixelRatioChild.TheChart*", "FLI_SCALE_TWO_CHART", "1");
 }
 
 } // namespace

@@ -187,6 +187,10 @@ protected:
             auto a = lastRow.find(';'), b = lastRow.rfind(';');
             ASSERT_EQ(ledText(), lastRow.substr(a + 1, b - a - 1)) << "step " << stepNo;
         }
+        // With no amount that fits, the read-out shows its overflow sign.
+        if (!expected.empty()) {
+            ASSERT_EQ(led().showsOverflow(), amounts == 0) << "step " << stepNo;
+        }
         ASSERT_EQ(chartWindow().chart().points().size(), amounts) << "step " << stepNo;
         if (overflow) ++overflowStops;
     }

@@ -1,3 +1,4 @@
+#include "runtime/Cp1251.h"
 #include "runtime/Probe.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,21 @@ TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
     runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Png, "\x89PNG"});
     EXPECT_EQ(seen, (std::vector<std::string>{"String-Debug|text", "open|http://example.org/||1",
                                               "Save|a.csv|CSV (*.csv)", "png|\x89PNG"}));
+}
+
+TEST(DesktopCalls, AUtf8BoxFallsBackToTheProgramsOwnBoxSpeltInItsCodePage) {
+    Runtime runtime;
+    std::vector<std::string> seen;
+    runtime.setMessageBox([&](Element*, std::string_view caption, std::string_view text) {
+        seen.push_back("1251|" + cp1251ToUtf8(caption) + "|" + cp1251ToUtf8(text));
+    });
+    runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
+    runtime.setMessageBoxUtf8([&](Element*, std::string_view caption, std::string_view text) {
+        seen.push_back("utf8|" + std::string(caption) + "|" + std::string(text));
+    });
+    runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
+    runtime.messageBox(nullptr, "String-Debug", "\xC8\xF2\xEE\xE3"); // "Итог"
+    EXPECT_EQ(seen, (std::vector<std::string>{"1251|Файл не сохранён|/tmp/?bersicht/x.csv",
+                                              "utf8|Файл не сохранён|/tmp/Übersicht/x.csv",
+                                              "1251|String-Debug|Итог"}));
 }

@@ -146,6 +146,7 @@ TEST_F(SchemeTest, AnAmountBeyondA32BitIntegerEndsTheTableWithAStopRowAndNoWindo
     EXPECT_EQ(table[13], stopRow(14, "Руб."));
     // The read-out and the chart keep the last amount that fits.
     EXPECT_EQ(ledText(), "1.443.758.762");
+    EXPECT_FALSE(led().showsOverflow());
     EXPECT_EQ(chartWindow().chart().points().size(), 13u);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(QApplication::focusWidget(), termEdit());
@@ -217,6 +218,49 @@ TEST_F(SchemeTest, TypingPastTheStopLosesNoKey) {
             std::vector<std::string>(table.end() - std::ptrdiff_t(c.lastRows.size()), table.end()),
             c.lastRows);
     }
+}
+
+// How many pixels of the read-out's picture are lit black.
+int litPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(Qt::black);
+    return n;
+}
+
+TEST_F(SchemeTest, WhenNoAmountOfThePlanFitsTheReadOutShowsTheOverflowSign) {
+    pickPercentage("20%");
+    type(sumEdit(), "214748364");
+    ASSERT_EQ(rows().size(), 12u);
+    const std::string fitting = ledText();
+    EXPECT_EQ(fitting, "1.914.717.985");
+
+    type(sumEdit(), "7"); // 2 147 483 647: month 1 is already too large
+    EXPECT_EQ(rows(), (std::vector<std::string>{stopRow(1, "")}));
+    EXPECT_TRUE(chartWindow().chart().points().empty());
+    // Not the previous keystroke's amount: a lit middle bar in each of the 11 cells.
+    EXPECT_TRUE(led().showsOverflow());
+    const QImage& img = led().image();
+    for (int x = 8; x < 140; x += 12) {
+        EXPECT_EQ(img.pixelColor(x + 4, 6), QColor(Qt::black)) << "middle of the cell at " << x;
+        EXPECT_NE(img.pixelColor(x + 4, 0), QColor(Qt::black)) << "top of the cell at " << x;
+    }
+    EXPECT_EQ(litPixels(img), 11 * 14) << "the middle bars alone, 7 pixels by 2 rows";
+    EXPECT_EQ(led().widget()->accessibleDescription(), QStringLiteral("> 2.147.483.647"));
+
+    // Term 0 keeps what the read-out shows, the sign as any amount.
+    retype(termEdit(), "0");
+    EXPECT_TRUE(led().showsOverflow());
+    retype(termEdit(), "12");
+    EXPECT_TRUE(led().showsOverflow());
+    // One digit less: the plan fits again, and its last amount replaces the sign.
+    sumEdit()->end(false);
+    QTest::keyClick(sumEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(rows().size(), 12u);
+    EXPECT_FALSE(led().showsOverflow());
+    EXPECT_EQ(ledText(), fitting);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SchemeTest, TheLogoAsksTheShellToOpenTheSiteOnce) {

@@ -1,6 +1,7 @@
 // Taking the results away as a person does: copying and saving the table from the main
 // window, copying and saving the picture from the chart window. The clipboard and the
 // save dialog are captured; files are really written.
+#include "widgets/core/Export.h"
 #include "SchemeFixture.h"
 
 #include <QAccessible>
@@ -13,7 +14,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace fli::test {
@@ -255,6 +258,12 @@ TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
          "Такой папки нет."},
         {"a name that is a folder", folder.filePath(QString::fromUtf8("вклад.csv")),
          "Это имя папки, а не файла."},
+        // Shown as the file system spells it, not through the program's code page.
+        {"a folder named with a letter Windows-1251 has not",
+         folder.filePath(QString::fromUtf8("Übersicht/x.csv")), "Такой папки нет."},
+        // The folder is there, and the system says why it takes no file (not a
+        // permission: the tests run as root).
+        {"a folder of the system's own", "/proc/x.csv", "Нет такого файла или каталога."},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -268,6 +277,32 @@ TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QString::fromUtf8("вклад.csv")}); // no temporary file left over
+}
+
+TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWords) {
+    const std::string tmp = QDir::tempPath().toStdString();
+    const std::string here = tmp + "/plan.csv";
+    struct Row {
+        const char* name;
+        int error;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"a full disk", ENOSPC, "На диске нет места."},
+        {"a read-only disk", EROFS, "Диск доступен только для чтения."},
+        {"no such file in a folder that exists", ENOENT, "Нет такого файла или каталога."},
+        {"a name the file system refuses", EINVAL, "Система не принимает такое имя файла."},
+        {"no number at all", 0, "Ошибка записи."},
+        {"a number without a text of ours", ENOEXEC,
+         "Ошибка записи: " + std::string(std::strerror(ENOEXEC)) + " (код системы " +
+             std::to_string(ENOEXEC) + ")."},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(saveFailureReason(here, r.error), r.reason) << r.name;
+    // A missing folder is named whatever number came with it.
+    const std::string nowhere = tmp + "/no such folder/plan.csv";
+    EXPECT_EQ(saveFailureReason(nowhere, ENOENT), "Такой папки нет.");
+    EXPECT_EQ(saveFailureReason(nowhere, EACCES), "Такой папки нет.");
 }
 
 TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {

@@ -52,6 +52,10 @@ protected:
         runtime.setMessageBox([this](Element*, std::string_view caption, std::string_view text) {
             boxes.push_back({cp1251ToUtf8(caption), cp1251ToUtf8(text)});
         });
+        runtime.setMessageBoxUtf8(
+            [this](Element*, std::string_view caption, std::string_view text) {
+                boxes.push_back({std::string(caption), std::string(text)});
+            });
         runtime.setShellOpen(
             [this](std::string_view verb, std::string_view file, std::string_view, int) {
                 opened.push_back(std::string(verb) + " " + std::string(file));

@@ -1,13 +1,12 @@
 #include "Export.h"
 
-#include "runtime/Cp1251.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 
 namespace fli {
 
@@ -31,6 +30,8 @@ std::string saveFailureReason(const std::string& path, int error) {
     // through the temporary file.
     if (info.isDir()) return "Это имя папки, а не файла.";
     if (!info.absoluteDir().exists()) return "Такой папки нет.";
+    // The folder is there: from here on the system's own reason, in Russian where we have
+    // a text for it (worded as a Russian desktop words it), else in the system's words.
     switch (error) {
     case EACCES:
     case EPERM:
@@ -45,17 +46,33 @@ std::string saveFailureReason(const std::string& path, int error) {
         return "Диск доступен только для чтения.";
     case ENAMETOOLONG:
         return "Слишком длинное имя файла.";
+    case ENOENT: // a folder that takes no new files, as /proc
+        return "Нет такого файла или каталога.";
     case ENOTDIR:
-    case ENOENT:
-        return "Такой папки нет.";
+        return "Часть пути не является папкой.";
     case EISDIR:
         return "Это имя папки, а не файла.";
+    case EINVAL:
+        return "Система не принимает такое имя файла.";
+    case ELOOP:
+        return "Слишком много символьных ссылок в пути.";
+    case EMFILE:
+    case ENFILE:
+        return "Слишком много открытых файлов.";
+    case EBUSY:
+    case ETXTBSY:
+        return "Файл занят.";
+    case ENOMEM:
+        return "Недостаточно памяти.";
+    case EOPNOTSUPP:
+        return "Файловая система не поддерживает эту операцию.";
     case EIO:
         return "Ошибка ввода-вывода.";
     case 0:
         return "Ошибка записи.";
     default:
-        return "Ошибка записи (код системы " + std::to_string(error) + ").";
+        return "Ошибка записи: " + std::string(std::strerror(error)) + " (код системы " +
+               std::to_string(error) + ").";
     }
 }
 
@@ -75,9 +92,10 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
         file.cancelWriting();
     }
     if (ok) return true;
-    runtime.messageBox(owner, utf8ToCp1251("Файл не сохранён"),
-                       utf8ToCp1251("Не удалось сохранить файл\n" + path + "\n\n" +
-                                    saveFailureReason(path, error)));
+    // The path as the file system spells it: it may hold letters Windows-1251 has not.
+    runtime.messageBoxUtf8(owner, "Файл не сохранён",
+                           "Не удалось сохранить файл\n" + path + "\n\n" +
+                               saveFailureReason(path, error));
     return false;
 }
 

@@ -30,8 +30,9 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
 bool saveThroughDialog(Runtime& runtime, Element* owner, const Runtime::SaveQuestion& question,
                        const std::function<QByteArray()>& bytes);
 
-// Why a file could not be written, as one Russian sentence (UTF-8): the name is a folder,
-// the folder is missing, or the system's error number `error` (0 when unknown).
+// Why a file could not be written, as one sentence (UTF-8): the name is a folder, the
+// folder is missing, or the meaning of the system's error number `error` (0 when
+// unknown), in Russian where there is a text for it, else in the system's own words.
 std::string saveFailureReason(const std::string& path, int error);
 
 } // namespace fli

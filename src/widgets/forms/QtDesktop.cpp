@@ -26,18 +26,27 @@ QWidget* ownerWindow(Element* owner) {
     return nullptr;
 }
 
-} // namespace
-
-void qtMessageBox(Element* owner, std::string_view caption, std::string_view text) {
+void showMessageBox(Element* owner, const QString& caption, const QString& text) {
     QWidget* parent = ownerWindow(owner);
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(toQString(caption));
+    box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(text));
+    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
+}
+
+} // namespace
+
+void qtMessageBox(Element* owner, std::string_view caption, std::string_view text) {
+    showMessageBox(owner, toQString(caption), toQString(text));
+}
+
+void qtMessageBoxUtf8(Element* owner, std::string_view caption, std::string_view text) {
+    showMessageBox(owner, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                   QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void qtShellOpen(std::string_view verb, std::string_view file, std::string_view, int) {
@@ -81,6 +90,7 @@ void qtCopyToClipboard(const Runtime::ClipboardItem& item) {
 
 void installQtDesktop(Runtime& runtime) {
     runtime.setMessageBox(qtMessageBox);
+    runtime.setMessageBoxUtf8(qtMessageBoxUtf8);
     runtime.setShellOpen(qtShellOpen);
     runtime.setSaveFileName(qtSaveFileName);
     runtime.setClipboard(qtCopyToClipboard);

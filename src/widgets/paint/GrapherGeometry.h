@@ -6,7 +6,9 @@
 #include "Raster.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fli {
@@ -38,6 +40,8 @@ struct GrapherLabel {
 };
 
 struct GrapherPlan {
+    int marginLeft = 0; // the frame's margins, grown where a label needs the room
+    int marginRight = 0;
     int plotWidth = 0;  // PW
     int plotHeight = 0; // PH
     double gridX = 1;   // GX
@@ -52,11 +56,22 @@ struct GrapherPlan {
     std::vector<GrapherLabel> labels; // X labels first, then Y labels
 };
 
-// Steps 2 to 9 of a redraw: everything but the data line.
-GrapherPlan planGrapher(const GrapherFrame& frame, const GrapherData& data);
+// How many pixels a label's text covers to the right of its x.
+using GrapherLabelWidth = std::function<int(std::string_view text)>;
+
+// Everything of a redraw but the data line. With `labelWidth`, the margins grow so that
+// every label is whole and clear of the plot: the left one to the widest value label
+// (and the X origin label beside it), the right one to the last X label. A chart whose
+// labels fit keeps the frame's margins, and so its picture, to the pixel.
+GrapherPlan planGrapher(const GrapherFrame& frame, const GrapherData& data,
+                        const GrapherLabelWidth& labelWidth = {});
 
 // Where a point lies in the picture.
 Pixel grapherPoint(const GrapherPlan& plan, const GrapherFrame& frame, double x, double y);
+
+// The columns kept clear between a value label and the X origin label under the frame's
+// left line, which starts 2 pixels left of it.
+constexpr int kGrapherLabelGap = 1;
 
 // Whether the data line stops before a point with this x (it lies beyond the X range).
 inline bool grapherBeyondRange(const GrapherPlan& plan, double x) {

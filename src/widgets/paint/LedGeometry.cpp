@@ -40,6 +40,11 @@ LedSpacing ledSpacing(std::string_view text, int controlWidth, const LedMetrics&
     return steps[2];
 }
 
+std::string ledOverflowSign(int controlWidth, const LedMetrics& m) {
+    const int cells = m.p > 0 ? controlWidth / m.p : 0;
+    return std::string(std::size_t(std::max(cells, 1)), '-');
+}
+
 std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, int alignment) {
     if (alignment == 0) return 0;
     const std::int64_t free = std::int64_t(controlWidth) - textWidth;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ bool ledIsPoint(char c);
 std::int64_t ledTextWidth(std::string_view text, const LedSpacing& spacing);
 // The loosest spacing at which `text` fits `controlWidth`, else the tightest.
 LedSpacing ledSpacing(std::string_view text, int controlWidth, const LedMetrics& m);
+
+// The overflow sign, "too large" as seven-segment displays say it: a lit middle segment
+// in every whole cell the control has room for (at least one).
+std::string ledOverflowSign(int controlWidth, const LedMetrics& m);
 
 // Where the first character's cell starts, for a text `textWidth` wide: 0 for alignment
 // 0 (left), the right edge minus the text for 1 (right), half of that for anything else

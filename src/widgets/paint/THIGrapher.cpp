@@ -11,6 +11,7 @@
 #include "widgets/core/QtText.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
@@ -202,7 +203,13 @@ void THIGrapher::redraw() {
             data.maxY = hi->y;
         }
     }
-    const GrapherPlan plan = planGrapher(frame, data);
+    // Measured as drawn: at the picture's own resolution, ink and advance alike.
+    const QFontMetricsF metrics(labelFont(), &image_);
+    const GrapherPlan plan = planGrapher(frame, data, [&](std::string_view text) {
+        const QString t = toQString(text);
+        return int(
+            std::ceil(std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right())));
+    });
 
     image_.fill(toQColor(background));
     QPainter painter(&image_);
@@ -224,7 +231,7 @@ void THIGrapher::redraw() {
     for (int x : plan.verticalLines)
         drawStroke(painter, gridQ, {x, marginTop, x, hc - marginBottom});
     for (int y : plan.horizontalLines)
-        drawStroke(painter, gridQ, {marginLeft, y, wc - marginRight, y});
+        drawStroke(painter, gridQ, {plan.marginLeft, y, wc - plan.marginRight, y});
 
     painter.setFont(labelFont());
     painter.setPen(toQColor(labelColor));

@@ -35,11 +35,12 @@ void THILedNumber::init(VisualElement* parent) {
 }
 
 void THILedNumber::onEvent(int input, TData& data) {
-    if (input == doValue) setText(toText(data));
+    if (input == doValue || input == doOverflow) setText(toText(data), input == doOverflow);
 }
 
-void THILedNumber::setText(std::string value) {
+void THILedNumber::setText(std::string value, bool overflow) {
     current_ = std::move(value);
+    overflow_ = overflow;
     if (picture_) picture_->setAccessibleDescription(toQString(current_));
     invalidate();
 }
@@ -76,10 +77,11 @@ void THILedNumber::redraw() {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QSize size = logicalSize(image_);
     const LedMetrics m = ledMetrics(size.height());
-    const LedSpacing spacing = ledSpacing(current_, size.width(), m);
-    std::int64_t cell = ledFirstCellX(size.width(), ledTextWidth(current_, spacing), alignment);
+    const std::string shown = overflow_ ? ledOverflowSign(size.width(), m) : current_;
+    const LedSpacing spacing = ledSpacing(shown, size.width(), m);
+    std::int64_t cell = ledFirstCellX(size.width(), ledTextWidth(shown, spacing), alignment);
     std::vector<Stroke> strokes;
-    for (const char c : current_) {
+    for (const char c : shown) {
         if (cell >= size.width()) break;
         const bool narrow = spacing.narrowPoints && ledIsPoint(c);
         const int pitch = narrow ? spacing.pointPitch : spacing.cellPitch;

@@ -14,7 +14,7 @@ class PictureWidget;
 
 class THILedNumber : public VisualElement {
 public:
-    enum Input : int { doValue };
+    enum Input : int { doValue, doOverflow };
 
     explicit THILedNumber(Runtime& runtime);
     ~THILedNumber() override;
@@ -39,16 +39,19 @@ public:
     // Builds the control in the parent's client area (or top-level without a parent).
     void init(VisualElement* parent);
 
-    // doValue: the value's text becomes the display's text.
+    // doValue: the value's text becomes the display's text. doOverflow: the display shows
+    // the overflow sign, and the value's text (the amount as the table words it) is
+    // what it stands for, for a screen reader as for currentText().
     void onEvent(int input, TData& data) override;
 
     const std::string& currentText() const { return current_; }
+    bool showsOverflow() const { return overflow_; }
     bool hovered() const { return hovered_; }
     // The picture, brought up to date first.
     const QImage& image();
 
 private:
-    void setText(std::string text);
+    void setText(std::string text, bool overflow);
     void setHovered(bool on);
     void invalidate();
     void redraw();
@@ -56,6 +59,7 @@ private:
     QPointer<PictureWidget> picture_;
     QImage image_;
     std::string current_;
+    bool overflow_ = false;
     bool hovered_ = false;
     bool dirty_ = true;
 };
