@@ -4,6 +4,7 @@
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -302,11 +303,16 @@ bool THIMainForm::windowKey(QKeyEvent* event) {
     if (modifiers != Qt::NoModifier) return false;
     switch (event->key()) {
     case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-        // The table and the list use these keys themselves and never pass them on.
-        if (!tabulation_) return false;
+    case Qt::Key_PageUp: {
+        // Only a push button passes these keys on for a reason of its own. The table and
+        // the list pass a page key at their end, an edit box and a radio button every
+        // one: taken as Tab there, a held key would run on through the window, picking
+        // a percentage on its way.
+        const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        if (!tabulation_ || !button || button->isCheckable()) return false;
         window_->moveFocus(event->key() == Qt::Key_PageDown);
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         for (QPushButton* b : window_->findChildren<QPushButton*>()) {

@@ -67,7 +67,9 @@ public:
 
     // Keyboard tabulation, the window's finishing call: Tab and Shift+Tab always move the
     // focus round the window's controls; with tabulation on, Page Down and Page Up do the
-    // same in every control that has no use for them (edit boxes, buttons, radio buttons).
+    // same on a push button, which has no use for them. Everywhere else a page key the
+    // control cannot use (at the end of a list, a table or a radio group, in an edit box)
+    // changes nothing: a key held there stops.
     void enableTabulation() { tabulation_ = true; }
     bool tabulation() const { return tabulation_; }
     // The same for the window that holds `control` (a panel's finishing call).
