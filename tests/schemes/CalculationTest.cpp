@@ -32,6 +32,17 @@ TEST_F(SchemeTest, StartsWithAnEmptyTableAndTheInitialInputs) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Digits typed the moment the window opens, with no click or Tab, go into the sum box.
+TEST_F(SchemeTest, StartsReadyToTypeTheSum) {
+    QWidget* main = scheme->mainForm().widget();
+    ASSERT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }));
+    EXPECT_EQ(QApplication::focusWidget(), sumEdit());
+    for (char digit : std::string("1000"))
+        QTest::keyClick(main->windowHandle(), digit); // as the window system delivers a key
+    EXPECT_EQ(sumText(), "1000");
+    EXPECT_EQ(rows(), kWorkedExample);
+}
+
 TEST_F(SchemeTest, TypingASumDigitByDigitGivesTheWorkedExample) {
     type(sumEdit(), "1");
     EXPECT_EQ(rows().front(), "1;1;"); // 1.45 rounds to 1, and every digit recalculates

@@ -188,8 +188,14 @@ void THIMainForm::run() {
     runtime().runStartupHandlers();
 }
 
+void THIMainForm::setStartFocus(const VisualElement& control) {
+    startFocus_ = control.widget();
+}
+
 void THIMainForm::startup() {
     onCreate.fire(TData{});
+    // Set while hidden, the focus goes there as the window is first activated.
+    if (startFocus_) startFocus_->setFocus(Qt::OtherFocusReason);
     if (visible && window_) window_->show();
 }
 
