@@ -5,8 +5,10 @@
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIFormatStr.h"
 #include "runtime/elements/THIHub.h"
+#include "runtime/elements/THIIf_else.h"
 #include "runtime/elements/THIMath.h"
 #include "runtime/elements/THIMemory.h"
 #include "runtime/mathparse/THIMathParse.h"
@@ -25,7 +27,8 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
     box->top = 45;
     box->width = width;
     box->height = 20;
-    box->kind = THIEdit::Kind::Text;
+    // Digits only, as the sum box: what the box shows is the number the formula reads.
+    box->kind = THIEdit::Kind::Digits;
     box->text = text;
     box->color = clWindow;
     box->accessibleName = utf8ToCp1251(name);
@@ -78,7 +81,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
-    // error rather than a wrapped number.
+    // error rather than a wrapped number; the error goes to the too-large sentence, never
+    // to a message box while the user types.
     bonusFormula_ = std::make_unique<THIMathParse>(rt);
     bonusFormula_->setArgCount(2);
     bonusFormula_->setFormula("%1* %2/100");
@@ -87,7 +91,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
     bonusFormula_->rejectInt32Overflow = true;
 
-    bonusInputHub_ = std::make_unique<THIHub>(rt, 2, 2); // 6
+    bonusInputHub_ = std::make_unique<THIHub>(rt, 2, 1); // 6
 
     // 7: the panel's own copy of the number formatting.
     bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
@@ -107,15 +111,35 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     percentCaption_ = label(rt, *panel_, 105, 25, 12, "%", true);   // 11
     sumCaption_ = label(rt, *panel_, 20, 25, 38, "Сумма:", true);   // 12
 
-    // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent.
+    // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
+    // but said.
     totalAdder_ = std::make_unique<THIMath>(rt);
     totalAdder_->operation = THIMath::Operation::Add;
     totalAdder_->op1 = 0;
     totalAdder_->op2 = 0;
     totalAdder_->int32Checked = true;
 
-    bonusRefreshHub_ = std::make_unique<THIHub>(rt, 2, 1); // 14
+    bonusRefreshHub_ = std::make_unique<THIHub>(rt, 3, 1); // 14
     bonusTextMemory_ = std::make_unique<THIMemory>(rt);    // 15
+
+    // 16-23: the sentence shows a bonus only once its total has gone into the sum box.
+    // A bonus or a total beyond a 32-bit sum leaves the sum box as it is and turns the
+    // sentence into the too-large words, which stay through every rebuild of the sentence
+    // until a change of the boxes fits again: the line, the boxes and the sum box always
+    // tell the same story.
+    tooLargeMemory_ = std::make_unique<THIMemory>(rt); // 1 while too large; empty at start
+    acceptHub_ = std::make_unique<THIHub>(rt, 1, 3);
+    fitsMark_ = std::make_unique<THIDoData>(rt);
+    fitsMark_->value = TData::integer(0);
+    bonusLoader_ = std::make_unique<THIDoData>(rt);
+    tooLargeHub_ = std::make_unique<THIHub>(rt, 1, 2);
+    tooLargeMark_ = std::make_unique<THIDoData>(rt);
+    tooLargeMark_->value = TData::integer(1);
+    lineChoice_ = std::make_unique<THIIf_else>(rt);
+    lineChoice_->comparison = THIIf_else::Comparison::Equal;
+    lineChoice_->op2 = TData::integer(1);
+    tooLargeWords_ = std::make_unique<THIDoData>(rt);
+    tooLargeWords_->value = TData::string(utf8ToCp1251("Итог слишком велик"));
 
     setBoundary(boundary_.get());
     boundary_->setSchemeObject(this);
@@ -125,20 +149,37 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     boundary_->dataOutput(0).connect(*totalAdder_, THIMath::result);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
     bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
-    bonusFormula_->onResult.connect(*bonusFormattingContainer_, 0);
+    bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);
+    bonusFormula_->onError.connect(*tooLargeHub_, THIHub::doEvent1);
     bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
     bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
     bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
-    bonusInputHub_->onEvents[1].connect(*totalAdder_, THIMath::doOperation);
     bonusFormattingContainer_->eventOutput(0).connect(*bonusTextMemory_, THIMemory::doValue);
     bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
     bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
     bonusLineBuilder_->dataStr[1].connect(*boundary_, 0);
-    totalAdder_->onResult.connect(*boundary_, 0);
+    totalAdder_->onResult.connect(*acceptHub_, THIHub::doEvent1);
+    totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::doEvent1);
     totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
     totalAdder_->dataOp2.connect(*bonusFormula_, THIMathParse::result);
-    bonusRefreshHub_->onEvents[0].connect(*bonusLineBuilder_, THIFormatStr::doFormat);
+    bonusRefreshHub_->onEvents[0].connect(*lineChoice_, THIIf_else::doCompare);
     bonusTextMemory_->onValue.connect(*bonusRefreshHub_, THIHub::doEvent1);
+
+    // The total fits: the sentence shows the bonus, then the sum box takes the total.
+    acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::doData);
+    acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::doData);
+    acceptHub_->onEvents[2].connect(*boundary_, 0);
+    fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
+    bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
+    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, 0);
+    // Too large: the sentence says so, and the sum box hears nothing.
+    tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
+    tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);
+    tooLargeMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
+    lineChoice_->dataOp1.connect(*tooLargeMemory_, THIMemory::value);
+    lineChoice_->onTrue.connect(*tooLargeWords_, THIDoData::doData);
+    lineChoice_->onFalse.connect(*bonusLineBuilder_, THIFormatStr::doFormat);
+    tooLargeWords_->onEventData.connect(*bonusLine_, THILabel::doText);
 
     // The formatting copy is built between the percent box and the bonus line.
     bonusFormattingContainer_->setCreationCallback(&TClassMultiElementEx_1F79760::create);
@@ -148,6 +189,14 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
 }
 
 TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() {
+    tooLargeWords_.reset();
+    lineChoice_.reset();
+    tooLargeMark_.reset();
+    tooLargeHub_.reset();
+    bonusLoader_.reset();
+    fitsMark_.reset();
+    acceptHub_.reset();
+    tooLargeMemory_.reset();
     bonusTextMemory_.reset();
     bonusRefreshHub_.reset();
     totalAdder_.reset();

@@ -14,7 +14,9 @@ class Element;
 class THIEdit;
 class THIEditMultiEx;
 class THIFormatStr;
+class THIDoData;
 class THIHub;
+class THIIf_else;
 class THILabel;
 class THIMath;
 class THIMathParse;
@@ -54,6 +56,14 @@ private:
     std::unique_ptr<THIMath> totalAdder_;                         // 13
     std::unique_ptr<THIHub> bonusRefreshHub_;                     // 14
     std::unique_ptr<THIMemory> bonusTextMemory_;                  // 15
+    std::unique_ptr<THIMemory> tooLargeMemory_;                   // 16
+    std::unique_ptr<THIHub> acceptHub_;                           // 17
+    std::unique_ptr<THIDoData> fitsMark_;                         // 18
+    std::unique_ptr<THIDoData> bonusLoader_;                      // 19
+    std::unique_ptr<THIHub> tooLargeHub_;                         // 20
+    std::unique_ptr<THIDoData> tooLargeMark_;                     // 21
+    std::unique_ptr<THIIf_else> lineChoice_;                      // 22
+    std::unique_ptr<THIDoData> tooLargeWords_;                    // 23
     void* ownerScheme_;
 };
 

@@ -150,8 +150,9 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
 // formatting container after the captions, chart container after the currency buttons, LED
-// and bonus containers after the chart button, About container after the About button; last,
-// keyboard tabulation for the main window.
+// and bonus containers after the chart button, About container after the About button; then
+// keyboard tabulation for the main window; last, the sum box as the control that has the
+// focus when the window opens, so that digits typed at once make a plan.
 
 TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
     Runtime& rt = runtime_;
@@ -403,6 +404,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     bonusContainer_->setCreationCallback(&TClassChildPanelEx_1F79550::create);
     aboutContainer_->setCreationCallback(&TClassChildFormEx_1F79CE0::create);
     mainForm_->enableTabulation();
+    mainForm_->setStartFocus(*sumBox_);
 }
 
 TClassMainForm_1F07830::~TClassMainForm_1F07830() {

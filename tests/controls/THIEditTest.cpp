@@ -1,5 +1,6 @@
 #include "widgets/controls/THIEdit.h"
 #include "ControlsFixture.h"
+#include "widgets/controls/PastedNumber.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +110,85 @@ TEST_F(EditTest, PasteIsRefusedOrTakenWhole) {
     EXPECT_EQ(firedNumbers(), (std::vector<int>{1052}));
 }
 
+TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
+    struct Row {
+        const char* name;
+        const char16_t* piece;
+        const char* digits; // null: refused
+    } const rows[] = {
+        {"plain digits", u"1000", "1000"},
+        {"the table's grouping", u"1.443.758.762", "1443758762"},
+        {"blanks between groups", u"1 000", "1000"},
+        {"first group of one to three", u"12.345", "12345"},
+        {"no-break space of the Russian number format", u"1\u00a0000", "1000"},
+        {"narrow no-break space", u"2\u202f147\u202f483", "2147483"},
+        {"blanks and a line end around a copied cell", u" 1.000\n", "1000"},
+        {"a decimal point", u"1.5", nullptr},
+        {"a decimal comma", u"12,5", nullptr},
+        {"thousands with decimals", u"1.000,00", nullptr},
+        {"a group of two", u"1 00", nullptr},
+        {"a group of four", u"1.0000", nullptr},
+        {"a first group of four", u"1000.000", nullptr},
+        {"mixed separators", u"1.000 000", nullptr},
+        {"two separators in a row", u"1..000", nullptr},
+        {"a separator in front", u".345", nullptr},
+        {"a separator at the end", u"1.", nullptr},
+        {"a sign", u"-1.000", nullptr},
+        {"a letter", u"1a", nullptr},
+        {"blanks only", u" ", nullptr},
+        {"nothing", u"", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::optional<QString> digits = pastedDigits(QString::fromUtf16(r.piece));
+        if (r.digits) {
+            ASSERT_TRUE(digits.has_value());
+            EXPECT_EQ(*digits, QString::fromLatin1(r.digits));
+        } else {
+            EXPECT_FALSE(digits.has_value()) << digits->toStdString();
+        }
+    }
+}
+
+// A grouped number enters as its digits where it is pasted, within the box's limit; a
+// piece that is not a whole number is refused although it would make one with the digits
+// around it.
+TEST_F(EditTest, PastedGroupedNumberEntersAsItsDigits) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int selectFrom, selectLength; // a length of 0: the caret at selectFrom
+        const char* clip;
+        const char* shown;
+        int caret;
+    };
+    const Case cases[] = {
+        {"over the whole text", "1000", 0, 4, "1.443.758.762", "1443758762", 10},
+        {"at the caret", "12", 1, 0, "1 000", "110002", 5},
+        {"over part of the text", "15", 1, 1, "5.000", "15000", 5},
+        {"beyond the limit", "12", 0, 2, "2.147.483.648", "12", 0},
+        {"a piece that only the box's digits complete", "12", 2, 0, ".345", "12", 2},
+        {"a decimal after the digits", "1", 1, 0, ".500", "1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.events.clear();
+        auto box = integerBox(c.text);
+        if (c.selectLength)
+            box->edit()->setSelection(c.selectFrom, c.selectLength);
+        else
+            box->edit()->setCursorPosition(c.selectFrom);
+        const int caretBefore = box->edit()->cursorPosition();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        box->edit()->paste();
+        EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.shown));
+        const bool taken = std::string(c.shown) != c.text;
+        EXPECT_EQ(box->edit()->cursorPosition(), taken ? c.caret : caretBefore);
+        EXPECT_EQ(firedNumbers(),
+                  taken ? std::vector<int>{std::stoi(c.shown)} : std::vector<int>{});
+    }
+}
+
 TEST_F(EditTest, EmptyingShowsZeroAndStartsNothing) {
     auto box = integerBox("45");
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
@@ -209,6 +289,55 @@ TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
     box.readData(THIEdit::Value, read);
     EXPECT_EQ(read.type, DataType::String);
     EXPECT_EQ(read.sdata, "1000");
+}
+
+// Digits kind, as the bonus boxes: the text kind's events, the integer entry's filter.
+TEST_F(EditTest, DigitsKindTakesDigitsOnlyAndFiresTheWholeText) {
+    THIEdit box(runtime);
+    box.kind = THIEdit::Kind::Digits;
+    box.text = "25";
+    box.init(&host);
+    box.onChange.connect(log, 0);
+    auto texts = [this] {
+        std::vector<std::string> out;
+        for (const auto& [input, value] : log.events) {
+            EXPECT_EQ(value.type, DataType::String);
+            out.push_back(value.sdata);
+        }
+        return out;
+    };
+
+    typeText(box.edit(), QString::fromUtf8("1,5ж-"));
+    EXPECT_EQ(box.edit()->text(), "2515");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"251", "2515"}));
+
+    box.edit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("3 000 000 000"));
+    box.edit()->paste(); // no limit: the bonus line says when a number is too large
+    EXPECT_EQ(box.edit()->text(), "3000000000");
+    QTest::keyClick(box.edit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box.edit(), Qt::Key_Delete);
+    EXPECT_EQ(box.edit()->text(), ""); // stays empty, and says so
+    EXPECT_EQ(texts(), (std::vector<std::string>{"251", "2515", "3000000000", ""}));
+
+    log.events.clear();
+    for (TData refused : {TData::integer(-5), TData::string("12,5")}) {
+        box.onEvent(THIEdit::doText, refused);
+        EXPECT_EQ(box.edit()->text(), "");
+    }
+    TData set = TData::integer(1000);
+    box.onEvent(THIEdit::doText, set);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1000"}));
+    TData read;
+    box.readData(THIEdit::Value, read);
+    EXPECT_EQ(read.type, DataType::String);
+    EXPECT_EQ(read.sdata, "1000");
+
+    THIEdit designed(runtime);
+    designed.kind = THIEdit::Kind::Digits;
+    designed.text = "1.5";
+    designed.init(&host);
+    EXPECT_EQ(designed.edit()->text(), "") << "a designed text the box would refuse";
 }
 
 } // namespace

@@ -90,8 +90,9 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
         Source s1(live.runtime, c.source1), s2(live.runtime, c.source2);
         if (!c.source1.isBreak()) math.dataOp1.connect(s1, 0);
         if (!c.source2.isBreak()) math.dataOp2.connect(s2, 0);
-        Recorder out(live.runtime);
+        Recorder out(live.runtime), overflow(live.runtime);
         math.onResult.connect(out, 0);
+        math.onOverflow.connect(overflow, 0);
         EXPECT_EQ(resultOf(math), 0);
 
         TData arriving = c.arriving;
@@ -105,6 +106,8 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
             EXPECT_TRUE(out.calls.empty());
             EXPECT_EQ(resultOf(math), 0);
         }
+        // Only a checked operation says that it refused.
+        EXPECT_EQ(overflow.calls.size(), c.fires ? 0u : 1u);
     }
 }
 

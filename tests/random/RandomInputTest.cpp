@@ -79,6 +79,8 @@ protected:
     std::optional<Inputs> last; // the inputs of the latest recalculation
     int recalculations = 0;
     std::size_t overflowStops = 0; // checks that found a table ending in the stop row
+    bool bonusChanged = false;     // the bonus boxes have been changed: the sentence is theirs
+    std::size_t tooLargeLines = 0; // checks that found the sentence saying "too large"
 
     RandomInputTest() {
         spy.onRecalculation = [this] {
@@ -193,6 +195,36 @@ protected:
         }
         ASSERT_EQ(chartWindow().chart().points().size(), amounts) << "step " << stepNo;
         if (overflow) ++overflowStops;
+        ASSERT_NO_FATAL_FAILURE(checkBonus(stepNo));
+    }
+
+    // The bonus boxes hold digits, and the sentence tells what they give: the bonus on
+    // their amount, or the words for a bonus or total that no sum can hold.
+    void checkBonus(int stepNo) {
+        const QString amount = bonusPanel().bonusSumBox().edit()->text();
+        const QString percent = bonusPanel().bonusPercentBox().edit()->text();
+        ASSERT_TRUE(amount.isEmpty() || digitsOnly(amount)) << "step " << stepNo;
+        ASSERT_TRUE(percent.isEmpty() || digitsOnly(percent)) << "step " << stepNo;
+        if (!bonusChanged) return;
+        const double s = std::strtod(amount.toLatin1().constData(), nullptr);
+        const double p = std::strtod(percent.toLatin1().constData(), nullptr);
+        const double bonus = std::nearbyint(s * p / 100);
+        if (bonus > 2147483647.0 || s + bonus > 2147483647.0) {
+            ASSERT_EQ(bonusLine(), "Итог слишком велик") << "step " << stepNo;
+            ++tooLargeLines;
+            return;
+        }
+        static const char* labels[] = {"Руб.", "$", "€", "Грив."};
+        std::string label;
+        for (int k = 0; k < 4; ++k)
+            if (scheme->currencyButton(k).radio()->isChecked()) label = labels[k];
+        ASSERT_EQ(bonusLine(), "Бонус на " + grouped(std::int64_t(bonus)) + " " + label)
+            << "step " << stepNo;
+    }
+
+    QString bonusTexts() {
+        return bonusPanel().bonusSumBox().edit()->text() + QLatin1Char('/') +
+               bonusPanel().bonusPercentBox().edit()->text();
     }
 };
 
@@ -203,16 +235,17 @@ TEST_F(RandomInputTest, NothingIsLostWhateverAPersonDoes) {
         steps = qEnvironmentVariableIntValue("FLI_RANDOM_STEPS");
 
     for (int i = 0; i < steps; ++i) {
-        std::size_t boxesBefore = boxes.size();
+        const QString bonusBefore = bonusTexts();
         step();
+        if (bonusTexts() != bonusBefore) bonusChanged = true;
         ASSERT_NO_FATAL_FAILURE(check(i));
-        // The overflow stop opens no window; only a failed bonus formula reports itself.
-        for (std::size_t b = boxesBefore; b < boxes.size(); ++b)
-            ASSERT_EQ(boxes[b].caption, "String-Debug") << "step " << i;
+        // Neither the overflow stop nor a bonus too large opens a window.
+        ASSERT_TRUE(boxes.empty()) << "step " << i << ": " << boxes.front().text;
     }
-    std::printf("%d steps, %d recalculations, %zu overflow stops\n", steps, recalculations,
-                overflowStops);
+    std::printf("%d steps, %d recalculations, %zu overflow stops, %zu too-large bonuses\n", steps,
+                recalculations, overflowStops, tooLargeLines);
     EXPECT_GT(overflowStops, 0u) << "the run reaches the stop";
+    EXPECT_GT(tooLargeLines, 0u) << "the run reaches a bonus too large";
     EXPECT_GT(recalculations, steps / 4);
 }
 

@@ -1,6 +1,8 @@
 // The bonus panel: the sentence under its boxes and the total it writes into the sum box.
 #include "SchemeFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -75,7 +77,7 @@ TEST_F(BonusTest, HalvesGoToTheEvenNeighbourAndLargeBonusesAreGrouped) {
         {"2.5 down to 2", "10", "Бонус на 2 ", "12"},
         {"7.5 up to 8", "30", "Бонус на 8 ", "38"},
         {"four digits grouped, total plain", "50000", "Бонус на 12.500 ", "62500"},
-        {"lenient text: blanks and commas skipped", "1 000,5", "Бонус на 2.501 ", "12506"},
+        {"blanks and commas typed change nothing: 10005", "1 000,5", "Бонус на 2.501 ", "12506"},
     };
     for (const Row& r : rowsTable) {
         retype(bonusSum(), r.amount);
@@ -84,34 +86,103 @@ TEST_F(BonusTest, HalvesGoToTheEvenNeighbourAndLargeBonusesAreGrouped) {
     }
 }
 
-TEST_F(BonusTest, NumbersBeyondTheRangeNeverWrap) {
+// What a box shows is the number the formula reads: a key that is not a digit changes
+// nothing, so "12,5" cannot turn into 125 % behind the user's back.
+TEST_F(BonusTest, BoxesTakeDigitsOnly) {
     retype(termEdit(), "0");
-    retype(bonusSum(), "1000");
-    ASSERT_EQ(bonusLine(), "Бонус на 250 ");
+    struct Row {
+        const char* name;
+        const char* amount;
+        const char* percent;
+        const char* amountShown;
+        const char* percentShown;
+        const char* line;
+        const char* sum;
+    } const rowsTable[] = {
+        {"decimal comma", "1000", "12,5", "1000", "125", "Бонус на 1.250 ", "2250"},
+        {"letters and a minus", "1000", "abc-7", "1000", "7", "Бонус на 70 ", "1070"},
+        {"a negative percent", "1000", "-50", "1000", "50", "Бонус на 500 ", "1500"},
+        {"a negative amount", "-40", "25", "40", "25", "Бонус на 10 ", "50"},
+        {"Cyrillic and a decimal point", "1ж0.5", "25", "105", "25", "Бонус на 26 ", "131"},
+    };
+    for (const Row& r : rowsTable) {
+        SCOPED_TRACE(r.name);
+        retype(bonusPercent(), "25");
+        retype(bonusSum(), r.amount);
+        retype(bonusPercent(), r.percent);
+        EXPECT_EQ(bonusSum()->text().toStdString(), r.amountShown);
+        EXPECT_EQ(bonusPercent()->text().toStdString(), r.percentShown);
+        EXPECT_EQ(bonusLine(), r.line);
+        EXPECT_EQ(sumText(), r.sum);
+    }
+    // Emptied, a box stays empty and reads as 0, as before.
+    erase(bonusPercent());
+    EXPECT_EQ(bonusPercent()->text(), "");
+    EXPECT_EQ(bonusLine(), "Бонус на 0 ");
+    EXPECT_EQ(sumText(), "105");
+    EXPECT_TRUE(boxes.empty());
+}
 
-    // A bonus beyond a 32-bit integer is a calculation error: the sentence stays and the
-    // total is the amount alone.
+// A bonus or a total beyond what a sum can hold (2.147.483.647) is said in words on the
+// bonus line, the sum box keeps its value and no window opens; the words stay through
+// every rebuild of the sentence until the boxes give a total that fits again.
+TEST_F(BonusTest, TooLargeIsSaidOnTheLineAndTheSumKeepsItsValue) {
+    const std::string tooLarge = "Итог слишком велик";
+    QLabel* line = bonusPanel().bonusLine().label();
+    const QFont own = line->font(); // "Бонус на 0"
+    clickCurrency(1);
+    retype(termEdit(), "0");
+
+    // A bonus beyond 32 bits: 2000000000 at 200 %; the sum box keeps the total of
+    // 200000000 at 200 %, the keystroke before.
     retype(bonusPercent(), "200");
     retype(bonusSum(), "2000000000");
-    EXPECT_EQ(bonusLine(), "Бонус на 400.000.000 "); // "200000000" at 200 %, the last that fit
-    EXPECT_EQ(sumText(), "2000000000");
-    ASSERT_FALSE(formulaBoxes().empty());
-    EXPECT_NE(formulaBoxes().back().text.find("Ошибка вычисления"), std::string::npos);
+    EXPECT_EQ(bonusLine(), tooLarge);
+    EXPECT_EQ(sumText(), "600000000");
+    // On its one line, in the label's own font.
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()),
+              line->contentsRect().width());
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    EXPECT_EQ(line->font(), own);
 
-    // A total beyond a 32-bit integer is not sent: the sum box keeps its text, here the
-    // total at "2" %, typed just before.
-    boxes.clear();
+    // Rebuilds of the sentence by the main window keep the words: a term, a currency.
+    retype(termEdit(), "2");
+    EXPECT_EQ(bonusLine(), tooLarge);
+    clickCurrency(0);
+    EXPECT_EQ(bonusLine(), tooLarge);
+    EXPECT_EQ(sumText(), "600000000");
+    EXPECT_EQ(rows().back(), "2;1.261.500.000;Руб."); // 600000000 at 45 %, two months
+
+    // The bonus fits, the total does not: 2000000000 at 25 % is 500000000 on top. At "2"
+    // % the total still fits and is taken.
     retype(bonusPercent(), "25");
-    EXPECT_EQ(bonusLine(), "Бонус на 500.000.000 ");
+    EXPECT_EQ(bonusLine(), tooLarge);
     EXPECT_EQ(sumText(), "2040000000");
-    EXPECT_TRUE(formulaBoxes().empty());
 
-    // Typed key by key, "1e9" still fits; "1e99" and then "1e999", beyond the range of a
-    // double, end in the formula's error and change nothing else.
-    retype(bonusSum(), "1e999");
-    EXPECT_EQ(bonusLine(), "Бонус на 250.000.000 ");
-    EXPECT_EQ(sumText(), "1250000000");
-    EXPECT_EQ(formulaBoxes().size(), 2u);
+    // Typing on: no message box at any key, and the line never shows a bonus whose total
+    // the sum box did not take.
+    type(bonusPercent(), "999");
+    EXPECT_EQ(bonusPercent()->text(), "25999");
+    EXPECT_EQ(bonusLine(), tooLarge);
+    EXPECT_EQ(sumText(), "2040000000");
+
+    // A total that fits again is shown and taken.
+    retype(bonusPercent(), "7");
+    EXPECT_EQ(bonusLine(), "Бонус на 140.000.000 Руб.");
+    EXPECT_EQ(sumText(), "2140000000");
+
+    // An amount beyond the range of a double, pasted whole.
+    QApplication::clipboard()->setText(QString(400, QLatin1Char('9')));
+    bonusSum()->selectAll();
+    bonusSum()->paste();
+    EXPECT_EQ(bonusSum()->text().size(), 400);
+    EXPECT_EQ(bonusLine(), tooLarge);
+    EXPECT_EQ(sumText(), "2140000000");
+
+    erase(bonusSum());
+    EXPECT_EQ(bonusLine(), "Бонус на 0 Руб.");
+    EXPECT_EQ(sumText(), "0");
+    EXPECT_TRUE(boxes.empty()) << boxes.front().caption << ": " << boxes.front().text;
 }
 
 // Every sentence stands whole on its one line, whatever the bonus and the currency: a long
@@ -137,11 +208,15 @@ TEST_F(BonusTest, EverySentenceIsShownWholeOnItsLine) {
         retype(bonusSum(), "1000");
         checkWhole(std::string("Бонус на 250 ") + labels[k]);
         EXPECT_EQ(line->font(), own) << "a sentence that fits keeps the label's font";
-        retype(bonusSum(), "2147483647");
-        checkWhole(std::string("Бонус на 536.870.912 ") + labels[k]);
-        retype(bonusPercent(), "100");
-        checkWhole(std::string("Бонус на 2.147.483.647 ") + labels[k]);
+        retype(bonusSum(), "1000000000");
+        checkWhole(std::string("Бонус на 250.000.000 ") + labels[k]);
+        // The largest bonus whose total is still a sum: 2147483646 on top of 1.
+        retype(bonusSum(), "1");
+        retype(bonusPercent(), "214748364600");
+        checkWhole(std::string("Бонус на 2.147.483.646 ") + labels[k]);
+        EXPECT_EQ(sumText(), "2147483647");
     }
+    retype(bonusPercent(), "100");
     retype(bonusSum(), "5");
     checkWhole("Бонус на 5 Грив.");
     EXPECT_EQ(line->font(), own) << "back to the label's font";

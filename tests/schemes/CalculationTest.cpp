@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 
 namespace fli::test {
 namespace {
@@ -29,6 +30,17 @@ TEST_F(SchemeTest, StartsWithAnEmptyTableAndTheInitialInputs) {
     EXPECT_TRUE(chartWindow().chart().points().empty());
     EXPECT_FALSE(chartWindow().window().widget()->isVisible());
     EXPECT_TRUE(boxes.empty());
+}
+
+// Digits typed the moment the window opens, with no click or Tab, go into the sum box.
+TEST_F(SchemeTest, StartsReadyToTypeTheSum) {
+    QWidget* main = scheme->mainForm().widget();
+    ASSERT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }));
+    EXPECT_EQ(QApplication::focusWidget(), sumEdit());
+    for (char digit : std::string("1000"))
+        QTest::keyClick(main->windowHandle(), digit); // as the window system delivers a key
+    EXPECT_EQ(sumText(), "1000");
+    EXPECT_EQ(rows(), kWorkedExample);
 }
 
 TEST_F(SchemeTest, TypingASumDigitByDigitGivesTheWorkedExample) {
@@ -125,6 +137,36 @@ TEST_F(SchemeTest, NonDigitsAndNumbersBeyondTheLimitsAreRefused) {
     EXPECT_EQ(termEdit()->text(), "100000");
     type(termEdit(), "1");
     EXPECT_EQ(termEdit()->text(), "100000");
+}
+
+// A number copied as the table shows it, or with blanks between its groups, pastes into
+// every number box as its digits; anything else is refused whole, as a typed key is.
+TEST_F(SchemeTest, PastingAGroupedNumberEntersItsDigits) {
+    auto paste = [](QLineEdit* edit, const char* clip) {
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(clip));
+        QTest::keySequence(edit, QKeySequence::Paste);
+        return edit->text().toStdString();
+    };
+    TClassChildPanelEx_1F79550& bonus = bonusPanel();
+    QLineEdit* const numberBoxes[] = {sumEdit(), termEdit(), bonus.bonusSumBox().edit(),
+                                      bonus.bonusPercentBox().edit()};
+    for (QLineEdit* edit : numberBoxes) {
+        SCOPED_TRACE(edit->accessibleName().toStdString());
+        EXPECT_EQ(paste(edit, "1 000"), "1000");
+        for (const char* refused :
+             {"1.5", "12,5", "1.000,00", "1 00", "-1 000", "1.000 000", "abc"})
+            EXPECT_EQ(paste(edit, refused), "1000") << refused;
+    }
+    erase(bonus.bonusSumBox().edit());
+    EXPECT_EQ(paste(sumEdit(), "1.443.758.762"), "1443758762");
+    EXPECT_EQ(rows().front(), "1;2.093.450.205;"); // and recalculated at once
+    // The boxes' maximums hold for a paste as for typing.
+    EXPECT_EQ(paste(sumEdit(), "2.147.483.648"), "1443758762");
+    EXPECT_EQ(paste(termEdit(), "100 001"), "1000");
+    EXPECT_EQ(paste(termEdit(), "100 000"), "100000");
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The row that ends a calculation whose amount passes a 32-bit integer.

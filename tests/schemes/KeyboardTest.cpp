@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
+
 namespace fli::test {
 namespace {
 
@@ -59,6 +61,32 @@ protected:
     }
 
     int tableRow() { return scheme->table().view()->currentIndex().row(); }
+
+    // The control of the main window named `name`.
+    QWidget* named(const std::string& name) {
+        QWidget* main = scheme->mainForm().widget();
+        for (QWidget* w : main->findChildren<QWidget*>())
+            if (w->window() == main && w->accessibleName().toStdString() == name) return w;
+        return nullptr;
+    }
+
+    // What the user has put in and what the window shows for it: every input, the
+    // table's rows and the row its cursor is on, and the bonus sentence.
+    std::vector<std::string> inputs() {
+        std::vector<std::string> out = {
+            sumText(),
+            termEdit()->text().toStdString(),
+            scheme->percentageBox().combo()->currentText().toStdString(),
+            bonusPanel().bonusSumBox().edit()->text().toStdString(),
+            bonusPanel().bonusPercentBox().edit()->text().toStdString(),
+            bonusLine(),
+            "row " + std::to_string(tableRow())};
+        for (int k = 0; k < 4; ++k)
+            out.push_back(scheme->currencyButton(k).radio()->isChecked() ? "checked" : "-");
+        for (const std::string& r : rows())
+            out.push_back(r);
+        return out;
+    }
 };
 
 TEST_F(KeyboardTest, TabAndShiftTabGoRoundEveryControlOnceInOrder) {
@@ -76,17 +104,16 @@ TEST_F(KeyboardTest, TabAndShiftTabGoRoundEveryControlOnceInOrder) {
     }
 }
 
-TEST_F(KeyboardTest, PageDownAndPageUpStepLikeTabWhereTheControlHasNoUseForThem) {
+TEST_F(KeyboardTest, PageDownAndPageUpStepLikeTabOnAButton) {
     QWidget* main = scheme->mainForm().widget();
     ASSERT_TRUE(becomesActive(main));
     const std::vector<std::string> stops = ring("РУБ");
     const long n = long(stops.size());
+    named("РУБ")->setFocus(); // the currency group's stop: its button focused last
     for (long at = 0; at < n; ++at) {
         const std::string& name = stops[std::size_t(at)];
-        if (name == "Таблица" || name == "Процент") continue; // they use the keys themselves
-        QWidget* control = nullptr;
-        for (QWidget* w : main->findChildren<QWidget*>())
-            if (w->window() == main && w->accessibleName().toStdString() == name) control = w;
+        if (name != "График" && name != "!" && name != "Логотип") continue;
+        QWidget* control = named(name);
         ASSERT_NE(control, nullptr) << name;
         for (auto [key, step] : {std::pair{Qt::Key_PageDown, 1L}, std::pair{Qt::Key_PageUp, -1L}}) {
             control->setFocus(Qt::OtherFocusReason);
@@ -97,6 +124,80 @@ TEST_F(KeyboardTest, PageDownAndPageUpStepLikeTabWhereTheControlHasNoUseForThem)
     }
     EXPECT_EQ(rows().size(), 12u) << "no key changed an input";
     EXPECT_EQ(sumText(), "1000");
+}
+
+// A key held at either end of a control stops there: ten presses of each key the control
+// could run out of leave the focus where it is and every input, the table and the bonus
+// sentence as they were.
+TEST_F(KeyboardTest, AKeyHeldAtTheEndOfAControlStopsThere) {
+    ASSERT_TRUE(becomesActive(scheme->mainForm().widget()));
+    QAbstractItemView* table = scheme->table().view();
+    QComboBox* list = scheme->percentageBox().combo();
+    struct End {
+        const char* name;
+        std::function<void()> reach; // puts the focus at the end
+        std::vector<Qt::Key> keys;
+    };
+    const std::vector<Qt::Key> forward = {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Right,
+                                          Qt::Key_End};
+    const std::vector<Qt::Key> backward = {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Left, Qt::Key_Home};
+    auto atRow = [&](int row) {
+        return [&, row] {
+            table->setFocus();
+            table->setCurrentIndex(table->model()->index(row, 0));
+        };
+    };
+    auto atCaret = [&](QLineEdit* edit, bool end) {
+        return [edit, end] {
+            edit->setFocus();
+            edit->setCursorPosition(end ? int(edit->text().size()) : 0);
+        };
+    };
+    auto atItem = [list](Qt::Key key) {
+        return [list, key] {
+            list->setFocus();
+            press(key); // a pick, as Home and End make one
+        };
+    };
+    auto atCurrency = [this](int k) { return [this, k] { clickCurrency(k); }; };
+    QLineEdit* bonusSum = bonusPanel().bonusSumBox().edit();
+    const End ends[] = {
+        {"last row of the table", atRow(11), forward},
+        {"first row of the table", atRow(0), backward},
+        {"last percentage", atItem(Qt::Key_End), forward},
+        {"first percentage", atItem(Qt::Key_Home), backward},
+        {"last currency", atCurrency(3), forward},
+        {"first currency", atCurrency(0), backward},
+        {"end of the sum", atCaret(sumEdit(), true), forward},
+        {"start of the sum", atCaret(sumEdit(), false), backward},
+        {"end of the term", atCaret(termEdit(), true), forward},
+        {"start of the term", atCaret(termEdit(), false), backward},
+        {"end of the bonus amount", [&] { type(bonusSum, "1000"); }, forward},
+        {"start of the bonus amount", atCaret(bonusSum, false), backward},
+        {"end of the bonus percent", atCaret(bonusPanel().bonusPercentBox().edit(), true), forward},
+        {"start of the bonus percent", atCaret(bonusPanel().bonusPercentBox().edit(), false),
+         backward},
+        {"empty table, going down",
+         [&] {
+             retype(termEdit(), "0");
+             table->setFocus();
+         },
+         forward},
+        {"empty table, going up", [&] { table->setFocus(); }, backward},
+    };
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.name);
+        e.reach();
+        const std::string focus = focusName();
+        const std::vector<std::string> before = inputs();
+        for (Qt::Key key : e.keys) {
+            for (int i = 0; i < 10; ++i)
+                press(key);
+            EXPECT_EQ(focusName(), focus) << QTest::toString(key);
+            EXPECT_EQ(inputs(), before) << QTest::toString(key);
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(KeyboardTest, TableIsOneStopItsKeysMoveTheSelectedRow) {

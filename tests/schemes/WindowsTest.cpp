@@ -40,14 +40,18 @@ class AboutTest : public SchemeTest {
 protected:
     QWidget* about() { return aboutWindow().window().widget(); }
     QWidget* mainWindow() { return scheme->mainForm().widget(); }
-    // Clicks "!" and runs `whileOpen` inside the About window's modal loop.
-    void openAbout(std::function<void()> whileOpen) {
+    // Clicks "!" and runs `whileOpen` inside the About window's modal loop. Clicked with
+    // `keepFocus`, the button takes no focus: the main window's focused control stays.
+    void openAbout(std::function<void()> whileOpen, bool keepFocus = false) {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ran = true;
             whileOpen();
         });
-        QTest::mouseClick(scheme->aboutButton().widget(), Qt::LeftButton);
+        if (keepFocus)
+            scheme->aboutButton().button()->click();
+        else
+            QTest::mouseClick(scheme->aboutButton().widget(), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
     // The pointer as the window system moves and clicks it, over the middle of `w`.
@@ -61,20 +65,29 @@ protected:
 };
 
 TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
+    type(sumEdit(), "1000");
+    const std::vector<std::string> plan = rows();
     QPoint firstPlace;
-    openAbout([&] {
-        EXPECT_TRUE(about()->isVisible());
-        EXPECT_EQ(about()->windowTitle(), "About...");
-        // Clicks and keys on the main window do nothing while the About window is open.
-        clickThroughWindow(scheme->chartButton().widget());
-        EXPECT_FALSE(chartWindow().window().widget()->isVisible());
-        QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_5);
-        EXPECT_EQ(rows().size(), 0u);
-        firstPlace = about()->pos();
-        about()->move(firstPlace + QPoint(40, 30)); // the user moves it
-        clickThroughWindow(aboutWindow().closeButton().widget());
-        EXPECT_EQ(aboutWindow().window().modalResult(), -1);
-    });
+    // A digit would land in the sum box, the main window's focused control, if the
+    // window took it.
+    sumEdit()->setFocus();
+    openAbout(
+        [&] {
+            EXPECT_TRUE(about()->isVisible());
+            EXPECT_EQ(about()->windowTitle(), "About...");
+            EXPECT_EQ(mainWindow()->focusWidget(), sumEdit());
+            // Keys and clicks on the main window do nothing while the About window is open.
+            QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_5);
+            EXPECT_EQ(sumText(), "1000");
+            EXPECT_EQ(rows(), plan);
+            clickThroughWindow(scheme->chartButton().widget());
+            EXPECT_FALSE(chartWindow().window().widget()->isVisible());
+            firstPlace = about()->pos();
+            about()->move(firstPlace + QPoint(40, 30)); // the user moves it
+            clickThroughWindow(aboutWindow().closeButton().widget());
+            EXPECT_EQ(aboutWindow().window().modalResult(), -1);
+        },
+        true);
     EXPECT_FALSE(about()->isVisible());
 
     // Shown again where it was left, and closed by its close box this time.
@@ -87,8 +100,8 @@ TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
 
     clickThroughWindow(scheme->chartButton().widget()); // and the main window answers again
     EXPECT_TRUE(chartWindow().window().widget()->isVisible());
-    type(sumEdit(), "1000");
-    EXPECT_EQ(rows().size(), 12u);
+    type(sumEdit(), "0");
+    EXPECT_EQ(rows().front(), "1;14.500;");
 }
 
 // While About is open the main window takes no input but looks exactly as before: nothing

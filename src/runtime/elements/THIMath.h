@@ -12,8 +12,8 @@ namespace fli {
 // integer with halves to even, keeps the low 32 bits as the result and fires onResult
 // with it as an Integer.
 // With int32Checked, an operand beyond the double range, or a result that is not
-// finite or does not fit a 32-bit signed integer, fires nothing and keeps the previous
-// result.
+// finite or does not fit a 32-bit signed integer, keeps the previous result and fires
+// onOverflow with the arriving value instead.
 class THIMath : public Element {
 public:
     enum Input : int { doOperation };
@@ -29,7 +29,8 @@ public:
     DataInput dataOp1;
     DataInput dataOp2;
 
-    EventOutput onResult; // Integer
+    EventOutput onResult;   // Integer
+    EventOutput onOverflow; // int32Checked only: the arriving value
 
     void onEvent(int input, TData& data) override;
     // result: the latest result as an Integer (0 before the first operation).

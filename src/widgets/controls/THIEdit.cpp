@@ -1,6 +1,7 @@
 #include "THIEdit.h"
 
 #include "ControlSupport.h"
+#include "PastedNumber.h"
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
@@ -11,6 +12,12 @@
 
 namespace fli {
 namespace {
+
+bool allDigits(QStringView text) {
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
 
 // The number of a text made of one or more ASCII digits, when it is at most `limit`;
 // nullopt for anything else (an empty text included).
@@ -28,19 +35,61 @@ std::optional<std::int64_t> digitsValue(const QString& text, std::int64_t limit)
 }
 
 // Lets the line edit itself refuse a keystroke, paste or drop that would leave anything
-// but digits within the limit: it then puts back its previous text and caret. The empty
-// text passes; the element turns it into "0".
+// but digits (within the limit, when there is one): it then puts back its previous text
+// and caret. A piece that arrives whole and reads as a grouped number ("1.000") enters
+// as its digits instead. The empty text passes; an integer entry turns it into "0".
 class DigitsValidator : public QValidator {
 public:
-    DigitsValidator(std::int64_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    DigitsValidator(std::optional<std::int64_t> limit, QLineEdit* box)
+        : QValidator(box), limit_(limit), box_(box) {
+        // The state before a change is the one after the last: the line edit reports its
+        // text, caret and selection only once a change is over, and validates before.
+        QObject::connect(box, &QLineEdit::textChanged, this, &DigitsValidator::remember);
+        QObject::connect(box, &QLineEdit::cursorPositionChanged, this, &DigitsValidator::remember);
+        QObject::connect(box, &QLineEdit::selectionChanged, this, &DigitsValidator::remember);
+        remember();
+    }
 
-    State validate(QString& input, int&) const override {
-        if (input.isEmpty()) return Intermediate;
-        return digitsValue(input, limit_) ? Acceptable : Invalid;
+    State validate(QString& input, int& caret) const override {
+        if (input.isEmpty()) return limit_ ? Intermediate : Acceptable;
+        if (fits(input)) return Acceptable;
+        // The piece the change put in: from where the caret or the selection was, to
+        // where the caret is now; what stands around it must be what stood there before.
+        const qsizetype from = before_.selectionLength ? before_.selectionStart : before_.caret;
+        const qsizetype after = from + before_.selectionLength;
+        if (from > caret || after > before_.text.size() ||
+            QStringView(input).left(from) != QStringView(before_.text).left(from) ||
+            QStringView(input).mid(caret) != QStringView(before_.text).mid(after))
+            return Invalid;
+        const std::optional<QString> digits =
+            pastedDigits(QStringView(input).mid(from, caret - from));
+        if (!digits) return Invalid;
+        QString entered = input.left(from) + *digits + input.mid(caret);
+        if (!fits(entered)) return Invalid;
+        input = std::move(entered);
+        caret = int(from + digits->size());
+        return Acceptable;
     }
 
 private:
-    std::int64_t limit_;
+    bool fits(const QString& text) const {
+        return limit_ ? digitsValue(text, *limit_).has_value() : allDigits(text);
+    }
+
+    void remember() {
+        before_ = {box_->text(), box_->cursorPosition(),
+                   box_->hasSelectedText() ? box_->selectionStart() : 0, box_->selectionLength()};
+    }
+
+    struct Before {
+        QString text;
+        qsizetype caret = 0;
+        qsizetype selectionStart = 0;
+        qsizetype selectionLength = 0;
+    };
+    std::optional<std::int64_t> limit_;
+    QLineEdit* box_;
+    Before before_;
 };
 
 } // namespace
@@ -62,10 +111,11 @@ void THIEdit::init(VisualElement* parent) {
     box->setAccessibleName(toQString(accessibleName));
 
     QString initial = toQString(text);
-    if (kind == Kind::Integer) {
+    if (kind != Kind::Text) {
         // A designed text that the box would refuse from the user is not shown either.
-        if (!initial.isEmpty() && !digitsValue(initial, limit())) initial.clear();
-        box->setValidator(new DigitsValidator(limit(), box));
+        if (!takes(initial)) initial.clear();
+        const auto most = kind == Kind::Integer ? std::optional(limit()) : std::nullopt;
+        box->setValidator(new DigitsValidator(most, box));
     }
     box->setText(initial);
     // textEdited reports the user's changes only (typing, paste, cut, undo, drop).
@@ -78,9 +128,21 @@ void THIEdit::showZero() {
     settingText_ = false;
 }
 
+bool THIEdit::takes(const QString& t) const {
+    switch (kind) {
+    case Kind::Text:
+        return true;
+    case Kind::Digits:
+        return allDigits(t);
+    case Kind::Integer:
+        return t.isEmpty() || digitsValue(t, limit());
+    }
+    return false;
+}
+
 void THIEdit::userEdited(const QString& t) {
     if (settingText_) return;
-    if (kind == Kind::Text) {
+    if (kind != Kind::Integer) {
         onChange.fire(TData::string(fromQString(t)));
         return;
     }
@@ -94,7 +156,8 @@ void THIEdit::userEdited(const QString& t) {
 void THIEdit::onEvent(int input, TData& data) {
     if (input != doText || !edit()) return;
     QString t = toQString(toText(data.first()));
-    if (kind == Kind::Text) {
+    if (kind != Kind::Integer) {
+        if (!takes(t)) return; // digits only: the box keeps its text
         settingText_ = true;
         edit()->setText(t);
         settingText_ = false;
@@ -119,7 +182,7 @@ void THIEdit::readData(int output, TData& out) {
         return;
     }
     const QString t = edit()->text();
-    if (kind == Kind::Text) {
+    if (kind != Kind::Integer) {
         out = TData::string(fromQString(t));
         return;
     }

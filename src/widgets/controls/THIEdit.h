@@ -1,4 +1,4 @@
-// A one-line edit box: either free text, or an integer entry that accepts digits only.
+// A one-line edit box: free text, digits only, or an integer entry.
 #pragma once
 
 #include "widgets/core/VisualElement.h"
@@ -12,7 +12,11 @@ namespace fli {
 
 class THIEdit : public VisualElement {
 public:
-    enum class Kind { Text, Integer };
+    // Text takes any text. Digits and Integer take ASCII digits only: a key, paste or drop
+    // that would leave anything else changes nothing, except a paste of a whole number
+    // written with "." or blanks between groups of three digits ("1.443.758.762",
+    // "1 000"), which enters as its digits.
+    enum class Kind { Text, Digits, Integer };
     enum Input : int { doText };
     enum Output : int { Value };
 
@@ -28,17 +32,18 @@ public:
     std::string accessibleName; // Windows-1251
 
     // Integer entry: fires with the number (Integer) when the text becomes one or more
-    // digits. Text kind: fires with the whole text (String) on every change. Changes made
-    // by the user or through doText count; the initial text does not.
+    // digits. Text and Digits: fire with the whole text (String) on every change, the
+    // empty text included. Changes made by the user or through doText count; the initial
+    // text does not.
     EventOutput onChange;
 
     void init(VisualElement* parent);
 
-    // doText: replaces the text with the arriving value as text, as a change. An integer
-    // entry refuses a value that is not digits within the limit and keeps its text.
+    // doText: replaces the text with the arriving value as text, as a change. Digits and
+    // an integer entry refuse a text they would refuse from the user and keep theirs.
     void onEvent(int input, TData& data) override;
     // Value: integer entry, the number as Integer, or Null while the box is empty (the
-    // box then shows "0", without firing); text kind, the text as String.
+    // box then shows "0", without firing); Text and Digits, the text as String.
     void readData(int output, TData& out) override;
 
     QLineEdit* edit() const;
@@ -46,6 +51,8 @@ public:
     std::int64_t limit() const;
 
 private:
+    // Whether the box would take `t` from the user.
+    bool takes(const QString& t) const;
     void userEdited(const QString& text);
     void showZero();
 

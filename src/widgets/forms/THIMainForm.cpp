@@ -4,6 +4,7 @@
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -187,8 +188,14 @@ void THIMainForm::run() {
     runtime().runStartupHandlers();
 }
 
+void THIMainForm::setStartFocus(const VisualElement& control) {
+    startFocus_ = control.widget();
+}
+
 void THIMainForm::startup() {
     onCreate.fire(TData{});
+    // Set while hidden, the focus goes there as the window is first activated.
+    if (startFocus_) startFocus_->setFocus(Qt::OtherFocusReason);
     if (visible && window_) window_->show();
 }
 
@@ -302,11 +309,16 @@ bool THIMainForm::windowKey(QKeyEvent* event) {
     if (modifiers != Qt::NoModifier) return false;
     switch (event->key()) {
     case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-        // The table and the list use these keys themselves and never pass them on.
-        if (!tabulation_) return false;
+    case Qt::Key_PageUp: {
+        // Only a push button passes these keys on for a reason of its own. The table and
+        // the list pass a page key at their end, an edit box and a radio button every
+        // one: taken as Tab there, a held key would run on through the window, picking
+        // a percentage on its way.
+        const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        if (!tabulation_ || !button || button->isCheckable()) return false;
         window_->moveFocus(event->key() == Qt::Key_PageDown);
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         for (QPushButton* b : window_->findChildren<QPushButton*>()) {

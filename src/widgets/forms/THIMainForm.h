@@ -67,8 +67,12 @@ public:
 
     // Keyboard tabulation, the window's finishing call: Tab and Shift+Tab always move the
     // focus round the window's controls; with tabulation on, Page Down and Page Up do the
-    // same in every control that has no use for them (edit boxes, buttons, radio buttons).
+    // same on a push button, which has no use for them. Everywhere else a page key the
+    // control cannot use (at the end of a list, a table or a radio group, in an edit box)
+    // changes nothing: a key held there stops.
     void enableTabulation() { tabulation_ = true; }
+    // The control that has the focus when the window first shows (else Qt's first stop).
+    void setStartFocus(const VisualElement& control);
     bool tabulation() const { return tabulation_; }
     // The same for the window that holds `control` (a panel's finishing call).
     static void enableTabulationFor(const VisualElement& control);
@@ -123,6 +127,7 @@ private:
     bool closing_ = false;
     bool closed_ = false;
     bool tabulation_ = false;
+    QPointer<QWidget> startFocus_;
     // The frame the last centring counted with; until a frame has been counted or the
     // window has been hidden again, a different frame centres it anew.
     QMargins centredFrame_;
