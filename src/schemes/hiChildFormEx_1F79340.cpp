@@ -9,8 +9,8 @@
 namespace fli {
 
 TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                     Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     window_ = std::make_unique<THIMainForm>(rt);
@@ -62,9 +62,9 @@ TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() {
     window_.reset();
 }
 
-THIEditMultiEx* TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
-                                                  Element* parentControl, void* ownerScheme) {
-    return (new TClassChildFormEx_1F79340(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
+                                                                   Element* parentControl) {
+    return std::make_unique<TClassChildFormEx_1F79340>(container, parentControl);
 }
 
 } // namespace fli

@@ -51,8 +51,8 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
 } // namespace
 
 TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& container,
-                                                       Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                       Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     // 1: the panel under the logo.
@@ -92,7 +92,6 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // 7: the panel's own copy of the number formatting.
     bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
     bonusFormattingContainer_->creationMode = 0;
-    bonusFormattingContainer_->ownerScheme = this;
     bonusFormattingContainer_->setEventOutputCount(1);
     bonusFormattingContainer_->setDataPointCount(0);
 
@@ -165,9 +164,9 @@ TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() {
     panel_.reset();
 }
 
-THIEditMultiEx* TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
-                                                   Element* parentControl, void* ownerScheme) {
-    return (new TClassChildPanelEx_1F79550(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
+                                                                    Element* parentControl) {
+    return std::make_unique<TClassChildPanelEx_1F79550>(container, parentControl);
 }
 
 } // namespace fli

@@ -24,13 +24,12 @@ class THIPanel;
 
 class TClassChildPanelEx_1F79550 : public TClassMultiBase {
 public:
-    TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl,
-                               void* ownerScheme);
+    TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F79550() override;
 
     // The creation callback of the bonus container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 
     THIPanel& panel() const { return *panel_; }
     THIEdit& bonusSumBox() const { return *bonusSumBox_; }
@@ -54,7 +53,6 @@ private:
     std::unique_ptr<THIMath> totalAdder_;                         // 13
     std::unique_ptr<THIHub> bonusRefreshHub_;                     // 14
     std::unique_ptr<THIMemory> bonusTextMemory_;                  // 15
-    void* ownerScheme_;
 };
 
 } // namespace fli

@@ -46,11 +46,10 @@ std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
     return std::make_unique<THIHub>(rt, inputs, outputs);
 }
 
-std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, void* owner,
-                                             std::size_t outputs, std::size_t dataPoints) {
+std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, std::size_t outputs,
+                                             std::size_t dataPoints) {
     auto c = std::make_unique<THIMultiElementEx>(rt, parent);
     c->creationMode = 0;
-    c->ownerScheme = owner;
     c->setEventOutputCount(outputs);
     c->setDataPointCount(dataPoints);
     return c;
@@ -241,7 +240,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
 
-    formattingContainer_ = container(rt, &form, this, 1, 0); // 20
+    formattingContainer_ = container(rt, &form, 1, 0); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -287,26 +286,26 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
     currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
 
-    clearHub_ = hub(rt, 1, 3);                          // 33
-    resultHub_ = hub(rt, 1, 3);                         // 34
-    chartContainer_ = container(rt, &form, this, 0, 0); // 35
+    clearHub_ = hub(rt, 1, 3);                    // 33
+    resultHub_ = hub(rt, 1, 3);                   // 34
+    chartContainer_ = container(rt, &form, 0, 0); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = utf8ToCp1251("График");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                            // 37
-    ledContainer_ = container(rt, &form, this, 0, 0);   // 38
-    bonusSumWriter_ = sharedVariable(rt, "3");          // 39
-    bonusContainer_ = container(rt, &form, this, 1, 1); // 40
+    rowHub_ = hub(rt, 1, 2);                      // 37
+    ledContainer_ = container(rt, &form, 0, 0);   // 38
+    bonusSumWriter_ = sharedVariable(rt, "3");    // 39
+    bonusContainer_ = container(rt, &form, 1, 1); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = "!";
     aboutButton_->init(&form);
 
-    aboutContainer_ = container(rt, &form, this, 0, 0); // 42
+    aboutContainer_ = container(rt, &form, 0, 0); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);

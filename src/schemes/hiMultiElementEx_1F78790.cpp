@@ -40,9 +40,8 @@ void AmountFormatter::onEvent(int input, TData& data) {
     if (input == doFormat) onResult.fire(formatAmount(data));
 }
 
-NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl,
-                                               void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
     boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
     boundaryElement_->setWorkLinkCount(1);
@@ -64,9 +63,9 @@ NumberFormattingScheme::~NumberFormattingScheme() {
     boundaryElement_.reset();
 }
 
-THIEditMultiEx* TClassMultiElementEx_1F78790::create(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme) {
-    return (new TClassMultiElementEx_1F78790(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassMultiElementEx_1F78790::create(THIMultiElementEx& container,
+                                                                      Element* parentControl) {
+    return std::make_unique<TClassMultiElementEx_1F78790>(container, parentControl);
 }
 
 } // namespace fli

@@ -11,7 +11,7 @@
 // It owns its elements (std::unique_ptr members) and frees them in its destructor in
 // the reverse of the creation order: the boundary element and then the visual root last.
 // A static `create` function with the container's callback signature builds one and
-// returns its boundary element; the container then owns the scheme object.
+// returns it; the container owns it from then on.
 #pragma once
 
 namespace fli {
@@ -32,8 +32,7 @@ public:
 
 protected:
     // Every sub-scheme is built with these; the base part needs none of them.
-    TClassMultiBase(THIMultiElementEx& /*container*/, Element* /*parentControl*/,
-                    void* /*ownerScheme*/) {}
+    TClassMultiBase(THIMultiElementEx& /*container*/, Element* /*parentControl*/) {}
 
     void setVisualRoot(Element* root) { visualRoot_ = root; }
     void setBoundary(THIEditMultiEx* boundary) { boundary_ = boundary; }
