@@ -56,11 +56,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     setVisualRoot(window_.get());
 }
 
-TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() {
-    chart_.reset();
-    boundary_.reset();
-    window_.reset();
-}
+TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() = default;
 
 std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
                                                                    Element* parentControl) {

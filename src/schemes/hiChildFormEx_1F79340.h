@@ -27,7 +27,7 @@ public:
     THIGrapher& chart() const { return *chart_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIMainForm> window_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THIGrapher> chart_;

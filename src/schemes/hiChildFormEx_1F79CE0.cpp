@@ -116,16 +116,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     setVisualRoot(window_.get());
 }
 
-TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() {
-    motto_.reset();
-    authorLines_.reset();
-    description_.reset();
-    title_.reset();
-    closeButton_.reset();
-    versionLabel_.reset();
-    boundary_.reset();
-    window_.reset();
-}
+TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() = default;
 
 std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79CE0::create(THIMultiElementEx& container,
                                                                    Element* parentControl) {

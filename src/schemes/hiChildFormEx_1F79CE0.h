@@ -31,7 +31,7 @@ public:
     ThiGLabel& motto() const { return *motto_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIMainForm> window_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THILabel> versionLabel_;

@@ -53,11 +53,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     setVisualRoot(panel_.get());
 }
 
-TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() {
-    display_.reset();
-    boundary_.reset();
-    panel_.reset();
-}
+TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() = default;
 
 std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F794A0::create(THIMultiElementEx& container,
                                                                     Element* parentControl) {

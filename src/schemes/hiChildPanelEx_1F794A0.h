@@ -27,7 +27,7 @@ public:
     THILedNumber& display() const { return *display_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIPanel> panel_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THILedNumber> display_;

@@ -146,23 +146,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     setVisualRoot(panel_.get());
 }
 
-TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() {
-    bonusTextMemory_.reset();
-    bonusRefreshHub_.reset();
-    totalAdder_.reset();
-    sumCaption_.reset();
-    percentCaption_.reset();
-    title_.reset();
-    bonusLineBuilder_.reset();
-    bonusLine_.reset();
-    bonusFormattingContainer_.reset();
-    bonusInputHub_.reset();
-    bonusFormula_.reset();
-    bonusPercentBox_.reset();
-    bonusSumBox_.reset();
-    boundary_.reset();
-    panel_.reset();
-}
+TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() = default;
 
 std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
                                                                     Element* parentControl) {

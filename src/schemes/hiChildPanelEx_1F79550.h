@@ -37,7 +37,7 @@ public:
     THILabel& bonusLine() const { return *bonusLine_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIPanel> panel_;                             // 1
     std::unique_ptr<THIEditMultiEx> boundary_;                    // 2
     std::unique_ptr<THIEdit> bonusSumBox_;                        // 3

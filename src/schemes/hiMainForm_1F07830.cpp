@@ -90,7 +90,7 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 
 } // namespace
 
-// Creation order of the main scheme's 44 elements. Each is created, given its settings and
+// Creation order of the main scheme's 46 elements. Each is created, given its settings and
 // (when visual) initialised in the main window before the next one; then every link is
 // made; then the finishing calls build the sub-schemes through their containers and turn
 // on keyboard tabulation. Destruction runs exactly backwards.
@@ -392,52 +392,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
 }
 
 TClassMainForm_1F07830::~TClassMainForm_1F07830() {
-    // The members go in the reverse of their declaration (= creation) order. Nothing fires:
-    // the dispatch turned inert when the main window closed, and it stays so here.
+    // Nothing fires while the elements go: the dispatch turned inert when the main window
+    // closed, and a scheme destroyed without that close turns it so here.
     runtime_.setDispatchLive(false);
-    overflowAmount_.reset();
-    overflowHub_.reset();
-    webOpener_.reset();
-    logoButton_.reset();
-    aboutContainer_.reset();
-    aboutButton_.reset();
-    bonusContainer_.reset();
-    bonusSumWriter_.reset();
-    ledContainer_.reset();
-    rowHub_.reset();
-    chartButton_.reset();
-    chartContainer_.reset();
-    resultHub_.reset();
-    clearHub_.reset();
-    currencyLabels_.reset();
-    currencyIndex_.reset();
-    for (int k = 3; k >= 0; --k)
-        currencyChecks_[k].reset();
-    for (int k = 3; k >= 0; --k)
-        currencyButtons_[k].reset();
-    percentageSplitter_.reset();
-    percentageBox_.reset();
-    formattingContainer_.reset();
-    termCaption_.reset();
-    percentCaption_.reset();
-    sumCaption_.reset();
-    loopStartHub_.reset();
-    recalculationHub_.reset();
-    roundingConverter_.reset();
-    rowBuilder_.reset();
-    startSumLoader_.reset();
-    termBox_.reset();
-    percentReader_.reset();
-    sumReader_.reset();
-    growthFormula_.reset();
-    monthLoop_.reset();
-    resultWriter_.reset();
-    sumBox_.reset();
-    startSumWriter_.reset();
-    percentWriter_.reset();
-    table_.reset();
     if (runtime_.mainWindow() == mainForm_.get()) runtime_.setMainWindow(nullptr);
-    mainForm_.reset();
 }
 
 void TClassMainForm_1F07830::run() {

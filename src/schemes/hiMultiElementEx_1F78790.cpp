@@ -58,10 +58,7 @@ NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Ele
     setVisualRoot(nullptr); // non-visual
 }
 
-NumberFormattingScheme::~NumberFormattingScheme() {
-    formatter_.reset();
-    boundaryElement_.reset();
-}
+NumberFormattingScheme::~NumberFormattingScheme() = default;
 
 std::unique_ptr<TClassMultiBase> TClassMultiElementEx_1F78790::create(THIMultiElementEx& container,
                                                                       Element* parentControl) {

@@ -40,6 +40,7 @@ public:
     ~NumberFormattingScheme() override;
 
 private:
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIEditMultiEx> boundaryElement_;
     std::unique_ptr<AmountFormatter> formatter_;
 };
