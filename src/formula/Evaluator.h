@@ -1,6 +1,12 @@
 // The formula language's single-pass evaluator: it scans the text once, from its first
-// character, and computes while it reads (recursive descent, one token of look-ahead).
-// There is no stored parse; the first failure met in reading order ends the pass.
+// character, and computes while it reads, with one token of look-ahead. There is no
+// stored parse; the first failure met in reading order ends the pass.
+//
+// Three parts, one file each: the scanner (Scanner.h, Scanner.cpp) reads the tokens; the
+// parser (Parser.cpp, where the grammar stands) is an operator-precedence loop over a
+// stack of waiting operators, not a descent level by level; the function library
+// (Functions.h, Functions.cpp) does the arithmetic of the functions and of "^", "div"
+// and "mod".
 #pragma once
 
 #include "ArgumentProvider.h"

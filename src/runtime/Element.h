@@ -14,8 +14,12 @@ namespace fli {
 
 class Element {
 public:
-    explicit Element(Runtime& runtime) : runtime_(runtime) {}
-    virtual ~Element() = default;
+    explicit Element(Runtime& runtime) : runtime_(runtime) {
+        if (Runtime::ElementLog* log = runtime.elementLog()) log->created.push_back(this);
+    }
+    virtual ~Element() {
+        if (Runtime::ElementLog* log = runtime_.elementLog()) log->freed.push_back(this);
+    }
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 

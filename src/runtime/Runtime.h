@@ -75,6 +75,15 @@ public:
     // Created empty (Null) on first use; the reference stays valid for the whole run.
     TData& sharedCell(std::string_view name);
 
+    // While set, every element built or freed is appended to it, in order (tests check
+    // the order in which the schemes free their elements).
+    struct ElementLog {
+        std::vector<const Element*> created;
+        std::vector<const Element*> freed;
+    };
+    void setElementLog(ElementLog* log) { elementLog_ = log; }
+    ElementLog* elementLog() const { return elementLog_; }
+
     // The application's main window element (owner of formula error boxes).
     Element* mainWindow() const { return mainWindow_; }
     void setMainWindow(Element* window) { mainWindow_ = window; }
@@ -103,6 +112,7 @@ private:
     bool startupComplete_ = false;
     std::vector<std::function<void()>> startupHandlers_;
     std::unordered_map<std::string, TData> shared_;
+    ElementLog* elementLog_ = nullptr;
     Element* mainWindow_ = nullptr;
     MessageBoxFn messageBox_;
     MessageBoxUtf8Fn messageBoxUtf8_;

@@ -9,8 +9,8 @@
 namespace fli {
 
 TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                     Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     window_ = std::make_unique<THIMainForm>(rt);
@@ -56,15 +56,11 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     setVisualRoot(window_.get());
 }
 
-TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() {
-    chart_.reset();
-    boundary_.reset();
-    window_.reset();
-}
+TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() = default;
 
-THIEditMultiEx* TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
-                                                  Element* parentControl, void* ownerScheme) {
-    return (new TClassChildFormEx_1F79340(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
+                                                                   Element* parentControl) {
+    return std::make_unique<TClassChildFormEx_1F79340>(container, parentControl);
 }
 
 } // namespace fli

@@ -16,23 +16,21 @@ class THIMultiElementEx;
 
 class TClassChildFormEx_1F79340 : public TClassMultiBase {
 public:
-    TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl,
-                              void* ownerScheme);
+    TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79340() override;
 
     // The creation callback of the chart container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 
     THIMainForm& window() const { return *window_; }
     THIGrapher& chart() const { return *chart_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIMainForm> window_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THIGrapher> chart_;
-    void* ownerScheme_;
 };
 
 } // namespace fli

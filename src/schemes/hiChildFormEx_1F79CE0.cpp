@@ -50,8 +50,8 @@ void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int heig
 } // namespace
 
 TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                     Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     window_ = std::make_unique<THIMainForm>(rt);
@@ -116,20 +116,11 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     setVisualRoot(window_.get());
 }
 
-TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() {
-    motto_.reset();
-    authorLines_.reset();
-    description_.reset();
-    title_.reset();
-    closeButton_.reset();
-    versionLabel_.reset();
-    boundary_.reset();
-    window_.reset();
-}
+TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() = default;
 
-THIEditMultiEx* TClassChildFormEx_1F79CE0::create(THIMultiElementEx& container,
-                                                  Element* parentControl, void* ownerScheme) {
-    return (new TClassChildFormEx_1F79CE0(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79CE0::create(THIMultiElementEx& container,
+                                                                   Element* parentControl) {
+    return std::make_unique<TClassChildFormEx_1F79CE0>(container, parentControl);
 }
 
 } // namespace fli

@@ -18,13 +18,12 @@ class ThiGLabel;
 
 class TClassChildFormEx_1F79CE0 : public TClassMultiBase {
 public:
-    TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl,
-                              void* ownerScheme);
+    TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79CE0() override;
 
     // The creation callback of the About container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 
     THIMainForm& window() const { return *window_; }
     THIButton& closeButton() const { return *closeButton_; }
@@ -32,7 +31,7 @@ public:
     ThiGLabel& motto() const { return *motto_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIMainForm> window_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THILabel> versionLabel_;
@@ -41,7 +40,6 @@ private:
     std::unique_ptr<THILabel> description_;
     std::unique_ptr<THILabel> authorLines_;
     std::unique_ptr<ThiGLabel> motto_;
-    void* ownerScheme_;
 };
 
 } // namespace fli

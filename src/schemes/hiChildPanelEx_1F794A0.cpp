@@ -10,8 +10,8 @@
 namespace fli {
 
 TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& container,
-                                                       Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                       Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     panel_ = std::make_unique<THIPanel>(rt);
@@ -54,15 +54,11 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     setVisualRoot(panel_.get());
 }
 
-TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() {
-    display_.reset();
-    boundary_.reset();
-    panel_.reset();
-}
+TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() = default;
 
-THIEditMultiEx* TClassChildPanelEx_1F794A0::create(THIMultiElementEx& container,
-                                                   Element* parentControl, void* ownerScheme) {
-    return (new TClassChildPanelEx_1F794A0(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F794A0::create(THIMultiElementEx& container,
+                                                                    Element* parentControl) {
+    return std::make_unique<TClassChildPanelEx_1F794A0>(container, parentControl);
 }
 
 } // namespace fli

@@ -19,23 +19,21 @@ class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
 public:
     enum WorkInput : int { kShowValue, kShowOverflow };
 
-    TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl,
-                               void* ownerScheme);
+    TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F794A0() override;
 
     // The creation callback of the LED container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 
     THIPanel& panel() const { return *panel_; }
     THILedNumber& display() const { return *display_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIPanel> panel_;
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THILedNumber> display_;
-    void* ownerScheme_;
 };
 
 } // namespace fli

@@ -54,8 +54,8 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
 } // namespace
 
 TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& container,
-                                                       Element* parentControl, void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+                                                       Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
     // 1: the panel under the logo.
@@ -96,7 +96,6 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // 7: the panel's own copy of the number formatting.
     bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
     bonusFormattingContainer_->creationMode = 0;
-    bonusFormattingContainer_->ownerScheme = this;
     bonusFormattingContainer_->setEventOutputCount(1);
     bonusFormattingContainer_->setDataPointCount(0);
 
@@ -188,35 +187,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     setVisualRoot(panel_.get());
 }
 
-TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() {
-    tooLargeWords_.reset();
-    lineChoice_.reset();
-    tooLargeMark_.reset();
-    tooLargeHub_.reset();
-    bonusLoader_.reset();
-    fitsMark_.reset();
-    acceptHub_.reset();
-    tooLargeMemory_.reset();
-    bonusTextMemory_.reset();
-    bonusRefreshHub_.reset();
-    totalAdder_.reset();
-    sumCaption_.reset();
-    percentCaption_.reset();
-    title_.reset();
-    bonusLineBuilder_.reset();
-    bonusLine_.reset();
-    bonusFormattingContainer_.reset();
-    bonusInputHub_.reset();
-    bonusFormula_.reset();
-    bonusPercentBox_.reset();
-    bonusSumBox_.reset();
-    boundary_.reset();
-    panel_.reset();
-}
+TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() = default;
 
-THIEditMultiEx* TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
-                                                   Element* parentControl, void* ownerScheme) {
-    return (new TClassChildPanelEx_1F79550(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
+                                                                    Element* parentControl) {
+    return std::make_unique<TClassChildPanelEx_1F79550>(container, parentControl);
 }
 
 } // namespace fli

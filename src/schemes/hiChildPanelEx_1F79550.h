@@ -26,13 +26,12 @@ class THIPanel;
 
 class TClassChildPanelEx_1F79550 : public TClassMultiBase {
 public:
-    TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl,
-                               void* ownerScheme);
+    TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F79550() override;
 
     // The creation callback of the bonus container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 
     THIPanel& panel() const { return *panel_; }
     THIEdit& bonusSumBox() const { return *bonusSumBox_; }
@@ -40,7 +39,7 @@ public:
     THILabel& bonusLine() const { return *bonusLine_; }
 
 private:
-    // In creation order; freed in the reverse order.
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIPanel> panel_;                             // 1
     std::unique_ptr<THIEditMultiEx> boundary_;                    // 2
     std::unique_ptr<THIEdit> bonusSumBox_;                        // 3
@@ -64,7 +63,6 @@ private:
     std::unique_ptr<THIDoData> tooLargeMark_;                     // 21
     std::unique_ptr<THIIf_else> lineChoice_;                      // 22
     std::unique_ptr<THIDoData> tooLargeWords_;                    // 23
-    void* ownerScheme_;
 };
 
 } // namespace fli

@@ -46,11 +46,10 @@ std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
     return std::make_unique<THIHub>(rt, inputs, outputs);
 }
 
-std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, void* owner,
-                                             std::size_t outputs, std::size_t dataPoints) {
+std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, std::size_t outputs,
+                                             std::size_t dataPoints) {
     auto c = std::make_unique<THIMultiElementEx>(rt, parent);
     c->creationMode = 0;
-    c->ownerScheme = owner;
     c->setEventOutputCount(outputs);
     c->setDataPointCount(dataPoints);
     return c;
@@ -245,7 +244,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
 
-    formattingContainer_ = container(rt, &form, this, 1, 0); // 20
+    formattingContainer_ = container(rt, &form, 1, 0); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -291,26 +290,26 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
     currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
 
-    clearHub_ = hub(rt, 1, 3);                          // 33
-    resultHub_ = hub(rt, 1, 3);                         // 34
-    chartContainer_ = container(rt, &form, this, 0, 0); // 35
+    clearHub_ = hub(rt, 1, 3);                    // 33
+    resultHub_ = hub(rt, 1, 3);                   // 34
+    chartContainer_ = container(rt, &form, 0, 0); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = utf8ToCp1251("График");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                            // 37
-    ledContainer_ = container(rt, &form, this, 0, 0);   // 38
-    bonusSumWriter_ = sharedVariable(rt, "3");          // 39
-    bonusContainer_ = container(rt, &form, this, 1, 1); // 40
+    rowHub_ = hub(rt, 1, 2);                      // 37
+    ledContainer_ = container(rt, &form, 0, 0);   // 38
+    bonusSumWriter_ = sharedVariable(rt, "3");    // 39
+    bonusContainer_ = container(rt, &form, 1, 1); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = "!";
     aboutButton_->init(&form);
 
-    aboutContainer_ = container(rt, &form, this, 0, 0); // 42
+    aboutContainer_ = container(rt, &form, 0, 0); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);
@@ -408,54 +407,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
 }
 
 TClassMainForm_1F07830::~TClassMainForm_1F07830() {
-    // The members go in the reverse of their declaration (= creation) order. Nothing fires:
-    // the dispatch turned inert when the main window closed, and it stays so here.
+    // Nothing fires while the elements go: the dispatch turned inert when the main window
+    // closed, and a scheme destroyed without that close turns it so here.
     runtime_.setDispatchLive(false);
-    firstMonthCheck_.reset();
-    overflowRowHub_.reset();
-    overflowAmount_.reset();
-    overflowHub_.reset();
-    webOpener_.reset();
-    logoButton_.reset();
-    aboutContainer_.reset();
-    aboutButton_.reset();
-    bonusContainer_.reset();
-    bonusSumWriter_.reset();
-    ledContainer_.reset();
-    rowHub_.reset();
-    chartButton_.reset();
-    chartContainer_.reset();
-    resultHub_.reset();
-    clearHub_.reset();
-    currencyLabels_.reset();
-    currencyIndex_.reset();
-    for (int k = 3; k >= 0; --k)
-        currencyChecks_[k].reset();
-    for (int k = 3; k >= 0; --k)
-        currencyButtons_[k].reset();
-    percentageSplitter_.reset();
-    percentageBox_.reset();
-    formattingContainer_.reset();
-    termCaption_.reset();
-    percentCaption_.reset();
-    sumCaption_.reset();
-    loopStartHub_.reset();
-    recalculationHub_.reset();
-    roundingConverter_.reset();
-    rowBuilder_.reset();
-    startSumLoader_.reset();
-    termBox_.reset();
-    percentReader_.reset();
-    sumReader_.reset();
-    growthFormula_.reset();
-    monthLoop_.reset();
-    resultWriter_.reset();
-    sumBox_.reset();
-    startSumWriter_.reset();
-    percentWriter_.reset();
-    table_.reset();
     if (runtime_.mainWindow() == mainForm_.get()) runtime_.setMainWindow(nullptr);
-    mainForm_.reset();
 }
 
 void TClassMainForm_1F07830::run() {

@@ -40,9 +40,8 @@ void AmountFormatter::onEvent(int input, TData& data) {
     if (input == doFormat) onResult.fire(formatAmount(data));
 }
 
-NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl,
-                                               void* ownerScheme)
-    : TClassMultiBase(container, parentControl, ownerScheme), ownerScheme_(ownerScheme) {
+NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
     boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
     boundaryElement_->setWorkLinkCount(1);
@@ -59,14 +58,11 @@ NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Ele
     setVisualRoot(nullptr); // non-visual
 }
 
-NumberFormattingScheme::~NumberFormattingScheme() {
-    formatter_.reset();
-    boundaryElement_.reset();
-}
+NumberFormattingScheme::~NumberFormattingScheme() = default;
 
-THIEditMultiEx* TClassMultiElementEx_1F78790::create(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme) {
-    return (new TClassMultiElementEx_1F78790(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassMultiElementEx_1F78790::create(THIMultiElementEx& container,
+                                                                      Element* parentControl) {
+    return std::make_unique<TClassMultiElementEx_1F78790>(container, parentControl);
 }
 
 } // namespace fli

@@ -36,15 +36,13 @@ public:
 // formatter between its work input 0 and its event output 0. No data points.
 class NumberFormattingScheme : public TClassMultiBase {
 public:
-    NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl, void* ownerScheme);
+    NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl);
     ~NumberFormattingScheme() override;
 
-    void* ownerScheme() const { return ownerScheme_; }
-
 private:
+    // The elements, in creation order (see TClassMultiBase).
     std::unique_ptr<THIEditMultiEx> boundaryElement_;
     std::unique_ptr<AmountFormatter> formatter_;
-    void* ownerScheme_;
 };
 
 // The first copy, in the main scheme: every month's amount passes through it.
@@ -53,8 +51,8 @@ public:
     using NumberFormattingScheme::NumberFormattingScheme;
 
     // The creation callback of the main scheme's formatting container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 };
 
 } // namespace fli

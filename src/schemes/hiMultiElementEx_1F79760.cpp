@@ -5,9 +5,9 @@
 
 namespace fli {
 
-THIEditMultiEx* TClassMultiElementEx_1F79760::create(THIMultiElementEx& container,
-                                                     Element* parentControl, void* ownerScheme) {
-    return (new TClassMultiElementEx_1F79760(container, parentControl, ownerScheme))->boundary();
+std::unique_ptr<TClassMultiBase> TClassMultiElementEx_1F79760::create(THIMultiElementEx& container,
+                                                                      Element* parentControl) {
+    return std::make_unique<TClassMultiElementEx_1F79760>(container, parentControl);
 }
 
 } // namespace fli

@@ -12,8 +12,8 @@ public:
     using NumberFormattingScheme::NumberFormattingScheme;
 
     // The creation callback of the bonus panel's formatting container.
-    static THIEditMultiEx* create(THIMultiElementEx& container, Element* parentControl,
-                                  void* ownerScheme);
+    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
+                                                   Element* parentControl);
 };
 
 } // namespace fli

@@ -33,7 +33,6 @@ protected:
                                                      std::size_t points = 1) {
         auto c = std::make_unique<THIMultiElementEx>(rt, &parent);
         c->creationMode = 0;
-        c->ownerScheme = &ownerTag;
         c->setEventOutputCount(outputs);
         c->setDataPointCount(points);
         if (outputs > 0) c->eventOutput(0).connect(sink, 0);
@@ -46,17 +45,15 @@ protected:
     Log log;
     std::vector<std::string> boxes;
     LoggedRoot parent{rt, nullptr, ""};
-    int ownerTag = 0;
     Relay sink{rt};
 };
 
-TEST_F(Containers, BuildsOneInstanceWithParentAndOwnerWhenTheCallbackIsSet) {
+TEST_F(Containers, BuildsOneInstanceInItsParentWhenTheCallbackIsSet) {
     auto c = makeContainer({});
     ASSERT_NE(c->currentInstance(), nullptr);
     EXPECT_EQ(c->instances(), Chain{c->currentInstance()});
     auto& s = currentScheme<ProbeScheme>(*c);
     EXPECT_EQ(s.parent, &parent);
-    EXPECT_EQ(s.owner, &ownerTag);
     EXPECT_EQ(s.boundary(), s.edge.get());
     EXPECT_EQ(s.visualRoot(), s.root.get());
     EXPECT_EQ(s.edge->container(), c.get());
@@ -247,7 +244,6 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     THIMultiElementEx& inner = *a.inner;
     auto& b = currentScheme<ProbeScheme>(inner);
     EXPECT_EQ(b.parent, a.root.get());
-    EXPECT_EQ(b.owner, &a);
 
     Chain outerSeen, innerSeen;
     std::vector<bool> deletions;
@@ -371,9 +367,9 @@ TEST_F(Containers, WithoutAHeldInstanceEachEventGetsATemporaryOne) {
     c.setEventOutputCount(1);
     c.eventOutput(0).connect(sink, 0);
     int built = 0;
-    c.setCreationCallback([&](THIMultiElementEx& self, Element* p, void* o) {
+    c.setCreationCallback([&](THIMultiElementEx& self, Element* p) {
         ++built;
-        return ProbeScheme::callback({.log = &log, .id = "T"})(self, p, o);
+        return ProbeScheme::callback({.log = &log, .id = "T"})(self, p);
     });
     EXPECT_EQ(built, 0);
 
@@ -388,18 +384,29 @@ TEST_F(Containers, WithoutAHeldInstanceEachEventGetsATemporaryOne) {
     EXPECT_EQ(log.back(), "T.root") << "the temporary instance is gone again";
 }
 
-TEST_F(Containers, ABoundaryWithoutItsSchemeObjectIsAWiringMistake) {
+// A scheme whose boundary is missing, or does not lead back to it.
+class Miswired : public TClassMultiBase {
+public:
+    Miswired(THIMultiElementEx& c, Element* p, THIEditMultiEx* edge) : TClassMultiBase(c, p) {
+        setBoundary(edge);
+    }
+};
+
+TEST_F(Containers, ASchemeWithoutABoundaryThatLeadsBackToItIsAWiringMistake) {
     THIMultiElementEx c(rt, &parent);
     rt.runStartupHandlers(); // running: the flag must come back after the failure
     THIEditMultiEx orphan(rt);
-    EXPECT_THROW(
-        c.setCreationCallback([&](THIMultiElementEx&, Element*, void*) { return &orphan; }),
-        std::logic_error);
-    EXPECT_TRUE(c.instances().empty());
-    EXPECT_TRUE(rt.startupComplete());
+    for (THIEditMultiEx* edge : {static_cast<THIEditMultiEx*>(nullptr), &orphan}) {
+        EXPECT_THROW(c.setCreationCallback([&](THIMultiElementEx& self, Element* p) {
+            return std::make_unique<Miswired>(self, p, edge);
+        }),
+                     std::logic_error);
+        EXPECT_TRUE(c.instances().empty());
+        EXPECT_TRUE(rt.startupComplete());
+    }
 
     // A callback that builds nothing leaves the container empty.
-    c.setCreationCallback([](THIMultiElementEx&, Element*, void*) { return nullptr; });
+    c.setCreationCallback([](THIMultiElementEx&, Element*) { return nullptr; });
     EXPECT_EQ(c.currentInstance(), nullptr);
     EXPECT_TRUE(c.instances().empty());
 }

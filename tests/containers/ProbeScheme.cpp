@@ -2,10 +2,9 @@
 
 namespace fli::test {
 
-ProbeScheme::ProbeScheme(THIMultiElementEx& container, Element* parentControl, void* ownerScheme,
+ProbeScheme::ProbeScheme(THIMultiElementEx& container, Element* parentControl,
                          const ProbeConfig& config)
-    : TClassMultiBase(container, parentControl, ownerScheme), parent(parentControl),
-      owner(ownerScheme) {
+    : TClassMultiBase(container, parentControl), parent(parentControl) {
     Runtime& rt = container.runtime();
     startupCompleteWhileBuilt = rt.startupComplete();
     Log* log = config.log;
@@ -47,16 +46,15 @@ ProbeScheme::~ProbeScheme() {
     root.reset();
 }
 
-NestingScheme::NestingScheme(THIMultiElementEx& container, Element* parentControl,
-                             void* ownerScheme, Log* log, const ProbeConfig& innerConfig)
-    : TClassMultiBase(container, parentControl, ownerScheme) {
+NestingScheme::NestingScheme(THIMultiElementEx& container, Element* parentControl, Log* log,
+                             const ProbeConfig& innerConfig)
+    : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
     root = std::make_unique<LoggedRoot>(rt, log, "A.root");
     edge = std::make_unique<LoggedBoundary>(rt, log, "A.boundary");
     edge->setWorkLinkCount(1);
     inner = std::make_unique<THIMultiElementEx>(rt, root.get());
     inner->creationMode = 0;
-    inner->ownerScheme = this;
     inner->setEventOutputCount(1);
     inner->setDataPointCount(1);
     after = std::make_unique<Relay>(rt, log, "A.after");

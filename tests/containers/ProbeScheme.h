@@ -28,18 +28,16 @@ struct ProbeConfig {
 // Creation order: visual root, boundary, relays, reader, tail.
 class ProbeScheme : public TClassMultiBase {
 public:
-    ProbeScheme(THIMultiElementEx& container, Element* parentControl, void* ownerScheme,
-                const ProbeConfig& config);
+    ProbeScheme(THIMultiElementEx& container, Element* parentControl, const ProbeConfig& config);
     ~ProbeScheme() override;
 
     static THIMultiElementEx::CreationCallback callback(ProbeConfig config) {
-        return [config](THIMultiElementEx& c, Element* parent, void* owner) {
-            return (new ProbeScheme(c, parent, owner, config))->boundary();
+        return [config](THIMultiElementEx& c, Element* parent) {
+            return std::make_unique<ProbeScheme>(c, parent, config);
         };
     }
 
     Element* parent;
-    void* owner;
     bool startupCompleteWhileBuilt;
 
     std::unique_ptr<LoggedRoot> root;
@@ -55,13 +53,13 @@ public:
 // 0. Creation order: visual root, boundary, inner container, after.
 class NestingScheme : public TClassMultiBase {
 public:
-    NestingScheme(THIMultiElementEx& container, Element* parentControl, void* ownerScheme, Log* log,
+    NestingScheme(THIMultiElementEx& container, Element* parentControl, Log* log,
                   const ProbeConfig& innerConfig);
     ~NestingScheme() override;
 
     static THIMultiElementEx::CreationCallback callback(Log* log, ProbeConfig innerConfig) {
-        return [log, innerConfig](THIMultiElementEx& c, Element* parent, void* owner) {
-            return (new NestingScheme(c, parent, owner, log, innerConfig))->boundary();
+        return [log, innerConfig](THIMultiElementEx& c, Element* parent) {
+            return std::make_unique<NestingScheme>(c, parent, log, innerConfig);
         };
     }
 

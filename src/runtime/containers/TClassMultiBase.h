@@ -8,10 +8,11 @@
 //   4. it sets boundary(), the boundary's scheme object and the boundary's container;
 //   5. it makes its links (inner work links, boundary outputs and data, inner links);
 //   6. it finishes its window (keyboard navigation) and sets visualRoot().
-// It owns its elements (std::unique_ptr members) and frees them in its destructor in
-// the reverse of the creation order: the boundary element and then the visual root last.
+// It owns its elements as std::unique_ptr members declared in creation order, so C++
+// frees them in the reverse order, the boundary element and then the visual root last;
+// its destructor says nothing about them.
 // A static `create` function with the container's callback signature builds one and
-// returns its boundary element; the container then owns the scheme object.
+// returns it; the container owns it from then on.
 #pragma once
 
 namespace fli {
@@ -32,8 +33,7 @@ public:
 
 protected:
     // Every sub-scheme is built with these; the base part needs none of them.
-    TClassMultiBase(THIMultiElementEx& /*container*/, Element* /*parentControl*/,
-                    void* /*ownerScheme*/) {}
+    TClassMultiBase(THIMultiElementEx& /*container*/, Element* /*parentControl*/) {}
 
     void setVisualRoot(Element* root) { visualRoot_ = root; }
     void setBoundary(THIEditMultiEx* boundary) { boundary_ = boundary; }

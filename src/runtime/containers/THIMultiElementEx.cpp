@@ -14,61 +14,74 @@ THIMultiElementEx::THIMultiElementEx(Runtime& runtime, Element* parentControl)
 
 THIMultiElementEx::~THIMultiElementEx() {
     while (!instances_.empty()) {
-        THIEditMultiEx* last = instances_.back();
+        THIEditMultiEx* last = instances_.back()->boundary();
         if (deleteInstance(last)) continue;
         // Refused: an event is passing out through it, so its code is still running
         // further up the stack and it cannot be freed. Cut it loose instead, so that its
-        // way out ends here rather than in a container that no longer exists.
+        // way out ends here rather than in a container that no longer exists; it is let
+        // go unfreed, as nothing can tell when that code has finished.
         last->setContainer(nullptr);
+        static_cast<void>(instances_.back().release());
         instances_.pop_back();
         if (current_ == last) current_ = nullptr;
     }
 }
 
+std::vector<THIEditMultiEx*> THIMultiElementEx::instances() const {
+    std::vector<THIEditMultiEx*> boundaries;
+    boundaries.reserve(instances_.size());
+    for (const auto& scheme : instances_)
+        boundaries.push_back(scheme->boundary());
+    return boundaries;
+}
+
 void THIMultiElementEx::setCreationCallback(CreationCallback callback) {
     callback_ = std::move(callback);
     if (creationMode != 0 || !callback_) return;
-    if (THIEditMultiEx* boundary = build()) {
-        current_ = boundary;
-        instances_.push_back(boundary);
+    if (std::unique_ptr<TClassMultiBase> scheme = build()) {
+        current_ = scheme->boundary();
+        instances_.push_back(std::move(scheme));
     }
 }
 
-THIEditMultiEx* THIMultiElementEx::build() {
+std::unique_ptr<TClassMultiBase> THIMultiElementEx::build() {
     Runtime& rt = runtime();
     // A window built while the program runs gets its start-up at once; one built before
     // waits for the main window's run step with the others.
     const bool wasRunning = rt.startupComplete();
     rt.setStartupComplete(false);
-    THIEditMultiEx* boundary = nullptr;
+    std::unique_ptr<TClassMultiBase> scheme;
     try {
-        boundary = callback_(*this, parentControl_, ownerScheme);
+        scheme = callback_(*this, parentControl_);
     } catch (...) {
         rt.setStartupComplete(wasRunning);
         throw;
     }
-    if (boundary) {
-        if (!boundary->schemeObject()) {
+    if (scheme) {
+        THIEditMultiEx* boundary = scheme->boundary();
+        if (!boundary || boundary->schemeObject() != scheme.get()) {
             rt.setStartupComplete(wasRunning);
-            throw std::logic_error("sub-scheme boundary without its scheme object");
+            throw std::logic_error("sub-scheme without a boundary element that leads back to it");
         }
         if (!boundary->container()) boundary->setContainer(this);
     }
     if (wasRunning) rt.runStartupHandlers();
-    return boundary;
+    return scheme;
 }
 
 bool THIMultiElementEx::deleteInstance(THIEditMultiEx* boundary) {
-    auto it = std::find(instances_.begin(), instances_.end(), boundary);
+    auto it = std::find_if(instances_.begin(), instances_.end(), [boundary](const auto& scheme) {
+        return scheme->boundary() == boundary;
+    });
     if (it == instances_.end()) return false;
     if (isPassingOut(boundary)) {
         refuseDeletion();
         return false;
     }
     if (current_ == boundary) current_ = nullptr;
+    // Out of the list first, then freed with every element of the instance.
+    const std::unique_ptr<TClassMultiBase> scheme = std::move(*it);
     instances_.erase(it);
-    // The scheme object owns the boundary and every other element of the instance.
-    std::unique_ptr<TClassMultiBase> scheme(boundary->schemeObject());
     return true;
 }
 
@@ -116,10 +129,9 @@ void THIMultiElementEx::onEvent(int input, TData& data) {
     // No instance held (a creation mode other than 0): a temporary one serves this one
     // event and is destroyed again; it never enters the instance list.
     if (!callback_) return;
-    THIEditMultiEx* temporary = build();
+    const std::unique_ptr<TClassMultiBase> temporary = build();
     if (!temporary) return;
-    std::unique_ptr<TClassMultiBase> scheme(temporary->schemeObject());
-    if (const EventOutput* link = temporary->findWorkLink(input)) link->fire(data);
+    if (const EventOutput* link = temporary->boundary()->findWorkLink(input)) link->fire(data);
 }
 
 } // namespace fli

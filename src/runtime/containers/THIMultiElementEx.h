@@ -7,24 +7,26 @@
 // boundary data lead to. Everything runs at once on the caller's stack.
 #pragma once
 
+#include "TClassMultiBase.h"
+
 #include "runtime/Element.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fli {
 
 class THIEditMultiEx;
-class TClassMultiBase;
 
 class THIMultiElementEx : public Element {
 public:
-    // Builds one instance of a sub-scheme and returns its boundary element, whose
-    // scheme object the container then owns.
-    using CreationCallback = std::function<THIEditMultiEx*(
-        THIMultiElementEx& container, Element* parentControl, void* ownerScheme)>;
+    // Builds one instance of a sub-scheme, which the container then owns; null when it
+    // builds none.
+    using CreationCallback = std::function<std::unique_ptr<TClassMultiBase>(
+        THIMultiElementEx& container, Element* parentControl)>;
 
     // `parentControl` is the window or panel element every instance's visual root is
     // placed in; null for a container of non-visual sub-schemes only.
@@ -35,8 +37,6 @@ public:
     // Settings, set by the owner scheme right after construction.
     // 0: one instance is built as soon as the creation callback is set.
     std::uint8_t creationMode = 0;
-    // The scheme object that holds the container; handed to every instance.
-    void* ownerScheme = nullptr;
 
     Element* parentControl() const { return parentControl_; }
 
@@ -49,12 +49,15 @@ public:
     std::size_t dataPointCount() const { return dataPoints_.size(); }
     DataInput& dataPoint(std::size_t index) { return dataPoints_.at(index); }
 
-    // Stores the callback; in creation mode 0 builds the instance at once.
+    // Stores the callback; in creation mode 0 builds the instance at once. Throws
+    // std::logic_error for an instance whose boundary element does not lead back to it
+    // (a wiring mistake).
     void setCreationCallback(CreationCallback callback);
 
+    // Instances are known by their boundary elements.
     THIEditMultiEx* currentInstance() const { return current_; }
-    // The boundary elements of the instances, in the order they were built.
-    const std::vector<THIEditMultiEx*>& instances() const { return instances_; }
+    // In the order they were built.
+    std::vector<THIEditMultiEx*> instances() const;
 
     // Destroys the instance of `boundary`. Refused with the box "Self destruction is not
     // allowed !!!" while an event or data read is passing out through it; false then, and
@@ -88,12 +91,12 @@ private:
 
     // Builds one instance with the start-up handlers held back while it is built, and
     // run at once when the program was already running. Null when the callback built none.
-    THIEditMultiEx* build();
+    std::unique_ptr<TClassMultiBase> build();
     void refuseDeletion();
 
     THIEditMultiEx* current_ = nullptr;
     CreationCallback callback_;
-    std::vector<THIEditMultiEx*> instances_;
+    std::vector<std::unique_ptr<TClassMultiBase>> instances_;
     Element* parentControl_;
     std::vector<THIEditMultiEx*> activeChain_;
     std::vector<EventOutput> eventOutputs_;

@@ -1,0 +1,55 @@
+// The names the formula language knows: its word operators, its constants and its
+// functions. The scanner finds them, the parser and the function library act on them.
+#pragma once
+
+#include <cstdint>
+
+namespace fli::formula::detail {
+
+enum class Name : std::uint8_t {
+    Unknown,
+    Div,
+    Mod,
+    And,
+    Or,
+    Xor, // word operators
+    Pi,
+    E, // constants
+    // Functions, from here to the end of the list.
+    Cos,
+    Sin,
+    Tg,
+    Ctg,
+    Arccos,
+    Arcsin,
+    Arctg,
+    Arcctg,
+    Atan,
+    Ch,
+    Sh,
+    Th,
+    Cth,
+    Arcch,
+    Arcsh,
+    Arcth,
+    Arccth,
+    Log,
+    Lg,
+    Ln,
+    Exp,
+    Sqr,
+    Sqrt,
+    Abs,
+    Sign,
+    Round,
+    Frac,
+    Trunc,
+    Min,
+    Max,
+};
+
+inline bool isFunction(Name n) {
+    return n >= Name::Cos;
+}
+
+} // namespace fli::formula::detail
