@@ -7,6 +7,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
 #include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIConvertor.h"
@@ -29,6 +30,7 @@
 #include "widgets/controls/ThiStringTableMT.h"
 #include "widgets/forms/Resources.h"
 #include "widgets/forms/THIMainForm.h"
+#include "widgets/print/THIPlanPrint.h"
 
 namespace fli {
 namespace {
@@ -89,6 +91,20 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
     return label;
 }
 
+std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
+                                          std::function<THIGrapher*()> chart) {
+    auto printer = std::make_unique<THIPlanPrint>(rt);
+    printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
+    printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
+                              utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
+    printer->noCurrency = utf8ToCp1251("не выбрана");
+    printer->pdfFileName = utf8ToCp1251("вклад.pdf");
+    printer->table = &table;
+    printer->chart = std::move(chart);
+    printer->init();
+    return printer;
+}
+
 } // namespace
 
 // Creation order of the main scheme's 44 elements. Each is created, given its settings and
@@ -143,6 +159,8 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 //  45  THIHub             overflow hub      } a month whose amount no longer fits a 32-bit
 //  46  THIDoData          overflow amount   } integer ends the table with a row that says
 //                                           } so, and the loop stops there
+//  47  THIPlanPrint       plan printer: the plan on paper and as a PDF, from the table's
+//                         menu, Ctrl+P and Ctrl+Shift+S
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -327,6 +345,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     overflowAmount_ = std::make_unique<THIDoData>(rt);
     overflowAmount_->value = TData::string("> 2.147.483.647");
 
+    // 47: the plan printer, whose items join the table's menu. The chart is looked up
+    // when a document is made: its window is built by the finishing calls.
+    planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+
     // Links of the calculation.
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
     startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
@@ -369,6 +391,11 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
     bonusContainer_->dataPoint(0).connect(*currencyLabels_, THIStrList::currentString);
+    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
+    planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
+                                                          THIStrList::currentString);
 
     // Links of the window's buttons.
     chartButton_->onClick.connect(*chartContainer_, 2);
@@ -396,6 +423,7 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
     // The members go in the reverse of their declaration (= creation) order. Nothing fires:
     // the dispatch turned inert when the main window closed, and it stays so here.
     runtime_.setDispatchLive(false);
+    planPrint_.reset();
     overflowAmount_.reset();
     overflowHub_.reset();
     webOpener_.reset();
@@ -443,6 +471,13 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
 
 void TClassMainForm_1F07830::run() {
     mainForm_->run();
+}
+
+THIGrapher* TClassMainForm_1F07830::chart() const {
+    auto* instance = chartContainer_ ? chartContainer_->currentInstance() : nullptr;
+    auto* chartScheme =
+        instance ? dynamic_cast<TClassChildFormEx_1F79340*>(instance->schemeObject()) : nullptr;
+    return chartScheme ? &chartScheme->chart() : nullptr;
 }
 
 THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {
