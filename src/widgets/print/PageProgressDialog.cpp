@@ -1,5 +1,6 @@
 #include "PageProgressDialog.h"
 
+#include <QApplication>
 #include <QProgressDialog>
 
 namespace fli {
@@ -15,8 +16,11 @@ PageProgress PageProgressDialog::progress() {
 
 bool PageProgressDialog::advance(int done, int total) {
     if (!dialog_) {
+        // Over the print preview when the pages are drawn for it, else over the window.
+        QWidget* parent = QApplication::activeModalWidget();
+        if (!parent && owner_) parent = owner_->window();
         dialog_ = std::make_unique<QProgressDialog>(label_, QString::fromUtf8("Отмена"), 0, total,
-                                                    owner_ ? owner_->window() : nullptr);
+                                                    parent);
         dialog_->setWindowTitle(QString::fromUtf8("ФЛИ-2011"));
         dialog_->setAccessibleName(label_);
         // Window-modal: the plan cannot change under the pages, and a modal dialog lets

@@ -77,11 +77,12 @@ void THIPlanPrint::printPlan() {
     auto doc = std::make_shared<const PlanDocument>(document());
     QPointer<QWidget> owner = table->widget();
     const int delay = progressDelayMs;
+    // Cancelling the progress stops the pages where they are: the preview shows the pages
+    // drawn so far, and a printer prints them.
     runtime().printPreview(table, {title, [doc, owner, delay](PrintTarget& target) {
                                        PageProgressDialog progress(
                                            owner, QString::fromUtf8("Подготовка страниц…"), delay);
-                                       if (!paintPlan(target.printer(), *doc, progress.progress()))
-                                           target.printer().abort();
+                                       paintPlan(target.printer(), *doc, progress.progress());
                                    }});
 }
 
