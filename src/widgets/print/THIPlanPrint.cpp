@@ -20,6 +20,11 @@
 
 namespace fli {
 
+THIPlanPrint::~THIPlanPrint() {
+    delete printAction_.data();
+    delete pdfAction_.data();
+}
+
 void THIPlanPrint::init() {
     if (!table) return;
     printAction_ = table->addWholeTableItem("Печать…", {QKeySequence(QKeySequence::Print)},

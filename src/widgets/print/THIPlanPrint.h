@@ -8,11 +8,12 @@
 #include "PlanDocument.h"
 #include "runtime/Element.h"
 
+#include <QAction>
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <string>
-
-class QAction;
 
 namespace fli {
 
@@ -25,6 +26,8 @@ public:
     enum Input : int { Sum, Percent, Term, Currency, InputCount };
 
     using Element::Element;
+    // Takes its items out of the table's menu: they call this element.
+    ~THIPlanPrint() override;
 
     // Settings; texts are Windows-1251.
     std::string title;
@@ -54,8 +57,8 @@ public:
     QAction* pdfAction() const { return pdfAction_; }
 
 private:
-    QAction* printAction_ = nullptr;
-    QAction* pdfAction_ = nullptr;
+    QPointer<QAction> printAction_; // owned by the table's control
+    QPointer<QAction> pdfAction_;
 };
 
 } // namespace fli
