@@ -395,7 +395,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
-                                                          THIStrList::currentString);
+                                                           THIStrList::currentString);
 
     // Links of the window's buttons.
     chartButton_->onClick.connect(*chartContainer_, 2);

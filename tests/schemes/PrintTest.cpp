@@ -128,11 +128,10 @@ TEST_F(PrintTest, TheWorkedExampleReadsBackAsTheTableShowsIt) {
     EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + 5),
               (std::vector<std::string>{"ФЛИ-2011: план вклада", "Сумма: 1000", "Процент: 45%",
                                         "Срок (мес): 12", "Валюта: Руб."}));
-    std::vector<std::string> expected = {"Мес. Сумма Валюта", "1 1.450 Руб.", "2 2.102 Руб.",
-                                         "3 3.049 Руб.",      "4 4.421 Руб.", "5 6.410 Руб.",
-                                         "6 9.294 Руб.",      "7 13.476 Руб.", "8 19.541 Руб.",
-                                         "9 28.334 Руб.",     "10 41.085 Руб.", "11 59.573 Руб.",
-                                         "12 86.381 Руб."};
+    std::vector<std::string> expected = {
+        "Мес. Сумма Валюта", "1 1.450 Руб.",   "2 2.102 Руб.",  "3 3.049 Руб.",  "4 4.421 Руб.",
+        "5 6.410 Руб.",      "6 9.294 Руб.",   "7 13.476 Руб.", "8 19.541 Руб.", "9 28.334 Руб.",
+        "10 41.085 Руб.",    "11 59.573 Руб.", "12 86.381 Руб."};
     EXPECT_EQ(tablePart(page), expected);
     expected.erase(expected.begin());
     EXPECT_EQ(tableLines(), expected); // as the window shows it
@@ -186,8 +185,7 @@ TEST_F(PrintTest, TheChartsGreenLineIsOnPageOneUnderTheInputs) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.green() > 90 && c.red() < 90 && c.blue() < 90)
-                green |= QRect(x, y, 1, 1);
+            if (c.green() > 90 && c.red() < 90 && c.blue() < 90) green |= QRect(x, y, 1, 1);
         }
     ASSERT_FALSE(green.isEmpty());
     // A rising line across the chart's width, in the upper part of an A4 page (the inputs
@@ -276,8 +274,8 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     QTest::keyClick(view(), Qt::Key_Menu);
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(printItems(menu), (std::vector<std::string>{"Печать…|Ctrl+P|on",
-                                                          "Сохранить в PDF…|Ctrl+Shift+S|on"}));
+    EXPECT_EQ(printItems(menu),
+              (std::vector<std::string>{"Печать…|Ctrl+P|on", "Сохранить в PDF…|Ctrl+Shift+S|on"}));
     QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -323,7 +321,8 @@ TEST_F(PrintTest, ThePreviewDrawsTheSameDocumentOnThePrintersPages) {
         previews[0].paint(target);
     }
     const QString info = QString::fromUtf8(runTool("pdfinfo", {path}));
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts")))
+        << info.toStdString();
     // A landscape page holds fewer rows under the chart: the plan goes on to page 2.
     const auto pages = pdfPages(path);
     ASSERT_FALSE(pages.empty());

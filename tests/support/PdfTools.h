@@ -21,8 +21,8 @@ inline QByteArray runTool(const QString& program, const QStringList& arguments) 
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
 
@@ -52,7 +52,8 @@ inline std::string words(const std::string& line) {
 
 // The lines of `pdffonts` after its two header lines.
 inline QStringList pdfFonts(const QString& path) {
-    QStringList lines = QString::fromUtf8(runTool("pdffonts", {path})).split('\n', Qt::SkipEmptyParts);
+    QStringList lines =
+        QString::fromUtf8(runTool("pdffonts", {path})).split('\n', Qt::SkipEmptyParts);
     return lines.mid(2);
 }
 

@@ -43,8 +43,8 @@ PagePlan planPages(const PageMetrics& m, int rowCount) {
 }
 
 int chartHeightFor(int width, int roomLeft) {
-    const auto proportional = int(std::int64_t(std::max(width, 0)) * kChartDesignHeight /
-                                  kChartDesignWidth);
+    const auto proportional =
+        int(std::int64_t(std::max(width, 0)) * kChartDesignHeight / kChartDesignWidth);
     return std::clamp(proportional, 0, std::max(roomLeft / 2, 0));
 }
 

@@ -28,9 +28,9 @@ struct PlanChart {
 // Texts are Windows-1251.
 struct PlanDocument {
     std::string title;
-    std::vector<std::string> inputLines;         // "Сумма: 1000", one per input
-    std::vector<TableColumn> columns;            // header captions and alignments
-    std::vector<std::vector<std::string>> rows;  // one text per column, as the table shows it
+    std::vector<std::string> inputLines;        // "Сумма: 1000", one per input
+    std::vector<TableColumn> columns;           // header captions and alignments
+    std::vector<std::vector<std::string>> rows; // one text per column, as the table shows it
     TFontRec tableFont;
     PlanChart chart;
 };

@@ -47,7 +47,8 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
     }
     painter.setPen(QPen(toQColor(chart.gridColor), 0.5));
     for (int x : plan.verticalLines)
-        painter.drawLine(QPointF(x, frame.marginTop), QPointF(x, frame.height - frame.marginBottom));
+        painter.drawLine(QPointF(x, frame.marginTop),
+                         QPointF(x, frame.height - frame.marginBottom));
     for (int y : plan.horizontalLines)
         painter.drawLine(QPointF(frame.marginLeft, y), QPointF(frame.width - frame.marginRight, y));
 
