@@ -64,4 +64,8 @@ void Runtime::copyToClipboard(const ClipboardItem& item) {
     if (clipboard_) clipboard_(item);
 }
 
+void Runtime::printPreview(Element* owner, const PrintJob& job) {
+    if (printPreview_) printPreview_(owner, job);
+}
+
 } // namespace fli

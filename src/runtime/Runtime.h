@@ -1,7 +1,7 @@
 // Program-wide state of the element library: the event dispatch switch, the start-up
 // handlers, the shared variable cells, and the ways out to the desktop (message boxes,
-// the shell's "open", the save dialog and the clipboard). One object; a test makes a
-// fresh one.
+// the shell's "open", the save dialog, the clipboard and the print preview). One object; a
+// test makes a fresh one.
 #pragma once
 
 #include "TData.h"
@@ -15,6 +15,9 @@
 namespace fli {
 
 class Element;
+// The printer a document draws itself onto: the desktop's own object, which the runtime
+// only hands along.
+class PrintTarget;
 
 class Runtime {
 public:
@@ -51,6 +54,15 @@ public:
         std::string bytes;
     };
     using ClipboardFn = std::function<void(const ClipboardItem&)>;
+
+    // A document for the print preview: its name (Windows-1251; the preview's caption and
+    // the print job's name) and how it draws itself, every page, onto a printer. The
+    // preview calls `paint` as often as it needs pages, and the person prints from there.
+    struct PrintJob {
+        std::string title;
+        std::function<void(PrintTarget&)> paint;
+    };
+    using PrintPreviewFn = std::function<void(Element* owner, const PrintJob&)>;
 
     Runtime();
     ~Runtime();
@@ -107,6 +119,10 @@ public:
     void setClipboard(ClipboardFn fn) { clipboard_ = std::move(fn); }
     void copyToClipboard(const ClipboardItem& item);
 
+    // Without a desktop attached there is no printer: nothing happens.
+    void setPrintPreview(PrintPreviewFn fn) { printPreview_ = std::move(fn); }
+    void printPreview(Element* owner, const PrintJob& job);
+
 private:
     bool live_ = false;
     bool startupComplete_ = false;
@@ -119,6 +135,7 @@ private:
     ShellOpenFn shellOpen_;
     SaveFileNameFn saveFileName_;
     ClipboardFn clipboard_;
+    PrintPreviewFn printPreview_;
 };
 
 } // namespace fli

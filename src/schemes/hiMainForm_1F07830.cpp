@@ -7,6 +7,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
 #include "runtime/Cp1251.h"
+#include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIConvertor.h"
@@ -29,6 +30,7 @@
 #include "widgets/controls/ThiStringTableMT.h"
 #include "widgets/forms/Resources.h"
 #include "widgets/forms/THIMainForm.h"
+#include "widgets/print/THIPlanPrint.h"
 
 namespace fli {
 namespace {
@@ -88,6 +90,20 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
     return label;
 }
 
+std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
+                                          std::function<THIGrapher*()> chart) {
+    auto printer = std::make_unique<THIPlanPrint>(rt);
+    printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
+    printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
+                              utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
+    printer->noCurrency = utf8ToCp1251("не выбрана");
+    printer->pdfFileName = utf8ToCp1251("вклад.pdf");
+    printer->table = &table;
+    printer->chart = std::move(chart);
+    printer->init();
+    return printer;
+}
+
 } // namespace
 
 // Creation order of the main scheme's elements. Each is created, given its settings and
@@ -145,6 +161,8 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 //  47  THIHub             overflow row hub  } when that month is the first, no amount of
 //  48  THIIf_else         first-month check } this plan fits: the LED shows its overflow
 //                                           } sign rather than an older plan's amount
+//  49  THIPlanPrint       plan printer: the plan on paper and as a PDF, from the table's
+//                         menu, Ctrl+P and Ctrl+Shift+S
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -335,6 +353,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
     firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
+    // 49: the plan printer, whose items join the table's menu. The chart is looked up
+    // when a document is made: its window is built by the finishing calls.
+    planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+
     // Links of the calculation.
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
     startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
@@ -377,6 +399,11 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
     bonusContainer_->dataPoint(0).connect(*currencyLabels_, THIStrList::currentString);
+    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
+    planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
+                                                           THIStrList::currentString);
 
     // Links of the window's buttons.
     chartButton_->onClick.connect(*chartContainer_, 2);
@@ -415,6 +442,13 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
 
 void TClassMainForm_1F07830::run() {
     mainForm_->run();
+}
+
+THIGrapher* TClassMainForm_1F07830::chart() const {
+    auto* instance = chartContainer_ ? chartContainer_->currentInstance() : nullptr;
+    auto* chartScheme =
+        instance ? dynamic_cast<TClassChildFormEx_1F79340*>(instance->schemeObject()) : nullptr;
+    return chartScheme ? &chartScheme->chart() : nullptr;
 }
 
 THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {

@@ -15,6 +15,7 @@ class THIDoData;
 class THIEdit;
 class THIFor;
 class THIFormatStr;
+class THIGrapher;
 class THIGlobalVar;
 class THIHub;
 class THIIf_else;
@@ -23,6 +24,7 @@ class THILabel;
 class THIMainForm;
 class THIMathParse;
 class THIMultiElementEx;
+class THIPlanPrint;
 class THIRadioButton;
 class THIStrList;
 class THIStrPart;
@@ -57,8 +59,12 @@ public:
     THIMultiElementEx& aboutContainer() const { return *aboutContainer_; }
     // Fires at the start of every recalculation; its third output is free for observers.
     THIHub& clearHub() const { return *clearHub_; }
+    THIPlanPrint& planPrint() const { return *planPrint_; }
 
 private:
+    // The chart of the chart window, once its sub-scheme is built.
+    THIGrapher* chart() const;
+
     Runtime& runtime_;
     // The elements, declared in creation order: C++ destroys members in the reverse of
     // their declaration, which is the destruction order the scheme needs.
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<THIDoData> overflowAmount_;   // 46
     std::unique_ptr<THIHub> overflowRowHub_;      // 47
     std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
+    std::unique_ptr<THIPlanPrint> planPrint_;     // 49
 };
 
 } // namespace fli

@@ -173,7 +173,10 @@ TEST_F(ExportTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
     clickCurrency(1);
     const std::vector<std::string> items = {"Копировать строку|Ctrl+C|on",
                                             "Копировать таблицу|Ctrl+Shift+C|on",
-                                            "Сохранить таблицу…|Ctrl+S|on"};
+                                            "Сохранить таблицу…|Ctrl+S|on",
+                                            "||greyed", // the separator before printing
+                                            "Печать…|Ctrl+P|on",
+                                            "Сохранить в PDF…|Ctrl+Shift+S|on"};
 
     // A right click on a row selects it; the first item copies it.
     rightClick(view()->viewport(), rowPoint(4));

@@ -227,6 +227,20 @@ QMenu* ThiStringTableMT::contextMenu() const {
     return menu_;
 }
 
+QAction* ThiStringTableMT::addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
+                                             std::function<void()> triggered) {
+    if (!menu_ || !model_) return nullptr;
+    if (!wholeTableItems_) menu_->addSeparator();
+    wholeTableItems_ = true;
+    QAction* action =
+        addMenuItem(view(), menu_, text, keys, Qt::WindowShortcut, std::move(triggered));
+    auto follow = [this, action] { action->setEnabled(rowCount() > 0); };
+    QObject::connect(model_, &QAbstractItemModel::rowsInserted, action, follow);
+    QObject::connect(model_, &QAbstractItemModel::modelReset, action, follow);
+    follow();
+    return action;
+}
+
 void ThiStringTableMT::popUpMenu(QPoint viewportPos) {
     if (!menu_) return;
     menu_->popup(view()->viewport()->mapToGlobal(viewportPos));

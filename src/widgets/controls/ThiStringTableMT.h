@@ -6,8 +6,11 @@
 #include "TableText.h"
 #include "widgets/core/VisualElement.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,11 @@ public:
     void saveTable();
     // The context menu (a right click, the Menu key or Shift+F10).
     QMenu* contextMenu() const;
+    // Adds an item that takes the whole table away (printing it) to the context menu,
+    // after a separator: greyed, and its `keys` inert, while the table has no rows. The
+    // keys work anywhere in the table's window.
+    QAction* addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
+                               std::function<void()> triggered);
 
 private:
     // Column widths: each column holds its widest text, header included, and is never
@@ -93,6 +101,7 @@ private:
     QPointer<StringTableModel> model_; // owned by the view
     QPointer<QMenu> menu_;             // owned by the view
     QAction* copyRowAction_ = nullptr;
+    bool wholeTableItems_ = false; // the separator before them is in the menu
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
     CharAdvances advances_;

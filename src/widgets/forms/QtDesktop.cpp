@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "runtime/Cp1251.h"
+#include "widgets/core/PrintTarget.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -88,12 +91,29 @@ void qtCopyToClipboard(const Runtime::ClipboardItem& item) {
         clipboard->setImage(picture);
 }
 
+void qtPrintPreview(Element* owner, const Runtime::PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(toQString(job.title));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPrintPreviewDialog dialog(&printer, ownerWindow(owner));
+    dialog.setWindowTitle(toQString(job.title));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&job](QPrinter* target) {
+                         PrintTarget handle(*target);
+                         job.paint(handle);
+                     });
+    dialog.exec();
+}
+
 void installQtDesktop(Runtime& runtime) {
     runtime.setMessageBox(qtMessageBox);
     runtime.setMessageBoxUtf8(qtMessageBoxUtf8);
     runtime.setShellOpen(qtShellOpen);
     runtime.setSaveFileName(qtSaveFileName);
     runtime.setClipboard(qtCopyToClipboard);
+    runtime.setPrintPreview(qtPrintPreview);
 }
 
 } // namespace fli

@@ -1,5 +1,5 @@
 // The desktop behind Runtime's ways out: real message boxes, the shell's "open", the
-// desktop's save dialog and the clipboard.
+// desktop's save dialog, the clipboard and the print preview.
 #pragma once
 
 #include "runtime/Runtime.h"
@@ -24,6 +24,11 @@ std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question
 
 // Puts a text (Windows-1251, turned into Unicode) or a PNG picture onto the clipboard.
 void qtCopyToClipboard(const Runtime::ClipboardItem& item);
+
+// Qt's print preview dialog, owned like a message box, showing the job's pages for the
+// desktop's default printer (with no printer, A4 with 15 mm margins); its print button
+// opens the print dialog, where the person picks the printer and the pages.
+void qtPrintPreview(Element* owner, const Runtime::PrintJob& job);
 
 // Makes `runtime` use the functions above.
 void installQtDesktop(Runtime& runtime);

@@ -1,0 +1,47 @@
+// The printed plan as it stands when the person asks for it: the title, the inputs, the
+// table as the window shows it and the chart's points. A copy, so that the pages come out
+// the same however long they take and whatever happens in the window meanwhile.
+#pragma once
+
+#include "runtime/Style.h"
+#include "widgets/controls/TableText.h"
+#include "widgets/paint/GrapherGeometry.h"
+#include "widgets/paint/THIGrapher.h"
+
+#include <string>
+#include <vector>
+
+namespace fli {
+
+// The chart as its window draws it: the points and the settings that place them.
+struct PlanChart {
+    std::vector<THIGrapher::Point> points;
+    GrapherFrame frame; // margins and grid divisions; the size is the page's
+    double fixedMin = 0;
+    double fixedMax = 0; // the value range is fixed when above 0
+    Color frameColor = rgb(192, 220, 192);
+    Color gridColor = rgb(192, 192, 192);
+    Color lineColor = rgb(0, 128, 0);
+    int lineWidth = 3;
+};
+
+// Texts are Windows-1251.
+struct PlanDocument {
+    std::string title;
+    std::vector<std::string> inputLines;        // "Сумма: 1000", one per input
+    std::vector<TableColumn> columns;           // header captions and alignments
+    std::vector<std::vector<std::string>> rows; // one text per column, as the table shows it
+    TFontRec tableFont;
+    PlanChart chart;
+};
+
+// One input as the page lists it: 'Процент: 45%'.
+std::string planInputLine(const std::string& caption, const std::string& value);
+
+// The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
+std::string planPageFoot(int page, int pageCount);
+
+// The chart's value range: the fixed range, or the smallest and largest value.
+GrapherData planChartData(const PlanChart& chart);
+
+} // namespace fli

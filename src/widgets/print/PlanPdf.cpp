@@ -1,0 +1,28 @@
+#include "PlanPdf.h"
+
+#include "widgets/core/QtText.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+namespace fli {
+
+std::optional<QByteArray> planPdf(const PlanDocument& document, const PageProgress& progress) {
+    QByteArray bytes;
+    bool painted = false;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(toQString(document.title));
+        writer.setCreator(QString::fromUtf8("ФЛИ-2011"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        painted = paintPlan(writer, document, progress);
+    }
+    if (!painted) return std::nullopt;
+    return bytes;
+}
+
+} // namespace fli

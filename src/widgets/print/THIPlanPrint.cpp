@@ -1,0 +1,109 @@
+#include "THIPlanPrint.h"
+
+#include "PageProgressDialog.h"
+#include "PlanPainter.h"
+#include "PlanPdf.h"
+#include "runtime/Convert.h"
+#include "runtime/Cp1251.h"
+#include "widgets/controls/StringTableModel.h"
+#include "widgets/controls/TableExport.h"
+#include "widgets/controls/ThiStringTableMT.h"
+#include "widgets/core/Export.h"
+#include "widgets/core/PrintTarget.h"
+#include "widgets/paint/THIGrapher.h"
+
+#include <QPointer>
+#include <QPrinter>
+#include <QTableView>
+
+#include <memory>
+
+namespace fli {
+
+THIPlanPrint::~THIPlanPrint() {
+    delete printAction_.data();
+    delete pdfAction_.data();
+}
+
+void THIPlanPrint::init() {
+    if (!table) return;
+    printAction_ = table->addWholeTableItem("Печать…", {QKeySequence(QKeySequence::Print)},
+                                            [this] { printPlan(); });
+    pdfAction_ = table->addWholeTableItem("Сохранить в PDF…",
+                                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                                          [this] { savePdf(); });
+}
+
+PlanDocument THIPlanPrint::document() const {
+    PlanDocument doc;
+    doc.title = title;
+    for (int i = 0; i < InputCount; ++i) {
+        std::string value = toText(dataInputs[std::size_t(i)].read());
+        if (i == Currency && value.empty()) value = noCurrency;
+        doc.inputLines.push_back(planInputLine(inputCaptions[std::size_t(i)], value));
+    }
+    if (table && table->model()) {
+        doc.tableFont = table->font;
+        doc.columns = table->model()->columns();
+        // The header reads as in the copied table: the captions without trailing blanks.
+        const std::vector<std::string> header = exportHeader(doc.columns);
+        for (std::size_t c = 0; c < doc.columns.size(); ++c)
+            doc.columns[c].caption = header[c];
+        const int columns = table->columnCount();
+        doc.rows.reserve(std::size_t(table->rowCount()));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            std::vector<std::string>& cells = doc.rows.emplace_back();
+            for (int c = 0; c < columns; ++c)
+                cells.push_back(table->cell(r, c));
+        }
+    }
+    if (THIGrapher* grapher = chart ? chart() : nullptr) {
+        PlanChart& c = doc.chart;
+        c.points.assign(grapher->points().begin(), grapher->points().end());
+        c.frame = {0,
+                   0,
+                   grapher->marginLeft,
+                   grapher->marginRight,
+                   grapher->marginTop,
+                   grapher->marginBottom,
+                   grapher->gridDivisions};
+        c.fixedMin = grapher->fixedMin;
+        c.fixedMax = grapher->fixedMax;
+        c.frameColor = grapher->frameColor;
+        c.gridColor = grapher->gridColor;
+        c.lineColor = grapher->lineColor;
+        c.lineWidth = grapher->lineWidth;
+    }
+    return doc;
+}
+
+void THIPlanPrint::printPlan() {
+    if (!table || table->rowCount() == 0) return;
+    auto doc = std::make_shared<const PlanDocument>(document());
+    QPointer<QWidget> owner = table->widget();
+    const int delay = progressDelayMs;
+    // Cancelling the progress stops the pages where they are: the preview shows the pages
+    // drawn so far, and a printer prints them.
+    runtime().printPreview(table, {title, [doc, owner, delay](PrintTarget& target) {
+                                       PageProgressDialog progress(
+                                           owner, QString::fromUtf8("Подготовка страниц…"), delay);
+                                       paintPlan(target.printer(), *doc, progress.progress());
+                                   }});
+}
+
+void THIPlanPrint::savePdf() {
+    if (!table || table->rowCount() == 0) return;
+    const PlanDocument doc = document();
+    const std::string path = runtime().saveFileName(
+        table, {utf8ToCp1251("Сохранить в PDF"), pdfFileName, "PDF (*.pdf)"});
+    if (path.empty()) return;
+    std::optional<QByteArray> bytes;
+    {
+        PageProgressDialog progress(table->widget(), QString::fromUtf8("Сохранение PDF…"),
+                                    progressDelayMs);
+        bytes = planPdf(doc, progress.progress());
+    }
+    if (bytes) writeWholeFile(runtime(), table, path, *bytes);
+}
+
+} // namespace fli

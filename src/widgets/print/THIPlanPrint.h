@@ -1,0 +1,64 @@
+// Printing the plan and saving it as a PDF: one document for the printer, the preview and
+// the file, made of the inputs as they stand, the result table as the window shows it and
+// the chart. Its two items sit in the table's context menu, greyed while the table is
+// empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить в PDF…" (Ctrl+Shift+S)
+// asks for a file name and writes the file whole or not at all.
+#pragma once
+
+#include "PlanDocument.h"
+#include "runtime/Element.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace fli {
+
+class THIGrapher;
+class ThiStringTableMT;
+
+class THIPlanPrint : public Element {
+public:
+    // The data inputs, read when the document is made.
+    enum Input : int { Sum, Percent, Term, Currency, InputCount };
+
+    using Element::Element;
+    // Takes its items out of the table's menu: they call this element.
+    ~THIPlanPrint() override;
+
+    // Settings; texts are Windows-1251.
+    std::string title;
+    std::array<std::string, InputCount> inputCaptions;
+    std::string noCurrency;               // the currency's value while none is picked
+    std::string pdfFileName = "plan.pdf"; // the save dialog's default name
+    int progressDelayMs = 500;            // the progress shows once the pages take longer
+    ThiStringTableMT* table = nullptr;    // the rows; its menu gets the items
+    // The chart, asked for when a document is made: it lives in a sub-scheme built
+    // after this element.
+    std::function<THIGrapher*()> chart;
+
+    std::array<DataInput, InputCount> dataInputs;
+
+    // Adds the two items to the table's context menu.
+    void init();
+
+    // The document as things stand now.
+    PlanDocument document() const;
+    // The print preview through the runtime, with the document of this moment.
+    void printPlan();
+    // The save dialog through the runtime, then the PDF, with a progress dialog for a
+    // long plan; cancelling it leaves no file.
+    void savePdf();
+
+    QAction* printAction() const { return printAction_; }
+    QAction* pdfAction() const { return pdfAction_; }
+
+private:
+    QPointer<QAction> printAction_; // owned by the table's control
+    QPointer<QAction> pdfAction_;
+};
+
+} // namespace fli
