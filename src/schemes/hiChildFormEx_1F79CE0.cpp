@@ -58,7 +58,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     window_->caption = "About...";
     window_->clientWidth = 319;
     window_->clientHeight = 209;
-    window_->borderStyle = THIMainForm::bsToolWindow;
+    window_->borderStyle = THIMainForm::BorderStyle::ToolWindow;
     window_->visible = false;
     window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
     window_->color = clBtnFace;
@@ -66,7 +66,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     window_->init(parentControl);
 
     boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(1);
+    boundary_->setWorkLinkCount(kWorkInputCount);
     boundary_->setDataOutputCount(0);
 
     versionLabel_ = std::make_unique<THILabel>(rt);
@@ -109,7 +109,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*window_, THIMainForm::doShowModal);
+    boundary_->workLink(kShowModal).connect(*window_, THIMainForm::doShowModal);
     closeButton_->onClick.connect(*window_, THIMainForm::doClose);
 
     window_->enableTabulation();

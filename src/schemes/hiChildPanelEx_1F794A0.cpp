@@ -30,7 +30,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     panel_->init(parentControl);
 
     boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(2);
+    boundary_->setWorkLinkCount(kWorkInputCount);
     boundary_->setDataOutputCount(0);
 
     display_ = std::make_unique<THILedNumber>(rt);
@@ -39,7 +39,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     display_->width = 140;
     display_->height = 15;
     display_->text = "0";
-    display_->alignment = 1;
+    display_->alignment = LedAlignment::Right;
     display_->accessibleName = utf8ToCp1251("Итог");
     display_->init(panel_.get());
 

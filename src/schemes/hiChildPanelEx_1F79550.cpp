@@ -74,8 +74,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
 
     // 2: the boundary: one work input in, the total out, the currency label read from outside.
     boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(1);
-    boundary_->setDataOutputCount(1);
+    boundary_->setWorkLinkCount(kWorkInputCount);
+    boundary_->setDataOutputCount(kInnerDataCount);
 
     bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");      // 3
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
@@ -86,7 +86,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_ = std::make_unique<THIMathParse>(rt);
     bonusFormula_->setArgCount(2);
     bonusFormula_->setFormula("%1* %2/100");
-    bonusFormula_->resultType = 0; // Integer
+    bonusFormula_->resultType = THIMathParse::ResultType::Integer;
     bonusFormula_->setDefault(0.0);
     bonusFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
     bonusFormula_->rejectInt32Overflow = true;
@@ -96,8 +96,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // 7: the panel's own copy of the number formatting.
     bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
     bonusFormattingContainer_->creationMode = 0;
-    bonusFormattingContainer_->setEventOutputCount(1);
-    bonusFormattingContainer_->setDataPointCount(0);
+    bonusFormattingContainer_->setEventOutputCount(NumberFormattingScheme::kOutputCount);
+    bonusFormattingContainer_->setDataPointCount(NumberFormattingScheme::kDataPointCount);
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
@@ -144,8 +144,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*bonusRefreshHub_, THIHub::doEvent2);
-    boundary_->dataOutput(0).connect(*totalAdder_, THIMath::result);
+    boundary_->workLink(kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
+    boundary_->dataOutput(kTotalValue).connect(*totalAdder_, THIMath::result);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
     bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
     bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);
@@ -153,10 +153,10 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
     bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
     bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
-    bonusFormattingContainer_->eventOutput(0).connect(*bonusTextMemory_, THIMemory::doValue);
+    bonusFormattingContainer_->eventOutput(NumberFormattingScheme::kFormatted).connect(*bonusTextMemory_, THIMemory::doValue);
     bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
     bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
-    bonusLineBuilder_->dataStr[1].connect(*boundary_, 0);
+    bonusLineBuilder_->dataStr[1].connect(*boundary_, kCurrencyLabel);
     totalAdder_->onResult.connect(*acceptHub_, THIHub::doEvent1);
     totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::doEvent1);
     totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
@@ -167,10 +167,10 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // The total fits: the sentence shows the bonus, then the sum box takes the total.
     acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::doData);
     acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::doData);
-    acceptHub_->onEvents[2].connect(*boundary_, 0);
+    acceptHub_->onEvents[2].connect(*boundary_, kTotal);
     fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
     bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
-    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, 0);
+    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, NumberFormattingScheme::kFormat);
     // Too large: the sentence says so, and the sum box hears nothing.
     tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
     tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);

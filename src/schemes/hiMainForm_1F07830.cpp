@@ -48,12 +48,13 @@ std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
     return std::make_unique<THIHub>(rt, inputs, outputs);
 }
 
-std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, std::size_t outputs,
-                                             std::size_t dataPoints) {
+// A container sized for the sub-scheme `Scheme` it will hold.
+template <class Scheme>
+std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent) {
     auto c = std::make_unique<THIMultiElementEx>(rt, parent);
     c->creationMode = 0;
-    c->setEventOutputCount(outputs);
-    c->setDataPointCount(dataPoints);
+    c->setEventOutputCount(Scheme::kOutputCount);
+    c->setDataPointCount(Scheme::kDataPointCount);
     return c;
 }
 
@@ -182,7 +183,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver.1.1");
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
-    mainForm_->borderStyle = THIMainForm::bsFixed;
+    mainForm_->borderStyle = THIMainForm::BorderStyle::Fixed;
     mainForm_->visible = true;
     mainForm_->icon = "ICON0";
     mainForm_->color = clBtnFace;
@@ -236,7 +237,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     growthFormula_ = std::make_unique<THIMathParse>(rt);
     growthFormula_->setArgCount(2);
     growthFormula_->setFormula("(%1/100*%2)+%2");
-    growthFormula_->resultType = 1; // Real
+    growthFormula_->resultType = THIMathParse::ResultType::Real;
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
@@ -262,7 +263,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
 
-    formattingContainer_ = container(rt, &form, 1, 0); // 20
+    formattingContainer_ = container<NumberFormatting>(rt, &form); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -310,7 +311,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
 
     clearHub_ = hub(rt, 1, 3);                    // 33
     resultHub_ = hub(rt, 1, 3);                   // 34
-    chartContainer_ = container(rt, &form, 0, 0); // 35
+    chartContainer_ = container<ChartWindow>(rt, &form); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
@@ -318,16 +319,16 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     chartButton_->init(&form);
 
     rowHub_ = hub(rt, 1, 2);                      // 37
-    ledContainer_ = container(rt, &form, 0, 0);   // 38
+    ledContainer_ = container<LedPanel>(rt, &form);     // 38
     bonusSumWriter_ = sharedVariable(rt, "3");    // 39
-    bonusContainer_ = container(rt, &form, 1, 1); // 40
+    bonusContainer_ = container<BonusPanel>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = "!";
     aboutButton_->init(&form);
 
-    aboutContainer_ = container(rt, &form, 0, 0); // 42
+    aboutContainer_ = container<AboutWindow>(rt, &form); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);
@@ -378,17 +379,17 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
-    formattingContainer_->eventOutput(0).connect(*rowHub_, THIHub::doEvent1);
+    formattingContainer_->eventOutput(NumberFormatting::kFormatted).connect(*rowHub_, THIHub::doEvent1);
     percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
     percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
     clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
-    clearHub_->onEvents[1].connect(*chartContainer_, 1);
-    resultHub_->onEvents[0].connect(*formattingContainer_, 0);
-    resultHub_->onEvents[1].connect(*chartContainer_, 0);
+    clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kClear);
+    resultHub_->onEvents[0].connect(*formattingContainer_, NumberFormatting::kFormat);
+    resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kAddPoint);
     rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
-    rowHub_->onEvents[1].connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowValue);
-    bonusSumWriter_->onValue.connect(*bonusContainer_, 0);
-    bonusContainer_->eventOutput(0).connect(*sumBox_, THIEdit::doText);
+    rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::kShowValue);
+    bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::kRebuildLine);
+    bonusContainer_->eventOutput(BonusPanel::kTotal).connect(*sumBox_, THIEdit::doText);
 
     // Links of the currency choice.
     for (int k = 0; k < 4; ++k) {
@@ -398,7 +399,8 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     }
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
-    bonusContainer_->dataPoint(0).connect(*currencyLabels_, THIStrList::currentString);
+    bonusContainer_->dataPoint(BonusPanel::kCurrencyLabel)
+        .connect(*currencyLabels_, THIStrList::currentString);
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
@@ -406,8 +408,8 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
                                                            THIStrList::currentString);
 
     // Links of the window's buttons.
-    chartButton_->onClick.connect(*chartContainer_, 2);
-    aboutButton_->onClick.connect(*aboutContainer_, 0);
+    chartButton_->onClick.connect(*chartContainer_, ChartWindow::kShow);
+    aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::kShowModal);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
 
     // The overflow stop: the month's row says the amount is too large (through the row
@@ -421,14 +423,14 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
-    firstMonthCheck_->onTrue.connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowOverflow);
+    firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
 
     // Finishing calls: the sub-schemes are built in their places among the controls.
-    formattingContainer_->setCreationCallback(&TClassMultiElementEx_1F78790::create);
-    chartContainer_->setCreationCallback(&TClassChildFormEx_1F79340::create);
-    ledContainer_->setCreationCallback(&TClassChildPanelEx_1F794A0::create);
-    bonusContainer_->setCreationCallback(&TClassChildPanelEx_1F79550::create);
-    aboutContainer_->setCreationCallback(&TClassChildFormEx_1F79CE0::create);
+    formattingContainer_->setCreationCallback(&NumberFormatting::create);
+    chartContainer_->setCreationCallback(&ChartWindow::create);
+    ledContainer_->setCreationCallback(&LedPanel::create);
+    bonusContainer_->setCreationCallback(&BonusPanel::create);
+    aboutContainer_->setCreationCallback(&AboutWindow::create);
     mainForm_->enableTabulation();
     mainForm_->setStartFocus(*sumBox_);
 }

@@ -44,7 +44,7 @@ NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Ele
     : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
     boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
-    boundaryElement_->setWorkLinkCount(1);
+    boundaryElement_->setWorkLinkCount(kWorkInputCount);
     boundaryElement_->setDataOutputCount(0);
     formatter_ = std::make_unique<AmountFormatter>(rt);
 
@@ -52,8 +52,8 @@ NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Ele
     boundaryElement_->setSchemeObject(this);
     boundaryElement_->setContainer(&container);
 
-    boundaryElement_->workLink(0).connect(*formatter_, AmountFormatter::doFormat);
-    formatter_->onResult.connect(*boundaryElement_, 0);
+    boundaryElement_->workLink(kFormat).connect(*formatter_, AmountFormatter::doFormat);
+    formatter_->onResult.connect(*boundaryElement_, kFormatted);
 
     setVisualRoot(nullptr); // non-visual
 }

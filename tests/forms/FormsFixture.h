@@ -59,7 +59,7 @@ protected:
     }
 
     // A hidden child window owned by `owner`, as the chart and About windows are built.
-    std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, int borderStyle,
+    std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, THIMainForm::BorderStyle borderStyle,
                                            const char* caption = "Child") {
         auto form = std::make_unique<THIMainForm>(runtime);
         form->caption = caption;

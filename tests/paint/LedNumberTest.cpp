@@ -324,16 +324,17 @@ TEST_F(LedTest, TheDescriptionFollowsEveryValue) {
 TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
     struct Row {
         const char* name;
-        int w, h, alignment;
+        int w, h;
+        LedAlignment alignment;
         int firstCell; // the leftmost of the sign's cells
         int cells;
     };
     const Row rows[] = {
-        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15, 1, 8, 11},
-        {"left-aligned", 140, 15, 0, 0, 11},
+        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15, LedAlignment::Right, 8, 11},
+        {"left-aligned", 140, 15, LedAlignment::Left, 0, 11},
         // Set one column tighter, as any text too long: the cell's left column is cut,
         // its middle bar (columns 1 to 7) is whole.
-        {"narrower than one cell: one cell", 10, 15, 1, -1, 1},
+        {"narrower than one cell: one cell", 10, 15, LedAlignment::Right, -1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -427,11 +428,11 @@ TEST(LedGeometry, MetricsAndFirstCell) {
         EXPECT_EQ(m.p, r.p) << r.name;
     }
     const LedMetrics m = ledMetrics(15);
-    EXPECT_EQ(ledFirstCellX(140, 60, 0), 0);
-    EXPECT_EQ(ledFirstCellX(140, 60, 1), 80);
-    EXPECT_EQ(ledFirstCellX(140, 60, 2), 40);
-    EXPECT_EQ(ledFirstCellX(140, 156, 7), -8) << "centred, rounded towards zero";
-    EXPECT_EQ(ledFirstCellX(140, 48'000'000'000LL, 1), 140 - 48'000'000'000LL);
+    EXPECT_EQ(ledFirstCellX(140, 60, LedAlignment::Left), 0);
+    EXPECT_EQ(ledFirstCellX(140, 60, LedAlignment::Right), 80);
+    EXPECT_EQ(ledFirstCellX(140, 60, LedAlignment::Centre), 40);
+    EXPECT_EQ(ledFirstCellX(140, 156, LedAlignment::Centre), -8) << "centred, rounded towards zero";
+    EXPECT_EQ(ledFirstCellX(140, 48'000'000'000LL, LedAlignment::Right), 140 - 48'000'000'000LL);
 
     // The loosest spacing that fits, and the width it gives.
     struct Spacing {
