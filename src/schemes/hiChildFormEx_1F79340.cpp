@@ -1,5 +1,7 @@
 #include "hiChildFormEx_1F79340.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -23,9 +25,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     window_->color = clBtnFace;
     window_->init(parentControl);
 
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(kWorkInputCount);
-    boundary_->setDataOutputCount(0);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     chart_ = std::make_unique<THIGrapher>(rt);
     chart_->alignClient = true;

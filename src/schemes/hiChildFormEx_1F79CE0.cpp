@@ -1,5 +1,7 @@
 #include "hiChildFormEx_1F79CE0.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -22,10 +24,7 @@ TFontRec sansSerif(int points, std::uint8_t style = 0, Color color = clBlack) {
 
 void setUpLabel(THILabel& label, int left, int top, int width, int height, const char* utf8,
                 int points) {
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
+    place(label, left, top, width, height);
     label.caption = utf8ToCp1251(utf8);
     label.autoSize = false;
     label.font = sansSerif(points);
@@ -34,10 +33,7 @@ void setUpLabel(THILabel& label, int left, int top, int width, int height, const
 
 void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int height,
                         const char* utf8) {
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
+    place(label, left, top, width, height);
     label.caption = utf8ToCp1251(utf8);
     label.font = sansSerif(14, fsBold, rgb(0, 128, 0));
     label.color = clBtnFace;
@@ -65,19 +61,14 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     window_->font = sansSerif(8);
     window_->init(parentControl);
 
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(kWorkInputCount);
-    boundary_->setDataOutputCount(0);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     versionLabel_ = std::make_unique<THILabel>(rt);
     setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver 1.1", 8);
     versionLabel_->init(window_.get());
 
     closeButton_ = std::make_unique<THIButton>(rt);
-    closeButton_->left = 0;
-    closeButton_->top = 189;
-    closeButton_->width = 319;
-    closeButton_->height = 20;
+    place(*closeButton_, 0, 189, 319, 20);
     closeButton_->caption = utf8ToCp1251("Закрыть");
     closeButton_->font = sansSerif(8);
     closeButton_->align = Dock::Bottom;

@@ -1,5 +1,6 @@
 #include "hiMainForm_1F07830.h"
 
+#include "SchemeBuilding.h"
 #include "hiChildFormEx_1F79340.h"
 #include "hiChildFormEx_1F79CE0.h"
 #include "hiChildPanelEx_1F794A0.h"
@@ -37,33 +38,6 @@ namespace {
 
 // The address the logo opens. The scheme has no public site of its own.
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
-
-std::unique_ptr<THIGlobalVar> sharedVariable(Runtime& rt, const char* name) {
-    auto var = std::make_unique<THIGlobalVar>(rt);
-    var->name = name;
-    return var;
-}
-
-std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
-    return std::make_unique<THIHub>(rt, inputs, outputs);
-}
-
-// A container sized for the sub-scheme `Scheme` it will hold.
-template <class Scheme>
-std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent) {
-    auto c = std::make_unique<THIMultiElementEx>(rt, parent);
-    c->creationMode = 0;
-    c->setEventOutputCount(Scheme::kOutputCount);
-    c->setDataPointCount(Scheme::kDataPointCount);
-    return c;
-}
-
-template <class Control> void place(Control& control, int left, int top, int width, int height) {
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-}
 
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
                                     std::int64_t maxValue, const char* name) {
@@ -173,9 +147,19 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 // focus when the window opens, so that digits typed at once make a plan.
 
 TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
-    Runtime& rt = runtime_;
     // Nothing may fire while the scheme is built: the initial texts start no calculation.
-    rt.setDispatchLive(false);
+    runtime_.setDispatchLive(false);
+    createElements();
+    linkCalculation();
+    linkCurrencyChoice();
+    linkPlanPrinter();
+    linkButtons();
+    linkOverflowStop();
+    finish();
+}
+
+void TClassMainForm_1F07830::createElements() {
+    Runtime& rt = runtime_;
 
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
@@ -263,7 +247,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
 
-    formattingContainer_ = container<NumberFormatting>(rt, &form); // 20
+    formattingContainer_ = containerFor<NumberFormatting>(rt, &form); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -309,26 +293,26 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
     currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
 
-    clearHub_ = hub(rt, 1, 3);                    // 33
-    resultHub_ = hub(rt, 1, 3);                   // 34
-    chartContainer_ = container<ChartWindow>(rt, &form); // 35
+    clearHub_ = hub(rt, 1, 3);                              // 33
+    resultHub_ = hub(rt, 1, 3);                             // 34
+    chartContainer_ = containerFor<ChartWindow>(rt, &form); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = utf8ToCp1251("График");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                      // 37
-    ledContainer_ = container<LedPanel>(rt, &form);     // 38
-    bonusSumWriter_ = sharedVariable(rt, "3");    // 39
-    bonusContainer_ = container<BonusPanel>(rt, &form); // 40
+    rowHub_ = hub(rt, 1, 2);                               // 37
+    ledContainer_ = containerFor<LedPanel>(rt, &form);     // 38
+    bonusSumWriter_ = sharedVariable(rt, "3");             // 39
+    bonusContainer_ = containerFor<BonusPanel>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = "!";
     aboutButton_->init(&form);
 
-    aboutContainer_ = container<AboutWindow>(rt, &form); // 42
+    aboutContainer_ = containerFor<AboutWindow>(rt, &form); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);
@@ -357,8 +341,9 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     // 49: the plan printer, whose items join the table's menu. The chart is looked up
     // when a document is made: its window is built by the finishing calls.
     planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+}
 
-    // Links of the calculation.
+void TClassMainForm_1F07830::linkCalculation() {
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
     startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
     sumBox_->onChange.connect(*recalculationHub_, THIHub::doEvent1);
@@ -379,7 +364,8 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
-    formattingContainer_->eventOutput(NumberFormatting::kFormatted).connect(*rowHub_, THIHub::doEvent1);
+    formattingContainer_->eventOutput(NumberFormatting::kFormatted)
+        .connect(*rowHub_, THIHub::doEvent1);
     percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
     percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
     clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
@@ -390,8 +376,9 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::kShowValue);
     bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::kRebuildLine);
     bonusContainer_->eventOutput(BonusPanel::kTotal).connect(*sumBox_, THIEdit::doText);
+}
 
-    // Links of the currency choice.
+void TClassMainForm_1F07830::linkCurrencyChoice() {
     for (int k = 0; k < 4; ++k) {
         currencyButtons_[k]->onClick.connect(*currencyChecks_[k], THIIf_else::doCompare);
         currencyChecks_[k]->onTrue.connect(*currencyIndex_, k);
@@ -401,21 +388,27 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
     bonusContainer_->dataPoint(BonusPanel::kCurrencyLabel)
         .connect(*currencyLabels_, THIStrList::currentString);
+}
+
+void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
                                                            THIStrList::currentString);
+}
 
-    // Links of the window's buttons.
+void TClassMainForm_1F07830::linkButtons() {
     chartButton_->onClick.connect(*chartContainer_, ChartWindow::kShow);
     aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::kShowModal);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
+}
 
-    // The overflow stop: the month's row says the amount is too large (through the row
-    // builder, so it carries the month and the currency like every row), and the loop
-    // ends. The LED and the chart keep this plan's last amount that fits; when there is
-    // none, the LED shows its overflow sign, and the chart has no point.
+// The overflow stop: the month's row says the amount is too large (through the row
+// builder, so it carries the month and the currency like every row), and the loop
+// ends. The LED and the chart keep this plan's last amount that fits; when there is
+// none, the LED shows its overflow sign, and the chart has no point.
+void TClassMainForm_1F07830::linkOverflowStop() {
     roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
     overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
     overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
@@ -424,8 +417,10 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
     firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
+}
 
-    // Finishing calls: the sub-schemes are built in their places among the controls.
+// The finishing calls: the sub-schemes are built in their places among the controls.
+void TClassMainForm_1F07830::finish() {
     formattingContainer_->setCreationCallback(&NumberFormatting::create);
     chartContainer_->setCreationCallback(&ChartWindow::create);
     ledContainer_->setCreationCallback(&LedPanel::create);

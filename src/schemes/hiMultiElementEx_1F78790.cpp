@@ -1,5 +1,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Convert.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -43,9 +45,7 @@ void AmountFormatter::onEvent(int input, TData& data) {
 NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl)
     : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
-    boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
-    boundaryElement_->setWorkLinkCount(kWorkInputCount);
-    boundaryElement_->setDataOutputCount(0);
+    boundaryElement_ = boundaryElement(rt, kWorkInputCount);
     formatter_ = std::make_unique<AmountFormatter>(rt);
 
     setBoundary(boundaryElement_.get());

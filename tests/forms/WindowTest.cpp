@@ -67,10 +67,12 @@ TEST_P(BorderStyleTest, FrameKindGivesSizeAndBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, BorderStyleTest,
-    ::testing::Values(
-        BorderCase{"FixedLikeTheMainWindow", THIMainForm::BorderStyle::Fixed, false, false, Qt::Window},
-        BorderCase{"SizeableLikeTheChart", THIMainForm::BorderStyle::Sizeable, true, true, Qt::Window},
-        BorderCase{"ToolWindowLikeAbout", THIMainForm::BorderStyle::ToolWindow, false, false, Qt::Tool}),
+    ::testing::Values(BorderCase{"FixedLikeTheMainWindow", THIMainForm::BorderStyle::Fixed, false,
+                                 false, Qt::Window},
+                      BorderCase{"SizeableLikeTheChart", THIMainForm::BorderStyle::Sizeable, true,
+                                 true, Qt::Window},
+                      BorderCase{"ToolWindowLikeAbout", THIMainForm::BorderStyle::ToolWindow, false,
+                                 false, Qt::Tool}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
@@ -144,10 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, CentringTest,
     ::testing::Values(
         CentringCase{"MainWindow", false, THIMainForm::BorderStyle::Fixed, {347, 370}, {224, 213}},
-        CentringCase{
-            "ToolWindowLikeAbout", true, THIMainForm::BorderStyle::ToolWindow, {319, 209}, {238, 293}},
-        CentringCase{
-            "SizeableLikeTheChart", true, THIMainForm::BorderStyle::Sizeable, {442, 258}, {177, 269}}),
+        CentringCase{"ToolWindowLikeAbout",
+                     true,
+                     THIMainForm::BorderStyle::ToolWindow,
+                     {319, 209},
+                     {238, 293}},
+        CentringCase{"SizeableLikeTheChart",
+                     true,
+                     THIMainForm::BorderStyle::Sizeable,
+                     {442, 258},
+                     {177, 269}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {

@@ -96,7 +96,8 @@ const SchemeCase kSchemeFormulasCases[] = {
                TData::real(1450)},
     SchemeCase{"growth_keeps_fraction", "(%1/100*%2)+%2", kReal, str("45"), TData::real(1450),
                TData::real(2102.5)},
-    SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", kReal, str("45"), TData(), TData::real(0)},
+    SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", kReal, str("45"), TData(),
+               TData::real(0)},
     // bonus: both from the edit boxes' texts, delivered rounded half to even
     SchemeCase{"bonus_whole", "%1* %2/100", kInteger, str("1000"), str("25"), TData::integer(250)},
     SchemeCase{"bonus_half_down_to_even", "%1* %2/100", kInteger, str("1002"), str("25"),
@@ -105,11 +106,12 @@ const SchemeCase kSchemeFormulasCases[] = {
                TData::integer(252)},
     SchemeCase{"bonus_small_half", "%1* %2/100", kInteger, str("10"), str("25"), TData::integer(2)},
     SchemeCase{"bonus_odd_half", "%1* %2/100", kInteger, str("30"), str("25"), TData::integer(8)},
-    SchemeCase{"lenient_argument_text", "%1+%2", kReal, str("1 000,5"), str("abc"), TData::real(10005)},
+    SchemeCase{"lenient_argument_text", "%1+%2", kReal, str("1 000,5"), str("abc"),
+               TData::real(10005)},
     SchemeCase{"integer_low_32_bits", "%1*%2", kInteger, str("3000000000"), TData::integer(1),
                TData::integer(-1294967296)},
-    SchemeCase{"integer_most_negative", "%1*%2", kInteger, TData::real(-2147483648.0), TData::integer(1),
-               TData::integer(-2147483647 - 1)},
+    SchemeCase{"integer_most_negative", "%1*%2", kInteger, TData::real(-2147483648.0),
+               TData::integer(1), TData::integer(-2147483647 - 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(MathParse, SchemeFormulas, testing::ValuesIn(kSchemeFormulasCases),

@@ -330,7 +330,8 @@ TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
         int cells;
     };
     const Row rows[] = {
-        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15, LedAlignment::Right, 8, 11},
+        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15,
+         LedAlignment::Right, 8, 11},
         {"left-aligned", 140, 15, LedAlignment::Left, 0, 11},
         // Set one column tighter, as any text too long: the cell's left column is cut,
         // its middle bar (columns 1 to 7) is whole.

@@ -71,7 +71,7 @@ public:
         : element_(runtime), sink_(runtime) {
         element_.setArgCount(settings.argumentCount);
         element_.resultType = settings.integer ? fli::THIMathParse::ResultType::Integer
-                                                : fli::THIMathParse::ResultType::Real;
+                                               : fli::THIMathParse::ResultType::Real;
         // An integer that does not fit 32 bits is a calculation error, as the calculator's
         // own integer results are, not its low 32 bits.
         element_.rejectInt32Overflow = true;
