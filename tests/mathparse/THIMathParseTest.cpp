@@ -1,6 +1,7 @@
 #include "runtime/mathparse/THIMathParse.h"
 #include "mathparse/Probes.h"
 #include "runtime/Cp1251.h"
+#include "support/MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,12 @@ namespace fli {
 namespace {
 
 using test::Capture;
+using test::CapturedBox;
+using test::captureMessageBoxes;
 using test::Source;
 
 constexpr auto kInteger = THIMathParse::ResultType::Integer;
 constexpr auto kReal = THIMathParse::ResultType::Real;
-
-struct BoxCall {
-    Element* owner;
-    std::string caption, text;
-};
 
 // A fresh runtime with live dispatch, a captured message box and one formula element
 // whose result goes to `results`.
@@ -28,10 +26,7 @@ protected:
     MathParseTest() {
         runtime.setDispatchLive(true);
         runtime.setMainWindow(&mainWindow);
-        runtime.setMessageBox(
-            [this](Element* owner, std::string_view caption, std::string_view text) {
-                boxes.push_back({owner, std::string(caption), std::string(text)});
-            });
+        captureMessageBoxes(runtime, boxes);
     }
 
     // Settings in the schemes' order.
@@ -58,7 +53,7 @@ protected:
     Runtime runtime;
     Element mainWindow{runtime};
     Capture results{runtime};
-    std::vector<BoxCall> boxes;
+    std::vector<CapturedBox> boxes;
     std::vector<std::unique_ptr<Source>> sources;
 };
 
@@ -273,10 +268,8 @@ TEST_F(MathParseTest, MessageBoxWhenTheErrorEventIsUnlinked) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].owner, &mainWindow);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
-    EXPECT_EQ(cp1251ToUtf8(boxes[0].text),
-              "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2");
-    EXPECT_EQ(cp1251ToUtf8(boxes[1].text),
-              "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8");
+    EXPECT_EQ(boxes[0].text, "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2");
+    EXPECT_EQ(boxes[1].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8");
     EXPECT_TRUE(results.values.empty());
 }
 

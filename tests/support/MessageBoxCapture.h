@@ -1,0 +1,37 @@
+// The message boxes a test expects, recorded instead of shown: nothing blocks, and the
+// test reads who owned each box and what it said.
+#pragma once
+
+#include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fli::test {
+
+struct CapturedBox {
+    Element* owner;
+    std::string caption; // UTF-8, whichever way the program said it
+    std::string text;    // UTF-8
+};
+
+// From now on every box of `runtime` goes into `into`; `whenShown`, if given, runs as
+// each box arrives, while the code that showed it still waits.
+inline void captureMessageBoxes(Runtime& runtime, std::vector<CapturedBox>& into,
+                                std::function<void()> whenShown = {}) {
+    runtime.setMessageBox(
+        [&into, whenShown](Element* owner, std::string_view caption, std::string_view text) {
+            into.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
+            if (whenShown) whenShown();
+        });
+    runtime.setMessageBoxUtf8(
+        [&into, whenShown](Element* owner, std::string_view caption, std::string_view text) {
+            into.push_back({owner, std::string(caption), std::string(text)});
+            if (whenShown) whenShown();
+        });
+}
+
+} // namespace fli::test
