@@ -43,8 +43,7 @@ protected:
 
     FormsTest() {
         runtime.setMessageBox([](Element*, std::string_view caption, std::string_view text) {
-            ADD_FAILURE() << "unexpected message box: " << cp1251ToUtf8(caption) << ": "
-                          << cp1251ToUtf8(text);
+            ADD_FAILURE() << "unexpected message box: " << caption << ": " << text;
         });
     }
 

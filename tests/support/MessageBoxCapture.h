@@ -2,7 +2,6 @@
 // test reads who owned each box and what it said.
 #pragma once
 
-#include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 
 #include <functional>
@@ -14,7 +13,7 @@ namespace fli::test {
 
 struct CapturedBox {
     Element* owner;
-    std::string caption; // UTF-8, whichever way the program said it
+    std::string caption; // UTF-8, as every box is
     std::string text;    // UTF-8
 };
 
@@ -23,11 +22,6 @@ struct CapturedBox {
 inline void captureMessageBoxes(Runtime& runtime, std::vector<CapturedBox>& into,
                                 std::function<void()> whenShown = {}) {
     runtime.setMessageBox(
-        [&into, whenShown](Element* owner, std::string_view caption, std::string_view text) {
-            into.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
-            if (whenShown) whenShown();
-        });
-    runtime.setMessageBoxUtf8(
         [&into, whenShown](Element* owner, std::string_view caption, std::string_view text) {
             into.push_back({owner, std::string(caption), std::string(text)});
             if (whenShown) whenShown();

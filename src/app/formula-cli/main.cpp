@@ -202,9 +202,9 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
     return Command::Calculate;
 }
 
-// The message box text on a terminal: UTF-8, one line break instead of CR LF.
-std::string terminalText(std::string_view cp1251) {
-    std::string text = fli::cp1251ToUtf8(cp1251);
+// The message box text (UTF-8) on a terminal: one line break instead of CR LF.
+std::string terminalText(std::string_view utf8) {
+    std::string text(utf8);
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
         text.erase(at, 1);
     return text;
