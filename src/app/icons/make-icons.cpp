@@ -1,5 +1,6 @@
 // Writes the program's icon into an icon theme folder, one PNG per size, for installing:
-//   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/org.example.fli2011.png
+//   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/APPID.png
+#include "app/AppId.h"
 #include "widgets/forms/Resources.h"
 
 #include <QDir>
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
         if (!QDir().mkpath(dir)) return 1;
-        if (!fli::paintProgramIcon(size).save(dir + "/org.example.fli2011.png")) return 1;
+        if (!fli::paintProgramIcon(size).save(dir + QStringLiteral("/" FLI_APP_ID ".png")))
+            return 1;
     }
     return 0;
 }
