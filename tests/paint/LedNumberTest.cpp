@@ -411,7 +411,9 @@ TEST(LedGeometry, MetricsAndFirstCell) {
 
 TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     make();
-    show(TData::string(std::string(5'000'000, '8') + "1"));
+    std::string huge(5'000'001, '8');
+    huge.back() = '1';
+    show(TData::string(std::move(huge)));
     const QImage& img = led->image();
     // Far too long for any spacing: the tightest, pitch 11, from the right.
     EXPECT_EQ(litAt(img, 129), "bc");
