@@ -38,7 +38,8 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     display_->top = 0;
     display_->width = 140;
     display_->height = 15;
-    display_->text = "0";
+    // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
+    display_->text = std::string("0");
     display_->alignment = 1;
     display_->accessibleName = utf8ToCp1251("Итог");
     display_->init(panel_.get());

@@ -277,7 +277,8 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
 
     // 22: "45%" -> "45".
     percentageSplitter_ = std::make_unique<THIStrPart>(rt);
-    percentageSplitter_->separator = "%";
+    // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
+    percentageSplitter_->separator = std::string("%");
     percentageSplitter_->mode = THIStrPart::Mode::LeftFirst;
 
     // 23-26: the currency buttons, one radio group.
@@ -324,7 +325,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
-    aboutButton_->caption = "!";
+    aboutButton_->caption = std::string("!"); // as the separator above
     aboutButton_->init(&form);
 
     aboutContainer_ = container(rt, &form, 0, 0); // 42
