@@ -1,5 +1,6 @@
 #include "AppEntry.h"
 
+#include "app/AppId.h"
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "widgets/core/QtText.h"
@@ -202,7 +203,7 @@ int appMain(int argc, char** argv) {
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     ProgramApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("fli2011"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.fli2011"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(FLI_APP_ID));
     QApplication::setQuitOnLastWindowClosed(true);
     QTranslator qtTexts;
     if (loadQtTranslation(qtTexts)) QCoreApplication::installTranslator(&qtTexts);

@@ -24,9 +24,8 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
 
     display_ = std::make_unique<THILedNumber>(rt);
     place(*display_, 0, 0, 140, 15);
-    // One character, built as such: GCC 12 misreads the copy of a literal here as a
-    // huge memcpy and warns.
-    display_->text = std::string(1, '0');
+    // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
+    display_->text = std::string("0");
     display_->alignment = LedAlignment::Right;
     display_->accessibleName = utf8ToCp1251("Итог");
     display_->init(panel_.get());

@@ -262,7 +262,8 @@ void TClassMainForm_1F07830::createElements() {
 
     // 22: "45%" -> "45".
     percentageSplitter_ = std::make_unique<THIStrPart>(rt);
-    percentageSplitter_->separator = "%";
+    // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
+    percentageSplitter_->separator = std::string("%");
     percentageSplitter_->mode = THIStrPart::Mode::LeftFirst;
 
     // 23-26: the currency buttons, one radio group.
@@ -309,7 +310,7 @@ void TClassMainForm_1F07830::createElements() {
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
-    aboutButton_->caption = "!";
+    aboutButton_->caption = std::string("!"); // as the separator above
     aboutButton_->init(&form);
 
     aboutContainer_ = containerFor<AboutWindow>(rt, &form); // 42

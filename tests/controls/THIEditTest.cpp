@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace fli::test {
@@ -200,9 +201,53 @@ TEST_F(EditTest, EmptyingShowsZeroAndStartsNothing) {
     QTest::keyClick(box->edit(), Qt::Key_Delete);
     EXPECT_EQ(box->edit()->text(), "0");
     EXPECT_TRUE(log.events.empty());
-    // Typing after the shown "0" is an ordinary change again.
+    // Typing after the shown "0" is an ordinary change again, and the digit takes the
+    // zero's place.
     QTest::keyClick(box->edit(), '3');
+    EXPECT_EQ(box->edit()->text(), "3");
     EXPECT_EQ(firedNumbers(), (std::vector<int>{3}));
+}
+
+// The term box at its limit: the "0" of an emptied box must not eat the sixth digit.
+TEST_F(EditTest, TheLargestNumberTypedIntoAnEmptiedBoxIsTakenWhole) {
+    auto box = integerBox("12", 100000);
+    box->edit()->end(false);
+    QTest::keyClick(box->edit(), Qt::Key_Backspace);
+    QTest::keyClick(box->edit(), Qt::Key_Backspace);
+    log.events.clear();
+    QTest::keyClicks(box->edit(), "100000");
+    EXPECT_EQ(box->edit()->text(), "100000");
+    EXPECT_EQ(box->edit()->cursorPosition(), 6);
+    EXPECT_EQ(firedNumbers(), (std::vector<int>{1, 10, 100, 1000, 10000, 100000}));
+    // A zero typed in front of a number changes nothing that is shown.
+    box->edit()->home(false);
+    QTest::keyClick(box->edit(), '0');
+    EXPECT_EQ(box->edit()->text(), "100000");
+    EXPECT_EQ(box->edit()->cursorPosition(), 0);
+}
+
+// The largest number a box takes is shown whole, not scrolled: painted with the caret at
+// its end, the caret stands as far from where it stands at the start as the text is wide.
+TEST_F(EditTest, TheLargestNumberIsShownWhole) {
+    for (std::int64_t most : {std::int64_t{2147483647}, std::int64_t{100000}}) {
+        SCOPED_TRACE(most);
+        auto box = integerBox("", most);
+        const QString digits = QString::number(most);
+        QTest::keyClicks(box->edit(), digits);
+        ASSERT_EQ(box->edit()->text(), digits);
+        const auto caretX = [&](int position) {
+            box->edit()->setCursorPosition(position);
+            box->edit()->grab(); // the line edit scrolls its text when it paints
+            return box->edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        const int start = caretX(0);
+        const int end = caretX(int(digits.size()));
+        EXPECT_EQ(end - start, QFontMetrics(box->edit()->font()).horizontalAdvance(digits));
+        EXPECT_LE(end, box->edit()->width());
+        // Widened to the right only, and no wider than it must be.
+        EXPECT_EQ(box->edit()->x(), 80);
+        EXPECT_LT(box->edit()->width(), 80);
+    }
 }
 
 TEST_F(EditTest, TypingZeroIntoAnEmptyBoxIsANumber) {

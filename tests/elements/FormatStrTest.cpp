@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace fli;
 using namespace fli::test;
 
@@ -57,7 +59,9 @@ TEST(THIFormatStr, ReplacesOnlyPlaceholdersThatNameAnArgument) {
         format.onResult.connect(out, 0);
         TData pending;
         for (int k = 1; k <= c.arguments; ++k) {
-            TData v = TData::string("<" + std::to_string(k) + ">");
+            char text[16];
+            std::snprintf(text, sizeof text, "<%d>", k);
+            TData v = TData::string(text);
             if (k == 1) {
                 pending = v;
             } else {

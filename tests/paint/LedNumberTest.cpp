@@ -407,10 +407,9 @@ TEST_F(LedTest, TheDigitsFollowTheControlHeight) {
 
 TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     make();
-    // Built in place: GCC 12 takes a temporary's "+" for an overrun and warns.
     std::string huge(5'000'001, '8');
     huge.back() = '1';
-    show(TData::string(huge));
+    show(TData::string(std::move(huge)));
     const QImage& img = led->image();
     // Far too long for any spacing: the tightest, pitch 11, from the right.
     EXPECT_EQ(litAt(img, 129), "bc");

@@ -53,10 +53,9 @@ int StringTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(columns_.size());
 }
 
-Qt::Alignment StringTableModel::alignment(int column) const {
-    // The first column is always shown left-aligned, whatever its setting asks.
+Qt::Alignment cellAlignment(std::size_t column, ColumnAlign align) {
     if (column == 0) return Qt::AlignLeft | Qt::AlignVCenter;
-    switch (columns_[std::size_t(column)].align) {
+    switch (align) {
     case ColumnAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
     case ColumnAlign::Centre:
@@ -65,6 +64,10 @@ Qt::Alignment StringTableModel::alignment(int column) const {
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+Qt::Alignment StringTableModel::alignment(int column) const {
+    return cellAlignment(std::size_t(column), columns_[std::size_t(column)].align);
 }
 
 QVariant StringTableModel::data(const QModelIndex& index, int role) const {

@@ -11,6 +11,10 @@
 
 namespace fli {
 
+// How the cells of `column` are aligned, in the window and on paper: the first column always
+// reads from the left, whatever its setting asks.
+Qt::Alignment cellAlignment(std::size_t column, ColumnAlign align);
+
 class StringTableModel : public QAbstractTableModel {
     Q_OBJECT
 

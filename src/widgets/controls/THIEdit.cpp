@@ -5,10 +5,15 @@
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace fli {
 namespace {
@@ -52,7 +57,10 @@ public:
 
     State validate(QString& input, int& caret) const override {
         if (input.isEmpty()) return limit_ ? Intermediate : Acceptable;
-        if (fits(input)) return Acceptable;
+        if (fits(input)) {
+            dropLeadingZeros(input, caret);
+            return Acceptable;
+        }
         // The piece the change put in: from where the caret or the selection was, to
         // where the caret is now; what stands around it must be what stood there before.
         const qsizetype from = before_.selectionLength ? before_.selectionStart : before_.caret;
@@ -68,10 +76,23 @@ public:
         if (!fits(entered)) return Invalid;
         input = std::move(entered);
         caret = int(from + digits->size());
+        dropLeadingZeros(input, caret);
         return Acceptable;
     }
 
 private:
+    // An integer entry shows its number as the number is written: the "0" an emptied box
+    // shows gives way to the first digit typed after it, so typing 100000 there gives
+    // 100000, not 0100000 (or, at the limit, 010000).
+    void dropLeadingZeros(QString& input, int& caret) const {
+        if (!limit_) return;
+        qsizetype zeros = 0;
+        while (zeros + 1 < input.size() && input[zeros] == QLatin1Char('0'))
+            ++zeros;
+        input.remove(0, zeros);
+        caret = std::max(0, caret - int(zeros));
+    }
+
     bool fits(const QString& text) const {
         return limit_ ? digitsValue(text, *limit_).has_value() : allDigits(text);
     }
@@ -117,9 +138,30 @@ void THIEdit::init(VisualElement* parent) {
         const auto most = kind == Kind::Integer ? std::optional(limit()) : std::nullopt;
         box->setValidator(new DigitsValidator(most, box));
     }
+    if (kind == Kind::Integer) fitLargestNumber();
     box->setText(initial);
     // textEdited reports the user's changes only (typing, paste, cut, undo, drop).
     QObject::connect(box, &QLineEdit::textEdited, box, [this](const QString& t) { userEdited(t); });
+}
+
+// An integer entry is at least as wide as the largest number it takes needs, in the widest
+// digit of its font: a number the box has taken is never shown cut.
+void THIEdit::fitLargestNumber() {
+    QLineEdit* box = edit();
+    const QFontMetricsF metrics(box->font());
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    // What the line edit itself keeps beside its text: a margin of 2 on either side and a
+    // column for the caret.
+    const int text = int(std::ceil(qreal(std::to_string(limit()).size()) * digit)) + 2 * 2 + 1;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    option.state |= QStyle::State_Sunken;
+    const QSize needed =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, height), box);
+    if (needed.width() > box->width()) box->resize(needed.width(), box->height());
 }
 
 void THIEdit::showZero() {

@@ -15,7 +15,8 @@ public:
     // Text takes any text. Digits and Integer take ASCII digits only: a key, paste or drop
     // that would leave anything else changes nothing, except a paste of a whole number
     // written with "." or blanks between groups of three digits ("1.443.758.762",
-    // "1 000"), which enters as its digits.
+    // "1 000"), which enters as its digits. An integer entry shows its number without
+    // leading zeros, and is at least as wide as its largest number needs.
     enum class Kind { Text, Digits, Integer };
     enum Input : int { doText };
     enum Output : int { Value };
@@ -55,6 +56,7 @@ private:
     bool takes(const QString& t) const;
     void userEdited(const QString& text);
     void showZero();
+    void fitLargestNumber();
 
     bool settingText_ = false;
 };

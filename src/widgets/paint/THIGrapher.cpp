@@ -40,6 +40,11 @@ const QFont& labelFont() {
 
 } // namespace
 
+int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text) {
+    const QString t = toQString(text);
+    return int(std::ceil(std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right())));
+}
+
 THIGrapher::THIGrapher(Runtime& runtime) : VisualElement(runtime) {}
 
 // The control goes first, while this element can still answer its hooks.
@@ -205,11 +210,8 @@ void THIGrapher::redraw() {
     }
     // Measured as drawn: at the picture's own resolution, ink and advance alike.
     const QFontMetricsF metrics(labelFont(), &image_);
-    const GrapherPlan plan = planGrapher(frame, data, [&](std::string_view text) {
-        const QString t = toQString(text);
-        return int(
-            std::ceil(std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right())));
-    });
+    const GrapherPlan plan = planGrapher(
+        frame, data, [&](std::string_view text) { return grapherLabelWidth(metrics, text); });
 
     image_.fill(toQColor(background));
     QPainter painter(&image_);

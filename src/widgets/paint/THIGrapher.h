@@ -5,11 +5,13 @@
 
 #include "widgets/core/VisualElement.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QMenu;
@@ -17,6 +19,10 @@ class QMenu;
 namespace fli {
 
 class PictureWidget;
+
+// How many pixels a label's text covers to the right of where it is written, in `metrics`:
+// its advance or its ink, whichever reaches further.
+int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 
 class THIGrapher : public VisualElement {
 public:

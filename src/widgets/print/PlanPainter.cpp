@@ -3,6 +3,7 @@
 #include "PageLayout.h"
 #include "PrintedChart.h"
 #include "runtime/Cp1251.h"
+#include "widgets/controls/StringTableModel.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 
@@ -81,17 +82,8 @@ TableGeometry fitTable(const PlanDocument& doc, QPaintDevice& device, int pageWi
 }
 
 Qt::Alignment cellAlignment(const PlanDocument& doc, std::size_t column) {
-    // As in the window: the first column reads from the left whatever it asks for.
-    if (column == 0 || column >= doc.columns.size()) return Qt::AlignLeft | Qt::AlignVCenter;
-    switch (doc.columns[column].align) {
-    case ColumnAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case ColumnAlign::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case ColumnAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    if (column >= doc.columns.size()) return Qt::AlignLeft | Qt::AlignVCenter;
+    return cellAlignment(column, doc.columns[column].align);
 }
 
 // The texts of one line of the table: the header or a row.

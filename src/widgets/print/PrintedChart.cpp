@@ -37,7 +37,11 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
     GrapherFrame frame = chart.frame;
     frame.width = int(std::floor(area.width() / unit));
     frame.height = int(std::floor(area.height() / unit));
-    const GrapherPlan plan = planGrapher(frame, planChartData(chart));
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const GrapherPlan plan = planGrapher(frame, planChartData(chart), [&](std::string_view text) {
+        return grapherLabelWidth(metrics, text);
+    });
 
     const PixelRect& r = plan.frame;
     if (!r.empty()) {
@@ -50,12 +54,11 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
         painter.drawLine(QPointF(x, frame.marginTop),
                          QPointF(x, frame.height - frame.marginBottom));
     for (int y : plan.horizontalLines)
-        painter.drawLine(QPointF(frame.marginLeft, y), QPointF(frame.width - frame.marginRight, y));
+        painter.drawLine(QPointF(plan.marginLeft, y), QPointF(frame.width - plan.marginRight, y));
 
-    const QFont font = labelFont();
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const double ascent = QFontMetricsF(font).ascent();
+    const double ascent = metrics.ascent();
     for (const GrapherLabel& label : plan.labels)
         painter.drawText(QPointF(label.x, label.y + ascent), toQString(label.text));
 
