@@ -49,7 +49,7 @@ struct Growth {
         runtime.setDispatchLive(true);
         formula.setArgCount(2);
         formula.setFormula("(%1/100*%2)+%2");
-        formula.resultType = 1;
+        formula.resultType = fli::THIMathParse::ResultType::Real;
         formula.setDefault(0);
         formula.arg(1).connect(percent, 0);
         formula.arg(2).connect(amount, 0);
@@ -72,7 +72,7 @@ struct Bonus {
         runtime.setDispatchLive(true);
         formula.setArgCount(2);
         formula.setFormula("%1* %2/100");
-        formula.resultType = 0;
+        formula.resultType = fli::THIMathParse::ResultType::Integer;
         formula.setDefault(0);
         formula.arg(1).connect(sum, 0);
         formula.arg(2).connect(percent, 0);

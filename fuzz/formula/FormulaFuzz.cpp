@@ -78,7 +78,8 @@ void run(std::string_view formula, bool integer) {
     fli::THIMathParse e(runtime);
     e.setArgCount(8);
     e.setFormula(formula);
-    e.resultType = integer ? 0 : 1;
+    e.resultType =
+        integer ? fli::THIMathParse::ResultType::Integer : fli::THIMathParse::ResultType::Real;
     e.setDefault(1.5);
     e.angleUnit =
         integer ? fli::THIMathParse::AngleUnit::Degrees : fli::THIMathParse::AngleUnit::Radians;

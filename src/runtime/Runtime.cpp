@@ -29,26 +29,18 @@ TData& Runtime::sharedCell(std::string_view name) {
     return shared_[asciiLower(name)];
 }
 
-void Runtime::messageBox(Element* owner, std::string_view caption, std::string_view text) {
+void Runtime::messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text) {
     if (messageBox_) {
         messageBox_(owner, caption, text);
         return;
     }
-    // No desktop attached (a command-line tool): say it on standard error.
-    std::fprintf(stderr, "%s: %s\n", cp1251ToUtf8(caption).c_str(), cp1251ToUtf8(text).c_str());
-}
-
-void Runtime::messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text) {
-    if (messageBoxUtf8_) {
-        messageBoxUtf8_(owner, caption, text);
-        return;
-    }
-    if (messageBox_) {
-        messageBox_(owner, utf8ToCp1251(caption), utf8ToCp1251(text));
-        return;
-    }
     std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()),
                  text.data());
+}
+
+void Runtime::messageBox(Element* owner, std::string_view cp1251Caption,
+                         std::string_view cp1251Text) {
+    messageBoxUtf8(owner, cp1251ToUtf8(cp1251Caption), cp1251ToUtf8(cp1251Text));
 }
 
 void Runtime::shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,

@@ -22,13 +22,11 @@ class PrintTarget;
 class Runtime {
 public:
     // Shows a modal message box with an OK button. `owner` is the window element that
-    // owns it, or null for none. Caption and text are Windows-1251.
+    // owns it, or null for none. Caption and text are UTF-8: a box may quote the world
+    // outside the program, such as a path as the file system spells it, with letters
+    // Windows-1251 has not.
     using MessageBoxFn =
         std::function<void(Element* owner, std::string_view caption, std::string_view text)>;
-    // The same box for a text that quotes the world outside the program, such as a path
-    // as the file system spells it, which may hold letters Windows-1251 has not: caption
-    // and text are UTF-8.
-    using MessageBoxUtf8Fn = MessageBoxFn;
     // Asks the desktop to perform `verb` on `file` (Windows-1251 texts).
     using ShellOpenFn = std::function<void(std::string_view verb, std::string_view file,
                                            std::string_view parameters, int showMode)>;
@@ -100,12 +98,12 @@ public:
     Element* mainWindow() const { return mainWindow_; }
     void setMainWindow(Element* window) { mainWindow_ = window; }
 
+    // The one way to a message box. Without one attached (a command-line tool) the box is
+    // said on standard error.
     void setMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
-    void messageBox(Element* owner, std::string_view caption, std::string_view text);
-    // Without a UTF-8 box attached the text goes to the Windows-1251 one, a letter it has
-    // not as '?': a box is never lost, only spelt as the program's own texts are.
-    void setMessageBoxUtf8(MessageBoxUtf8Fn fn) { messageBoxUtf8_ = std::move(fn); }
     void messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text);
+    // The same box for the program's own texts, which are Windows-1251.
+    void messageBox(Element* owner, std::string_view cp1251Caption, std::string_view cp1251Text);
 
     void setShellOpen(ShellOpenFn fn) { shellOpen_ = std::move(fn); }
     void shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
@@ -131,7 +129,6 @@ private:
     ElementLog* elementLog_ = nullptr;
     Element* mainWindow_ = nullptr;
     MessageBoxFn messageBox_;
-    MessageBoxUtf8Fn messageBoxUtf8_;
     ShellOpenFn shellOpen_;
     SaveFileNameFn saveFileName_;
     ClipboardFn clipboard_;

@@ -1,5 +1,7 @@
 #include "hiChildFormEx_1F79340.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -17,15 +19,13 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     window_->caption = utf8ToCp1251("График");
     window_->clientWidth = 442;
     window_->clientHeight = 258;
-    window_->borderStyle = THIMainForm::bsSizeable;
+    window_->borderStyle = THIMainForm::BorderStyle::Sizeable;
     window_->visible = false;
     window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
     window_->color = clBtnFace;
     window_->init(parentControl);
 
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(3);
-    boundary_->setDataOutputCount(0);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     chart_ = std::make_unique<THIGrapher>(rt);
     chart_->alignClient = true;
@@ -47,9 +47,9 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*chart_, THIGrapher::doAdd);
-    boundary_->workLink(1).connect(*chart_, THIGrapher::doClear);
-    boundary_->workLink(2).connect(*window_, THIMainForm::doVisible);
+    boundary_->workLink(kAddPoint).connect(*chart_, THIGrapher::doAdd);
+    boundary_->workLink(kClear).connect(*chart_, THIGrapher::doClear);
+    boundary_->workLink(kShow).connect(*window_, THIMainForm::doVisible);
 
     window_->enableTabulation();
 

@@ -1,5 +1,5 @@
 // The chart window: a resizable child window, hidden at start, whose chart draws one
-// point per month. Work inputs: 0 adds a value, 1 clears, 2 shows the window.
+// point per month.
 #pragma once
 
 #include "runtime/containers/TClassMultiBase.h"
@@ -16,6 +16,16 @@ class THIMultiElementEx;
 
 class TClassChildFormEx_1F79340 : public TClassMultiBase {
 public:
+    // The container's work inputs; it has no event outputs and no data points.
+    enum WorkInput : int {
+        kAddPoint, // a month's rounded amount, one more point
+        kClear,    // forget every point
+        kShow,     // show the window and bring it to the front (not modal)
+        kWorkInputCount
+    };
+    static constexpr int kOutputCount = 0;
+    static constexpr int kDataPointCount = 0;
+
     TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79340() override;
 
@@ -32,5 +42,7 @@ private:
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THIGrapher> chart_;
 };
+
+using ChartWindow = TClassChildFormEx_1F79340;
 
 } // namespace fli

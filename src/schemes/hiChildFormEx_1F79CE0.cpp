@@ -1,5 +1,7 @@
 #include "hiChildFormEx_1F79CE0.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -22,10 +24,7 @@ TFontRec sansSerif(int points, std::uint8_t style = 0, Color color = clBlack) {
 
 void setUpLabel(THILabel& label, int left, int top, int width, int height, const char* utf8,
                 int points) {
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
+    place(label, left, top, width, height);
     label.caption = utf8ToCp1251(utf8);
     label.autoSize = false;
     label.font = sansSerif(points);
@@ -34,10 +33,7 @@ void setUpLabel(THILabel& label, int left, int top, int width, int height, const
 
 void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int height,
                         const char* utf8) {
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
+    place(label, left, top, width, height);
     label.caption = utf8ToCp1251(utf8);
     label.font = sansSerif(14, fsBold, rgb(0, 128, 0));
     label.color = clBtnFace;
@@ -58,26 +54,21 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     window_->caption = "About...";
     window_->clientWidth = 319;
     window_->clientHeight = 209;
-    window_->borderStyle = THIMainForm::bsToolWindow;
+    window_->borderStyle = THIMainForm::BorderStyle::ToolWindow;
     window_->visible = false;
     window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
     window_->color = clBtnFace;
     window_->font = sansSerif(8);
     window_->init(parentControl);
 
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(1);
-    boundary_->setDataOutputCount(0);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     versionLabel_ = std::make_unique<THILabel>(rt);
     setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver 1.1", 8);
     versionLabel_->init(window_.get());
 
     closeButton_ = std::make_unique<THIButton>(rt);
-    closeButton_->left = 0;
-    closeButton_->top = 189;
-    closeButton_->width = 319;
-    closeButton_->height = 20;
+    place(*closeButton_, 0, 189, 319, 20);
     closeButton_->caption = utf8ToCp1251("Закрыть");
     closeButton_->font = sansSerif(8);
     closeButton_->align = Dock::Bottom;
@@ -109,7 +100,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*window_, THIMainForm::doShowModal);
+    boundary_->workLink(kShowModal).connect(*window_, THIMainForm::doShowModal);
     closeButton_->onClick.connect(*window_, THIMainForm::doClose);
 
     window_->enableTabulation();

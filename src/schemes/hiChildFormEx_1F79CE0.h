@@ -1,5 +1,5 @@
 // The About window: a fixed tool window with the version, what the program is for, who
-// made it, and the gradient title and motto. Work input 0 shows it modally.
+// made it, and the gradient title and motto.
 #pragma once
 
 #include "runtime/containers/TClassMultiBase.h"
@@ -18,6 +18,14 @@ class ThiGLabel;
 
 class TClassChildFormEx_1F79CE0 : public TClassMultiBase {
 public:
+    // The container's work inputs; it has no event outputs and no data points.
+    enum WorkInput : int {
+        kShowModal, // show the window modally; returns when it is closed
+        kWorkInputCount
+    };
+    static constexpr int kOutputCount = 0;
+    static constexpr int kDataPointCount = 0;
+
     TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79CE0() override;
 
@@ -41,5 +49,7 @@ private:
     std::unique_ptr<THILabel> authorLines_;
     std::unique_ptr<ThiGLabel> motto_;
 };
+
+using AboutWindow = TClassChildFormEx_1F79CE0;
 
 } // namespace fli

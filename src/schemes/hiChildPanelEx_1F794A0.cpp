@@ -1,5 +1,7 @@
 #include "hiChildPanelEx_1F794A0.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -14,33 +16,17 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
 
-    panel_ = std::make_unique<THIPanel>(rt);
-    panel_->left = 0;
-    panel_->top = 255;
-    panel_->width = 150;
-    panel_->height = 25;
-    panel_->color = clBtnFace;
     // A raised dialog frame around a sunken edge leaves a 140 x 15 client area, which
     // the read-out covers exactly.
-    panel_->frame = THIPanel::frDialogClientEdge;
-    panel_->bevelOuter = THIPanel::bvNone;
-    panel_->borderWidth = 1;
-    panel_->bevelInner = THIPanel::bvRaised;
-    panel_->bevelWidth = 1;
-    panel_->init(parentControl);
+    panel_ = framedPanel(rt, parentControl, THIPanel::frDialogClientEdge, 0, 255, 150, 25);
 
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(2);
-    boundary_->setDataOutputCount(0);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     display_ = std::make_unique<THILedNumber>(rt);
-    display_->left = 0;
-    display_->top = 0;
-    display_->width = 140;
-    display_->height = 15;
+    place(*display_, 0, 0, 140, 15);
     // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
     display_->text = std::string("0");
-    display_->alignment = 1;
+    display_->alignment = LedAlignment::Right;
     display_->accessibleName = utf8ToCp1251("Итог");
     display_->init(panel_.get());
 

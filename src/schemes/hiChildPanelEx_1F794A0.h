@@ -1,6 +1,6 @@
 // The LED total panel: a framed panel in the main window holding the seven-segment
-// read-out of the latest formatted amount. Work input 0 shows a value; work input 1
-// shows the overflow sign for an amount too large to show (the value is its wording).
+// read-out of the latest formatted amount, or the overflow sign for an amount too large
+// to show.
 #pragma once
 
 #include "runtime/containers/TClassMultiBase.h"
@@ -17,7 +17,14 @@ class THIPanel;
 
 class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
 public:
-    enum WorkInput : int { kShowValue, kShowOverflow };
+    // The container's work inputs; it has no event outputs and no data points.
+    enum WorkInput : int {
+        kShowValue,    // a month's formatted amount
+        kShowOverflow, // the overflow sign (the value is its wording, for the description)
+        kWorkInputCount
+    };
+    static constexpr int kOutputCount = 0;
+    static constexpr int kDataPointCount = 0;
 
     TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F794A0() override;
@@ -35,5 +42,7 @@ private:
     std::unique_ptr<THIEditMultiEx> boundary_;
     std::unique_ptr<THILedNumber> display_;
 };
+
+using LedPanel = TClassChildPanelEx_1F794A0;
 
 } // namespace fli

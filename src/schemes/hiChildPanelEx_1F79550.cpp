@@ -1,5 +1,6 @@
 #include "hiChildPanelEx_1F79550.h"
 
+#include "SchemeBuilding.h"
 #include "hiMultiElementEx_1F79760.h"
 
 #include "runtime/Cp1251.h"
@@ -23,10 +24,7 @@ namespace {
 std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int width,
                                  const char* text, const char* name) {
     auto box = std::make_unique<THIEdit>(rt);
-    box->left = left;
-    box->top = 45;
-    box->width = width;
-    box->height = 20;
+    place(*box, left, 45, width, 20);
     // Digits only, as the sum box: what the box shows is the number the formula reads.
     box->kind = THIEdit::Kind::Digits;
     box->text = text;
@@ -39,10 +37,7 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
 std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top, int width,
                                 const char* caption, bool autoSize, bool shrinkToFit = false) {
     auto l = std::make_unique<THILabel>(rt);
-    l->left = left;
-    l->top = top;
-    l->width = width;
-    l->height = 17;
+    place(*l, left, top, width, 17);
     l->caption = utf8ToCp1251(caption);
     l->autoSize = autoSize;
     l->shrinkToFit = shrinkToFit;
@@ -59,23 +54,10 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     Runtime& rt = container.runtime();
 
     // 1: the panel under the logo.
-    panel_ = std::make_unique<THIPanel>(rt);
-    panel_->left = 7;
-    panel_->top = 80;
-    panel_->width = 140;
-    panel_->height = 92;
-    panel_->color = clBtnFace;
-    panel_->frame = THIPanel::frStaticEdge;
-    panel_->bevelOuter = THIPanel::bvNone;
-    panel_->borderWidth = 1;
-    panel_->bevelInner = THIPanel::bvRaised;
-    panel_->bevelWidth = 1;
-    panel_->init(parentControl);
+    panel_ = framedPanel(rt, parentControl, THIPanel::frStaticEdge, 7, 80, 140, 92);
 
     // 2: the boundary: one work input in, the total out, the currency label read from outside.
-    boundary_ = std::make_unique<THIEditMultiEx>(rt);
-    boundary_->setWorkLinkCount(1);
-    boundary_->setDataOutputCount(1);
+    boundary_ = boundaryElement(rt, kWorkInputCount, kInnerDataCount);
 
     bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");      // 3
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
@@ -86,18 +68,15 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_ = std::make_unique<THIMathParse>(rt);
     bonusFormula_->setArgCount(2);
     bonusFormula_->setFormula("%1* %2/100");
-    bonusFormula_->resultType = 0; // Integer
+    bonusFormula_->resultType = THIMathParse::ResultType::Integer;
     bonusFormula_->setDefault(0.0);
     bonusFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
     bonusFormula_->rejectInt32Overflow = true;
 
-    bonusInputHub_ = std::make_unique<THIHub>(rt, 2, 1); // 6
+    bonusInputHub_ = hub(rt, 2, 1); // 6
 
     // 7: the panel's own copy of the number formatting.
-    bonusFormattingContainer_ = std::make_unique<THIMultiElementEx>(rt, panel_.get());
-    bonusFormattingContainer_->creationMode = 0;
-    bonusFormattingContainer_->setEventOutputCount(1);
-    bonusFormattingContainer_->setDataPointCount(0);
+    bonusFormattingContainer_ = containerFor<BonusNumberFormatting>(rt, panel_.get());
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
@@ -118,8 +97,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     totalAdder_->op2 = 0;
     totalAdder_->int32Checked = true;
 
-    bonusRefreshHub_ = std::make_unique<THIHub>(rt, 3, 1); // 14
-    bonusTextMemory_ = std::make_unique<THIMemory>(rt);    // 15
+    bonusRefreshHub_ = hub(rt, 3, 1);                   // 14
+    bonusTextMemory_ = std::make_unique<THIMemory>(rt); // 15
 
     // 16-23: the sentence shows a bonus only once its total has gone into the sum box.
     // A bonus or a total beyond a 32-bit sum leaves the sum box as it is and turns the
@@ -127,11 +106,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // until a change of the boxes fits again: the line, the boxes and the sum box always
     // tell the same story.
     tooLargeMemory_ = std::make_unique<THIMemory>(rt); // 1 while too large; empty at start
-    acceptHub_ = std::make_unique<THIHub>(rt, 1, 3);
+    acceptHub_ = hub(rt, 1, 3);
     fitsMark_ = std::make_unique<THIDoData>(rt);
     fitsMark_->value = TData::integer(0);
     bonusLoader_ = std::make_unique<THIDoData>(rt);
-    tooLargeHub_ = std::make_unique<THIHub>(rt, 1, 2);
+    tooLargeHub_ = hub(rt, 1, 2);
     tooLargeMark_ = std::make_unique<THIDoData>(rt);
     tooLargeMark_->value = TData::integer(1);
     lineChoice_ = std::make_unique<THIIf_else>(rt);
@@ -144,8 +123,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     boundary_->setSchemeObject(this);
     boundary_->setContainer(&container);
 
-    boundary_->workLink(0).connect(*bonusRefreshHub_, THIHub::doEvent2);
-    boundary_->dataOutput(0).connect(*totalAdder_, THIMath::result);
+    boundary_->workLink(kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
+    boundary_->dataOutput(kTotalValue).connect(*totalAdder_, THIMath::result);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
     bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
     bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);
@@ -153,10 +132,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
     bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
     bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
-    bonusFormattingContainer_->eventOutput(0).connect(*bonusTextMemory_, THIMemory::doValue);
+    bonusFormattingContainer_->eventOutput(NumberFormattingScheme::kFormatted)
+        .connect(*bonusTextMemory_, THIMemory::doValue);
     bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
     bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
-    bonusLineBuilder_->dataStr[1].connect(*boundary_, 0);
+    bonusLineBuilder_->dataStr[1].connect(*boundary_, kCurrencyLabel);
     totalAdder_->onResult.connect(*acceptHub_, THIHub::doEvent1);
     totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::doEvent1);
     totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
@@ -167,10 +147,10 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // The total fits: the sentence shows the bonus, then the sum box takes the total.
     acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::doData);
     acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::doData);
-    acceptHub_->onEvents[2].connect(*boundary_, 0);
+    acceptHub_->onEvents[2].connect(*boundary_, kTotal);
     fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
     bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
-    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, 0);
+    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, NumberFormattingScheme::kFormat);
     // Too large: the sentence says so, and the sum box hears nothing.
     tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
     tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);
@@ -181,7 +161,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     tooLargeWords_->onEventData.connect(*bonusLine_, THILabel::doText);
 
     // The formatting copy is built between the percent box and the bonus line.
-    bonusFormattingContainer_->setCreationCallback(&TClassMultiElementEx_1F79760::create);
+    bonusFormattingContainer_->setCreationCallback(&BonusNumberFormatting::create);
 
     THIMainForm::enableTabulationFor(*panel_);
     setVisualRoot(panel_.get());

@@ -1,7 +1,6 @@
 // The bonus panel: a small calculator in the main window that shows the bonus on an
 // amount as a sentence with the currency label, and writes amount plus bonus into the
-// deposit sum. Work input 0 rebuilds the sentence; event output 0 carries the total;
-// data point 0 answers the currency label.
+// deposit sum.
 #pragma once
 
 #include "runtime/containers/TClassMultiBase.h"
@@ -26,6 +25,25 @@ class THIPanel;
 
 class TClassChildPanelEx_1F79550 : public TClassMultiBase {
 public:
+    // The container's work inputs, event outputs and data points.
+    enum WorkInput : int {
+        kRebuildLine, // the deposit sum changed: say the sentence again
+        kWorkInputCount
+    };
+    enum Output : int {
+        kTotal, // amount plus bonus, for the deposit sum
+        kOutputCount
+    };
+    enum DataPoint : int {
+        kCurrencyLabel, // the label the sentence ends with
+        kDataPointCount
+    };
+    // The boundary's inner data outputs: what the panel offers to read from inside.
+    enum InnerData : int {
+        kTotalValue, // the last amount plus bonus
+        kInnerDataCount
+    };
+
     TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F79550() override;
 
@@ -64,5 +82,7 @@ private:
     std::unique_ptr<THIIf_else> lineChoice_;                      // 22
     std::unique_ptr<THIDoData> tooLargeWords_;                    // 23
 };
+
+using BonusPanel = TClassChildPanelEx_1F79550;
 
 } // namespace fli

@@ -1,5 +1,6 @@
 #include "hiMainForm_1F07830.h"
 
+#include "SchemeBuilding.h"
 #include "hiChildFormEx_1F79340.h"
 #include "hiChildFormEx_1F79CE0.h"
 #include "hiChildPanelEx_1F794A0.h"
@@ -37,32 +38,6 @@ namespace {
 
 // The address the logo opens. The scheme has no public site of its own.
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
-
-std::unique_ptr<THIGlobalVar> sharedVariable(Runtime& rt, const char* name) {
-    auto var = std::make_unique<THIGlobalVar>(rt);
-    var->name = name;
-    return var;
-}
-
-std::unique_ptr<THIHub> hub(Runtime& rt, int inputs, int outputs) {
-    return std::make_unique<THIHub>(rt, inputs, outputs);
-}
-
-std::unique_ptr<THIMultiElementEx> container(Runtime& rt, Element* parent, std::size_t outputs,
-                                             std::size_t dataPoints) {
-    auto c = std::make_unique<THIMultiElementEx>(rt, parent);
-    c->creationMode = 0;
-    c->setEventOutputCount(outputs);
-    c->setDataPointCount(dataPoints);
-    return c;
-}
-
-template <class Control> void place(Control& control, int left, int top, int width, int height) {
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-}
 
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
                                     std::int64_t maxValue, const char* name) {
@@ -172,9 +147,19 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 // focus when the window opens, so that digits typed at once make a plan.
 
 TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
-    Runtime& rt = runtime_;
     // Nothing may fire while the scheme is built: the initial texts start no calculation.
-    rt.setDispatchLive(false);
+    runtime_.setDispatchLive(false);
+    createElements();
+    linkCalculation();
+    linkCurrencyChoice();
+    linkPlanPrinter();
+    linkButtons();
+    linkOverflowStop();
+    finish();
+}
+
+void TClassMainForm_1F07830::createElements() {
+    Runtime& rt = runtime_;
 
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
@@ -182,7 +167,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver.1.1");
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
-    mainForm_->borderStyle = THIMainForm::bsFixed;
+    mainForm_->borderStyle = THIMainForm::BorderStyle::Fixed;
     mainForm_->visible = true;
     mainForm_->icon = "ICON0";
     mainForm_->color = clBtnFace;
@@ -236,7 +221,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     growthFormula_ = std::make_unique<THIMathParse>(rt);
     growthFormula_->setArgCount(2);
     growthFormula_->setFormula("(%1/100*%2)+%2");
-    growthFormula_->resultType = 1; // Real
+    growthFormula_->resultType = THIMathParse::ResultType::Real;
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
@@ -262,7 +247,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
 
-    formattingContainer_ = container(rt, &form, 1, 0); // 20
+    formattingContainer_ = containerFor<NumberFormatting>(rt, &form); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -309,26 +294,26 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
     currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
 
-    clearHub_ = hub(rt, 1, 3);                    // 33
-    resultHub_ = hub(rt, 1, 3);                   // 34
-    chartContainer_ = container(rt, &form, 0, 0); // 35
+    clearHub_ = hub(rt, 1, 3);                              // 33
+    resultHub_ = hub(rt, 1, 3);                             // 34
+    chartContainer_ = containerFor<ChartWindow>(rt, &form); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = utf8ToCp1251("График");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                      // 37
-    ledContainer_ = container(rt, &form, 0, 0);   // 38
-    bonusSumWriter_ = sharedVariable(rt, "3");    // 39
-    bonusContainer_ = container(rt, &form, 1, 1); // 40
+    rowHub_ = hub(rt, 1, 2);                               // 37
+    ledContainer_ = containerFor<LedPanel>(rt, &form);     // 38
+    bonusSumWriter_ = sharedVariable(rt, "3");             // 39
+    bonusContainer_ = containerFor<BonusPanel>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = std::string("!"); // as the separator above
     aboutButton_->init(&form);
 
-    aboutContainer_ = container(rt, &form, 0, 0); // 42
+    aboutContainer_ = containerFor<AboutWindow>(rt, &form); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);
@@ -357,8 +342,9 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     // 49: the plan printer, whose items join the table's menu. The chart is looked up
     // when a document is made: its window is built by the finishing calls.
     planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+}
 
-    // Links of the calculation.
+void TClassMainForm_1F07830::linkCalculation() {
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
     startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
     sumBox_->onChange.connect(*recalculationHub_, THIHub::doEvent1);
@@ -379,19 +365,21 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
-    formattingContainer_->eventOutput(0).connect(*rowHub_, THIHub::doEvent1);
+    formattingContainer_->eventOutput(NumberFormatting::kFormatted)
+        .connect(*rowHub_, THIHub::doEvent1);
     percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
     percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
     clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
-    clearHub_->onEvents[1].connect(*chartContainer_, 1);
-    resultHub_->onEvents[0].connect(*formattingContainer_, 0);
-    resultHub_->onEvents[1].connect(*chartContainer_, 0);
+    clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kClear);
+    resultHub_->onEvents[0].connect(*formattingContainer_, NumberFormatting::kFormat);
+    resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kAddPoint);
     rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
-    rowHub_->onEvents[1].connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowValue);
-    bonusSumWriter_->onValue.connect(*bonusContainer_, 0);
-    bonusContainer_->eventOutput(0).connect(*sumBox_, THIEdit::doText);
+    rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::kShowValue);
+    bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::kRebuildLine);
+    bonusContainer_->eventOutput(BonusPanel::kTotal).connect(*sumBox_, THIEdit::doText);
+}
 
-    // Links of the currency choice.
+void TClassMainForm_1F07830::linkCurrencyChoice() {
     for (int k = 0; k < 4; ++k) {
         currencyButtons_[k]->onClick.connect(*currencyChecks_[k], THIIf_else::doCompare);
         currencyChecks_[k]->onTrue.connect(*currencyIndex_, k);
@@ -399,22 +387,29 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     }
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
-    bonusContainer_->dataPoint(0).connect(*currencyLabels_, THIStrList::currentString);
+    bonusContainer_->dataPoint(BonusPanel::kCurrencyLabel)
+        .connect(*currencyLabels_, THIStrList::currentString);
+}
+
+void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
     planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
                                                            THIStrList::currentString);
+}
 
-    // Links of the window's buttons.
-    chartButton_->onClick.connect(*chartContainer_, 2);
-    aboutButton_->onClick.connect(*aboutContainer_, 0);
+void TClassMainForm_1F07830::linkButtons() {
+    chartButton_->onClick.connect(*chartContainer_, ChartWindow::kShow);
+    aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::kShowModal);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
+}
 
-    // The overflow stop: the month's row says the amount is too large (through the row
-    // builder, so it carries the month and the currency like every row), and the loop
-    // ends. The LED and the chart keep this plan's last amount that fits; when there is
-    // none, the LED shows its overflow sign, and the chart has no point.
+// The overflow stop: the month's row says the amount is too large (through the row
+// builder, so it carries the month and the currency like every row), and the loop
+// ends. The LED and the chart keep this plan's last amount that fits; when there is
+// none, the LED shows its overflow sign, and the chart has no point.
+void TClassMainForm_1F07830::linkOverflowStop() {
     roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
     overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
     overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
@@ -422,14 +417,16 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
-    firstMonthCheck_->onTrue.connect(*ledContainer_, TClassChildPanelEx_1F794A0::kShowOverflow);
+    firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
+}
 
-    // Finishing calls: the sub-schemes are built in their places among the controls.
-    formattingContainer_->setCreationCallback(&TClassMultiElementEx_1F78790::create);
-    chartContainer_->setCreationCallback(&TClassChildFormEx_1F79340::create);
-    ledContainer_->setCreationCallback(&TClassChildPanelEx_1F794A0::create);
-    bonusContainer_->setCreationCallback(&TClassChildPanelEx_1F79550::create);
-    aboutContainer_->setCreationCallback(&TClassChildFormEx_1F79CE0::create);
+// The finishing calls: the sub-schemes are built in their places among the controls.
+void TClassMainForm_1F07830::finish() {
+    formattingContainer_->setCreationCallback(&NumberFormatting::create);
+    chartContainer_->setCreationCallback(&ChartWindow::create);
+    ledContainer_->setCreationCallback(&LedPanel::create);
+    bonusContainer_->setCreationCallback(&BonusPanel::create);
+    aboutContainer_->setCreationCallback(&AboutWindow::create);
     mainForm_->enableTabulation();
     mainForm_->setStartFocus(*sumBox_);
 }

@@ -62,6 +62,16 @@ public:
     THIPlanPrint& planPrint() const { return *planPrint_; }
 
 private:
+    // The constructor's steps, in order: every element with its settings, the links of
+    // each part of the window, then the finishing calls.
+    void createElements();
+    void linkCalculation();
+    void linkCurrencyChoice();
+    void linkPlanPrinter();
+    void linkButtons();
+    void linkOverflowStop();
+    void finish();
+
     // The chart of the chart window, once its sub-scheme is built.
     THIGrapher* chart() const;
 

@@ -1,5 +1,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
+#include "SchemeBuilding.h"
+
 #include "runtime/Convert.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -43,17 +45,15 @@ void AmountFormatter::onEvent(int input, TData& data) {
 NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl)
     : TClassMultiBase(container, parentControl) {
     Runtime& rt = container.runtime();
-    boundaryElement_ = std::make_unique<THIEditMultiEx>(rt);
-    boundaryElement_->setWorkLinkCount(1);
-    boundaryElement_->setDataOutputCount(0);
+    boundaryElement_ = boundaryElement(rt, kWorkInputCount);
     formatter_ = std::make_unique<AmountFormatter>(rt);
 
     setBoundary(boundaryElement_.get());
     boundaryElement_->setSchemeObject(this);
     boundaryElement_->setContainer(&container);
 
-    boundaryElement_->workLink(0).connect(*formatter_, AmountFormatter::doFormat);
-    formatter_->onResult.connect(*boundaryElement_, 0);
+    boundaryElement_->workLink(kFormat).connect(*formatter_, AmountFormatter::doFormat);
+    formatter_->onResult.connect(*boundaryElement_, kFormatted);
 
     setVisualRoot(nullptr); // non-visual
 }

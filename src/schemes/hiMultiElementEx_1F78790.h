@@ -36,6 +36,17 @@ public:
 // formatter between its work input 0 and its event output 0. No data points.
 class NumberFormattingScheme : public TClassMultiBase {
 public:
+    // The container's work inputs and event outputs; it has no data points.
+    enum WorkInput : int {
+        kFormat, // an amount to format
+        kWorkInputCount
+    };
+    enum Output : int {
+        kFormatted, // its display text
+        kOutputCount
+    };
+    static constexpr int kDataPointCount = 0;
+
     NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl);
     ~NumberFormattingScheme() override;
 
@@ -54,5 +65,7 @@ public:
     static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
                                                    Element* parentControl);
 };
+
+using NumberFormatting = TClassMultiElementEx_1F78790;
 
 } // namespace fli

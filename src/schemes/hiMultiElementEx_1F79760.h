@@ -16,4 +16,6 @@ public:
                                                    Element* parentControl);
 };
 
+using BonusNumberFormatting = TClassMultiElementEx_1F79760;
+
 } // namespace fli

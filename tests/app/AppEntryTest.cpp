@@ -3,6 +3,7 @@
 
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
+#include "support/MessageBoxCapture.h"
 #include "widgets/core/QtText.h"
 #include "widgets/forms/THIMainForm.h"
 
@@ -24,22 +25,13 @@
 namespace fli::test {
 namespace {
 
-struct Box {
-    Element* owner;
-    std::string caption; // UTF-8
-    std::string text;    // UTF-8
-};
+using Box = CapturedBox;
 
 class AppTest : public ::testing::Test {
 protected:
     Runtime runtime;
     std::vector<Box> boxes;
-    AppTest() {
-        runtime.setMessageBox(
-            [this](Element* owner, std::string_view caption, std::string_view text) {
-                boxes.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
-            });
-    }
+    AppTest() { captureMessageBoxes(runtime, boxes); }
 };
 
 int run(Runtime& runtime, std::vector<const char*> args) {
@@ -75,10 +67,8 @@ TEST_P(EntryTest, FirstArgumentDecides) {
 TEST_P(EntryTest, ProgramShowsTheInfoBoxOrRunsTheCalculator) {
     const EntryCase& c = GetParam();
     bool windowsAtBox = true;
-    runtime.setMessageBox([&](Element* owner, std::string_view caption, std::string_view text) {
-        windowsAtBox = !QApplication::topLevelWidgets().isEmpty();
-        boxes.push_back({owner, cp1251ToUtf8(caption), cp1251ToUtf8(text)});
-    });
+    captureMessageBoxes(runtime, boxes,
+                        [&] { windowsAtBox = !QApplication::topLevelWidgets().isEmpty(); });
     QString shownCaption;
     bool shown = false;
     bool live = false;

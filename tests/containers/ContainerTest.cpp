@@ -4,6 +4,7 @@
 #include "ProbeScheme.h"
 
 #include "runtime/Runtime.h"
+#include "support/MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ class Containers : public ::testing::Test {
 protected:
     Containers() {
         rt.setDispatchLive(true);
-        rt.setMessageBox([this](Element*, std::string_view caption, std::string_view text) {
-            boxes.push_back(std::string(caption) + ": " + std::string(text));
-        });
+        captureMessageBoxes(rt, boxes);
     }
 
     // A container of the owner scheme, mode 0, holding one ProbeScheme.
@@ -43,7 +42,14 @@ protected:
 
     Runtime rt;
     Log log;
-    std::vector<std::string> boxes;
+    std::vector<CapturedBox> boxes;
+    // What each box said, "caption: text".
+    std::vector<std::string> said() const {
+        std::vector<std::string> out;
+        for (const CapturedBox& b : boxes)
+            out.push_back(b.caption + ": " + b.text);
+        return out;
+    }
     LoggedRoot parent{rt, nullptr, ""};
     Relay sink{rt};
 };
@@ -201,7 +207,7 @@ TEST_F(Containers, DeletingAnInstanceThatAnEventPassesOutThroughIsRefused) {
     c->onEvent(1, r); // the reader asks boundary data 0, then leaves through output 0
 
     EXPECT_EQ(refusedResults, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(boxes, (std::vector<std::string>(3, kRefusal)));
+    EXPECT_EQ(said(), (std::vector<std::string>(3, kRefusal)));
     EXPECT_EQ(c->currentInstance(), instance);
     EXPECT_EQ(c->instances(), Chain{instance});
     EXPECT_TRUE(log.empty()) << "nothing of the instance was freed";
@@ -274,7 +280,7 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     EXPECT_EQ(innerSeen, Chain{b.edge.get()});
 
     EXPECT_EQ(deletions, (std::vector<bool>(4, false)));
-    EXPECT_EQ(boxes, (std::vector<std::string>(4, kRefusal)));
+    EXPECT_EQ(said(), (std::vector<std::string>(4, kRefusal)));
     EXPECT_TRUE(outer.activeChain().empty());
     EXPECT_TRUE(inner.activeChain().empty());
     EXPECT_TRUE(log.empty());
@@ -313,7 +319,7 @@ TEST_F(Containers, AContainerDestroyedWhileAnEventPassesOutCutsTheRunningInstanc
     s.edge->workLink(0).fire(v);
 
     EXPECT_EQ(c, nullptr);
-    EXPECT_EQ(boxes, std::vector<std::string>{kRefusal});
+    EXPECT_EQ(said(), std::vector<std::string>{kRefusal});
     // It survived its container, finished its chain and now leads nowhere.
     EXPECT_EQ(s.tail->received.size(), 1u);
     EXPECT_EQ(running->container(), nullptr);

@@ -4,7 +4,7 @@
 
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
-#include "widgets/core/VisualElement.h"
+#include "support/HostWindow.h"
 
 #include <QTest>
 #include <QWidget>
@@ -15,20 +15,6 @@
 #include <vector>
 
 namespace fli::test {
-
-// A plain window standing in for the main window: controls go into its widget.
-class HostWindow : public VisualElement {
-public:
-    HostWindow(Runtime& runtime, int width, int height) : VisualElement(runtime) {
-        auto* w = new QWidget;
-        w->resize(width, height);
-        setWidget(w);
-    }
-    void showExposed() {
-        widget()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()));
-    }
-};
 
 // Records every event that reaches it; `react` runs inside the event, while the firing
 // control still waits for it to return.

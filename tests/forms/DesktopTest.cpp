@@ -85,7 +85,7 @@ TEST_F(FormsTest, MessageBoxIsModalWithOkOnlyAndTheTextsConverted) {
             EXPECT_EQ(box->windowModality(), row.modality) << row.name;
             box->button(QMessageBox::Ok)->click();
         });
-        qtMessageBox(row.owner, utf8ToCp1251("Ошибка"), utf8ToCp1251("Деление <b>на</b> ноль"));
+        qtMessageBox(row.owner, "Ошибка", "Деление <b>на</b> ноль");
         EXPECT_TRUE(seen) << row.name;
     }
 }

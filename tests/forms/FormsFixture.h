@@ -43,8 +43,7 @@ protected:
 
     FormsTest() {
         runtime.setMessageBox([](Element*, std::string_view caption, std::string_view text) {
-            ADD_FAILURE() << "unexpected message box: " << cp1251ToUtf8(caption) << ": "
-                          << cp1251ToUtf8(text);
+            ADD_FAILURE() << "unexpected message box: " << caption << ": " << text;
         });
     }
 
@@ -59,7 +58,7 @@ protected:
     }
 
     // A hidden child window owned by `owner`, as the chart and About windows are built.
-    std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, int borderStyle,
+    std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, THIMainForm::BorderStyle borderStyle,
                                            const char* caption = "Child") {
         auto form = std::make_unique<THIMainForm>(runtime);
         form->caption = caption;

@@ -43,7 +43,7 @@ TEST_F(FormsTest, MainWindowHasItsSettingsAndStaysHiddenUntilRun) {
 
 struct BorderCase {
     const char* name;
-    int borderStyle;
+    THIMainForm::BorderStyle borderStyle;
     bool resizable;
     bool minMax;
     Qt::WindowType type;
@@ -67,15 +67,17 @@ TEST_P(BorderStyleTest, FrameKindGivesSizeAndBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, BorderStyleTest,
-    ::testing::Values(
-        BorderCase{"FixedLikeTheMainWindow", THIMainForm::bsFixed, false, false, Qt::Window},
-        BorderCase{"SizeableLikeTheChart", THIMainForm::bsSizeable, true, true, Qt::Window},
-        BorderCase{"ToolWindowLikeAbout", THIMainForm::bsToolWindow, false, false, Qt::Tool}),
+    ::testing::Values(BorderCase{"FixedLikeTheMainWindow", THIMainForm::BorderStyle::Fixed, false,
+                                 false, Qt::Window},
+                      BorderCase{"SizeableLikeTheChart", THIMainForm::BorderStyle::Sizeable, true,
+                                 true, Qt::Window},
+                      BorderCase{"ToolWindowLikeAbout", THIMainForm::BorderStyle::ToolWindow, false,
+                                 false, Qt::Tool}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
     auto main = makeMain();
-    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    auto child = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     QWidget* w = child->widget();
     EXPECT_FALSE(child->isMainWindow());
     EXPECT_EQ(child->owner(), main.get());
@@ -91,7 +93,7 @@ TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
 struct CentringCase {
     const char* name;
     bool child;
-    int borderStyle;
+    THIMainForm::BorderStyle borderStyle;
     QSize client;
     QPoint frameTopLeft; // ((800 - client - 2 * frame) / 2, ...), halved towards zero
     friend std::ostream& operator<<(std::ostream& os, const CentringCase& c) {
@@ -129,7 +131,7 @@ TEST_P(CentringTest, ByTheOuterSizeBeforeTheFirstPaintAndNeverAgain) {
     EXPECT_EQ(firstPaint.frame, frame);
 
     // Resized, moved, hidden and shown again: it stays where it was put.
-    if (c.borderStyle == THIMainForm::bsSizeable) {
+    if (c.borderStyle == THIMainForm::BorderStyle::Sizeable) {
         w->resize(c.client + QSize(60, 40));
         EXPECT_EQ(w->frameGeometry().topLeft(), c.frameTopLeft);
     }
@@ -143,16 +145,22 @@ TEST_P(CentringTest, ByTheOuterSizeBeforeTheFirstPaintAndNeverAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, CentringTest,
     ::testing::Values(
-        CentringCase{"MainWindow", false, THIMainForm::bsFixed, {347, 370}, {224, 213}},
-        CentringCase{
-            "ToolWindowLikeAbout", true, THIMainForm::bsToolWindow, {319, 209}, {238, 293}},
-        CentringCase{
-            "SizeableLikeTheChart", true, THIMainForm::bsSizeable, {442, 258}, {177, 269}}),
+        CentringCase{"MainWindow", false, THIMainForm::BorderStyle::Fixed, {347, 370}, {224, 213}},
+        CentringCase{"ToolWindowLikeAbout",
+                     true,
+                     THIMainForm::BorderStyle::ToolWindow,
+                     {319, 209},
+                     {238, 293}},
+        CentringCase{"SizeableLikeTheChart",
+                     true,
+                     THIMainForm::BorderStyle::Sizeable,
+                     {442, 258},
+                     {177, 269}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
     auto main = makeMain();
-    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    auto child = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     Recorder created(runtime);
     main->onCreate.connect(created, 1);
     child->onCreate.connect(created, 2);
@@ -171,7 +179,7 @@ TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
     EXPECT_FALSE(child->widget()->isVisible()); // visible setting off
 
     // A window built once the program runs waits for whoever builds it to run the handlers.
-    auto late = makeChild(*main, THIMainForm::bsToolWindow);
+    auto late = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
     late->onCreate.connect(created, 3);
     EXPECT_EQ(runtime.pendingStartupHandlers(), 1u);
     runtime.runStartupHandlers();
@@ -180,7 +188,7 @@ TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
 
 TEST_F(FormsTest, HandlerOfAWindowFreedBeforeTheRunDoesNothing) {
     auto main = makeMain();
-    auto child = makeChild(*main, THIMainForm::bsSizeable);
+    auto child = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     child.reset();
     main->run(); // would touch the freed window if the handler held on to it
     EXPECT_TRUE(main->widget()->isVisible());
@@ -204,8 +212,8 @@ void clickThroughWindow(QPushButton* b) {
 
 TEST_P(ModalShowTest, OwnerAndItsWindowsTakeNoInputUntilTheModalWindowCloses) {
     auto main = makeMain();
-    auto chart = makeChild(*main, THIMainForm::bsSizeable, "Chart");
-    auto about = makeChild(*main, THIMainForm::bsToolWindow, "About");
+    auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable, "Chart");
+    auto about = makeChild(*main, THIMainForm::BorderStyle::ToolWindow, "About");
     int clicks = 0;
     auto* mainButton = new QPushButton("main", main->widget());
     auto* chartButton = new QPushButton("chart", chart->widget());
@@ -264,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ModalShowTest,
 
 TEST_F(FormsTest, ClosingTheMainWindowEndsAnOpenModalShow) {
     auto main = makeMain();
-    auto about = makeChild(*main, THIMainForm::bsToolWindow);
+    auto about = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
     main->run();
     const int result = showModalWith(*about, [&] { main->close(); });
     EXPECT_EQ(result, -1);
@@ -276,7 +284,7 @@ TEST_F(FormsTest, ClosingTheMainWindowEndsAnOpenModalShow) {
 
 TEST_F(FormsTest, VisibilityInputShowsForAnythingButIntegerZero) {
     auto main = makeMain();
-    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     main->run();
     ASSERT_TRUE(becomesActive(main->widget()));
     QWidget* w = chart->widget();
@@ -309,7 +317,7 @@ TEST_F(FormsTest, VisibilityInputShowsForAnythingButIntegerZero) {
 
 TEST_F(FormsTest, CloseBoxHidesAChildWindowAndKeepsIt) {
     auto main = makeMain();
-    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     main->run();
     chart->setShown(true);
     QPointer<QWidget> w = chart->widget();
@@ -325,7 +333,7 @@ TEST_F(FormsTest, CloseBoxHidesAChildWindowAndKeepsIt) {
 
 TEST_F(FormsTest, CloseQueryIsAskedOnlyByTheCloseBox) {
     auto main = makeMain();
-    auto chart = makeChild(*main, THIMainForm::bsSizeable);
+    auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     Constant refuse(runtime);
     refuse.value = TData::integer(1);
     main->closeQuery.connect(refuse, 0);
@@ -347,8 +355,8 @@ TEST_F(FormsTest, CloseQueryIsAskedOnlyByTheCloseBox) {
 
 TEST_F(FormsTest, ClosingTheMainWindowClosesChildWindowsAndTurnsTheDispatchInert) {
     auto main = makeMain();
-    auto chart = makeChild(*main, THIMainForm::bsSizeable);
-    auto about = makeChild(*main, THIMainForm::bsToolWindow);
+    auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
+    auto about = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
     // The close event: the child windows must already be hidden when it fires.
     struct Probe : Element {
         using Element::Element;

@@ -1,6 +1,7 @@
 #include "runtime/mathparse/THIMathParse.h"
 #include "mathparse/Probes.h"
 #include "runtime/Cp1251.h"
+#include "support/MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,12 @@ namespace fli {
 namespace {
 
 using test::Capture;
+using test::CapturedBox;
+using test::captureMessageBoxes;
 using test::Source;
 
-struct BoxCall {
-    Element* owner;
-    std::string caption, text;
-};
+constexpr auto kInteger = THIMathParse::ResultType::Integer;
+constexpr auto kReal = THIMathParse::ResultType::Real;
 
 // A fresh runtime with live dispatch, a captured message box and one formula element
 // whose result goes to `results`.
@@ -25,19 +26,17 @@ protected:
     MathParseTest() {
         runtime.setDispatchLive(true);
         runtime.setMainWindow(&mainWindow);
-        runtime.setMessageBox(
-            [this](Element* owner, std::string_view caption, std::string_view text) {
-                boxes.push_back({owner, std::string(caption), std::string(text)});
-            });
+        captureMessageBoxes(runtime, boxes);
     }
 
     // Settings in the schemes' order.
-    std::unique_ptr<THIMathParse> make(std::string_view formula, int args, int resultType,
+    std::unique_ptr<THIMathParse> make(std::string_view formula, int args,
+                                       THIMathParse::ResultType resultType,
                                        double defaultValue = 0) {
         auto e = std::make_unique<THIMathParse>(runtime);
         e->setArgCount(args);
         e->setFormula(formula);
-        e->resultType = std::uint8_t(resultType);
+        e->resultType = resultType;
         e->setDefault(defaultValue);
         e->onResult.connect(results, 0);
         return e;
@@ -54,7 +53,7 @@ protected:
     Runtime runtime;
     Element mainWindow{runtime};
     Capture results{runtime};
-    std::vector<BoxCall> boxes;
+    std::vector<CapturedBox> boxes;
     std::vector<std::unique_ptr<Source>> sources;
 };
 
@@ -65,7 +64,7 @@ TData str(const char* s) {
 struct SchemeCase {
     const char* name;
     const char* formula;
-    int resultType;
+    THIMathParse::ResultType resultType;
     TData arg1, arg2;
     TData expected;
 };
@@ -88,31 +87,33 @@ TEST_P(SchemeFormulas, Deliver) {
 
 const SchemeCase kSchemeFormulasCases[] = {
     // growth: percentage "45" from its text, running amount as stored
-    SchemeCase{"growth_first_month", "(%1/100*%2)+%2", 1, str("45"), TData::integer(1000),
+    SchemeCase{"growth_first_month", "(%1/100*%2)+%2", kReal, str("45"), TData::integer(1000),
                TData::real(1450)},
-    SchemeCase{"growth_keeps_fraction", "(%1/100*%2)+%2", 1, str("45"), TData::real(1450),
+    SchemeCase{"growth_keeps_fraction", "(%1/100*%2)+%2", kReal, str("45"), TData::real(1450),
                TData::real(2102.5)},
-    SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", 1, str("45"), TData(), TData::real(0)},
+    SchemeCase{"growth_empty_sum_is_zero", "(%1/100*%2)+%2", kReal, str("45"), TData(),
+               TData::real(0)},
     // bonus: both from the edit boxes' texts, delivered rounded half to even
-    SchemeCase{"bonus_whole", "%1* %2/100", 0, str("1000"), str("25"), TData::integer(250)},
-    SchemeCase{"bonus_half_down_to_even", "%1* %2/100", 0, str("1002"), str("25"),
+    SchemeCase{"bonus_whole", "%1* %2/100", kInteger, str("1000"), str("25"), TData::integer(250)},
+    SchemeCase{"bonus_half_down_to_even", "%1* %2/100", kInteger, str("1002"), str("25"),
                TData::integer(250)},
-    SchemeCase{"bonus_half_up_to_even", "%1* %2/100", 0, str("1006"), str("25"),
+    SchemeCase{"bonus_half_up_to_even", "%1* %2/100", kInteger, str("1006"), str("25"),
                TData::integer(252)},
-    SchemeCase{"bonus_small_half", "%1* %2/100", 0, str("10"), str("25"), TData::integer(2)},
-    SchemeCase{"bonus_odd_half", "%1* %2/100", 0, str("30"), str("25"), TData::integer(8)},
-    SchemeCase{"lenient_argument_text", "%1+%2", 1, str("1 000,5"), str("abc"), TData::real(10005)},
-    SchemeCase{"integer_low_32_bits", "%1*%2", 0, str("3000000000"), TData::integer(1),
+    SchemeCase{"bonus_small_half", "%1* %2/100", kInteger, str("10"), str("25"), TData::integer(2)},
+    SchemeCase{"bonus_odd_half", "%1* %2/100", kInteger, str("30"), str("25"), TData::integer(8)},
+    SchemeCase{"lenient_argument_text", "%1+%2", kReal, str("1 000,5"), str("abc"),
+               TData::real(10005)},
+    SchemeCase{"integer_low_32_bits", "%1*%2", kInteger, str("3000000000"), TData::integer(1),
                TData::integer(-1294967296)},
-    SchemeCase{"integer_most_negative", "%1*%2", 0, TData::real(-2147483648.0), TData::integer(1),
-               TData::integer(-2147483647 - 1)},
+    SchemeCase{"integer_most_negative", "%1*%2", kInteger, TData::real(-2147483648.0),
+               TData::integer(1), TData::integer(-2147483647 - 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(MathParse, SchemeFormulas, testing::ValuesIn(kSchemeFormulasCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MathParseTest, IntegerBeyond2To63FailsAtTheEndAndStillReplacesLastResult) {
-    auto e = make("1e19", 0, 0, 5);
+    auto e = make("1e19", 0, kInteger, 5);
     calc(*e);
     EXPECT_TRUE(results.values.empty());
     EXPECT_EQ(e->errorKind(), 1);
@@ -121,7 +122,7 @@ TEST_F(MathParseTest, IntegerBeyond2To63FailsAtTheEndAndStillReplacesLastResult)
 }
 
 TEST_F(MathParseTest, AfterAFailedIntegerConversionPercentZeroStartsFromTheDefault) {
-    auto e = make("%0+%1", 1, 0, 5);
+    auto e = make("%0+%1", 1, kInteger, 5);
     calc(*e, TData::real(1e19)); // 1e19 + 5 cannot be rounded to an integer
     EXPECT_EQ(e->errorKind(), 1);
     EXPECT_EQ(e->lastResult(), 1e19 + 5);
@@ -131,7 +132,7 @@ TEST_F(MathParseTest, AfterAFailedIntegerConversionPercentZeroStartsFromTheDefau
 }
 
 TEST_F(MathParseTest, RejectingInt32OverflowIsOptional) {
-    auto e = make("%1 ", 1, 0);
+    auto e = make("%1 ", 1, kInteger);
     e->rejectInt32Overflow = true;
     Source& s = source(str("2147483647"));
     e->arg(1).connect(s, 0);
@@ -148,7 +149,7 @@ TEST_F(MathParseTest, RejectingInt32OverflowIsOptional) {
 }
 
 TEST_F(MathParseTest, LastResultCarriesOnAndRestartsFromDefaultAfterAFailure) {
-    auto e = make("%0+%1", 1, 1, 10);
+    auto e = make("%0+%1", 1, kReal, 10);
     std::vector<double> seen;
     for (const TData& with : {TData::integer(1), TData::integer(2), str("1e999"), TData::integer(5),
                               TData::integer(1)}) {
@@ -160,7 +161,7 @@ TEST_F(MathParseTest, LastResultCarriesOnAndRestartsFromDefaultAfterAFailure) {
 }
 
 TEST_F(MathParseTest, PlusOneThreeTimes) {
-    auto e = make("%0+1", 0, 0);
+    auto e = make("%0+1", 0, kInteger);
     for (int i = 0; i < 3; ++i)
         calc(*e);
     ASSERT_EQ(results.values.size(), 3u);
@@ -168,7 +169,7 @@ TEST_F(MathParseTest, PlusOneThreeTimes) {
 }
 
 TEST_F(MathParseTest, EachArgumentIsReadOncePerCalculation) {
-    auto e = make("%1*%1+%1", 1, 1);
+    auto e = make("%1*%1+%1", 1, kReal);
     Source& s = source(TData::integer(3));
     e->arg(1).connect(s, 0);
     calc(*e);
@@ -180,7 +181,7 @@ TEST_F(MathParseTest, EachArgumentIsReadOncePerCalculation) {
 // Every read starts from an empty value: a source that answers nothing, or only adds to
 // what it is handed, must not see the previous argument's answer.
 TEST_F(MathParseTest, EachReadStartsFromAnEmptyValue) {
-    auto e = make("%1+%2+%3", 3, 1);
+    auto e = make("%1+%2+%3", 3, kReal);
     e->arg(1).connect(source(str("45")), 0);
     Source& silent = source({});
     silent.answer = [](TData&) {};
@@ -199,7 +200,7 @@ TEST_F(MathParseTest, EachReadStartsFromAnEmptyValue) {
 }
 
 TEST_F(MathParseTest, UnlinkedArgumentsTakePendingValuesInScanOrder) {
-    auto e = make("%2-%1*%3", 3, 1);
+    auto e = make("%2-%1*%3", 3, kReal);
     // %3 is linked but answers Break, so it falls back to the pending values too.
     Source& breaking = source(TData::breakValue());
     e->arg(3).connect(breaking, 0);
@@ -215,7 +216,7 @@ TEST_F(MathParseTest, UnlinkedArgumentsTakePendingValuesInScanOrder) {
 }
 
 TEST_F(MathParseTest, ResultOutputFollowsTheState) {
-    auto e = make("%1/2", 1, 0, 7.5);
+    auto e = make("%1/2", 1, kInteger, 7.5);
     Source& s = source(TData::integer(5));
     e->arg(1).connect(s, 0);
     TData out;
@@ -227,7 +228,7 @@ TEST_F(MathParseTest, ResultOutputFollowsTheState) {
     e->readData(THIMathParse::result, out);
     EXPECT_EQ(out.idata, 2); // 2.5 to even
 
-    e->resultType = 1;
+    e->resultType = kReal;
     e->readData(THIMathParse::result, out);
     EXPECT_EQ(out.type, DataType::Real);
     EXPECT_EQ(out.rdata, 2.5);
@@ -248,8 +249,8 @@ TEST_F(MathParseTest, ResultOutputFollowsTheState) {
 
 TEST_F(MathParseTest, FailureCarriesOnThroughASecondElement) {
     for (const auto& [formula, kind] : {std::pair{"1/0", 1}, std::pair{"2*-3", 0}}) {
-        auto first = make(formula, 0, 1);
-        auto second = make("1 + %1", 1, 1);
+        auto first = make(formula, 0, kReal);
+        auto second = make("1 + %1", 1, kReal);
         second->arg(1).connect(*first, THIMathParse::result);
         calc(*first);
         calc(*second);
@@ -260,22 +261,20 @@ TEST_F(MathParseTest, FailureCarriesOnThroughASecondElement) {
 }
 
 TEST_F(MathParseTest, MessageBoxWhenTheErrorEventIsUnlinked) {
-    auto e = make("2*-3", 0, 1);
+    auto e = make("2*-3", 0, kReal);
     calc(*e);
     e->setFormula("sqrt(-1)");
     calc(*e);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].owner, &mainWindow);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
-    EXPECT_EQ(cp1251ToUtf8(boxes[0].text),
-              "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2");
-    EXPECT_EQ(cp1251ToUtf8(boxes[1].text),
-              "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8");
+    EXPECT_EQ(boxes[0].text, "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2");
+    EXPECT_EQ(boxes[1].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8");
     EXPECT_TRUE(results.values.empty());
 }
 
 TEST_F(MathParseTest, ErrorEventInsteadOfTheBox) {
-    auto e = make("", 0, 1);
+    auto e = make("", 0, kReal);
     Capture errors(runtime);
     e->onError.connect(errors, 0);
     calc(*e);
@@ -289,7 +288,7 @@ TEST_F(MathParseTest, ErrorEventInsteadOfTheBox) {
 }
 
 TEST_F(MathParseTest, OverlongFormulaIsASyntaxErrorAtZero) {
-    auto e = make(std::string(32766, '1'), 0, 1);
+    auto e = make(std::string(32766, '1'), 0, kReal);
     calc(*e);
     EXPECT_EQ(e->errorKind(), 1); // fits, but 10^32766 is beyond the double range
     e->setFormula(std::string(32767, '1'));
@@ -299,7 +298,7 @@ TEST_F(MathParseTest, OverlongFormulaIsASyntaxErrorAtZero) {
 }
 
 TEST_F(MathParseTest, ArgumentsThatCannotBeCalculatedWith) {
-    auto e = make("%1", 1, 1);
+    auto e = make("%1", 1, kReal);
     Source& s = source(str("1e400"));
     e->arg(1).connect(s, 0);
     calc(*e);
@@ -340,7 +339,7 @@ TEST_F(MathParseTest, ArrayMatrixAndCallForms) {
     matrixValue.type = DataType::Matrix;
     matrixValue.object = &grid;
 
-    auto e = make("%1[3] + %2[2, 4.5] + %3(5)", 4, 1);
+    auto e = make("%1[3] + %2[2, 4.5] + %3(5)", 4, kReal);
     e->arg(1).connect(source(arrayValue), 0);
     e->arg(2).connect(source(matrixValue), 0);
     Source& caller = source({});
@@ -369,7 +368,7 @@ TEST_F(MathParseTest, ArrayMatrixAndCallForms) {
 }
 
 TEST_F(MathParseTest, DegreesAndArgumentCountChanges) {
-    auto e = make("sin(%1)", 1, 1);
+    auto e = make("sin(%1)", 1, kReal);
     e->angleUnit = THIMathParse::AngleUnit::Degrees;
     e->arg(1).connect(source(TData::integer(90)), 0);
     calc(*e);
@@ -385,7 +384,7 @@ TEST_F(MathParseTest, DegreesAndArgumentCountChanges) {
 }
 
 TEST_F(MathParseTest, ARecursiveCalculateDuringAReadIsRefused) {
-    auto e = make("%1 + %2", 2, 1);
+    auto e = make("%1 + %2", 2, kReal);
     Source& s = source({});
     int nested = 0;
     s.answer = [&](TData& out) {
@@ -408,7 +407,7 @@ TEST_F(MathParseTest, ARecursiveCalculateDuringAReadIsRefused) {
 // A source that changes the number of inputs while it is read must not pull the inputs
 // from under the running scan: the new count applies once the calculation is over.
 TEST_F(MathParseTest, ArgumentCountChangedDuringAReadAppliesAfterTheCalculation) {
-    auto e = make("%1 + %2", 2, 1);
+    auto e = make("%1 + %2", 2, kReal);
     Source& s = source({});
     s.answer = [&](TData& out) {
         e->setArgCount(40); // would move every input elsewhere

@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<ThiGLabel> label;
 
     ThiGLabel& make(const char* captionUtf8, bool autoSize = true) {
-        HostElement& parent = makeHost(325, 233);
+        HostWindow& parent = makeHost(325, 233);
         label = std::make_unique<ThiGLabel>(runtime);
         label->left = 215;
         label->top = 0;

@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +15,6 @@
 namespace fli::test {
 namespace {
 
-const QColor kBlack(0, 0, 0);
 const QColor kFrame(192, 220, 192);
 const QColor kGrid(192, 192, 192);
 const QColor kLabel(240, 240, 240); // button face
@@ -186,7 +183,7 @@ protected:
     std::unique_ptr<THIGrapher> chart;
 
     THIGrapher& make(int w = 442, int h = 258) {
-        HostElement& parent = makeHost(w, h);
+        HostWindow& parent = makeHost(w, h);
         chart = std::make_unique<THIGrapher>(runtime);
         chart->accessibleName = utf8ToCp1251("График");
         chart->init(&parent);
@@ -391,24 +388,16 @@ TEST_F(GrapherTest, TheDescriptionTellsTheCountAndTheLastValue) {
     EXPECT_EQ(chart->widget()->accessibleDescription(), QStringLiteral("Точек: 0"));
 }
 
-// Not a timed test: prints what a 100 000-month calculation costs the chart.
-TEST_F(GrapherTest, MeasureAHundredThousandPoints) {
+// A 100 000-month plan's points: every one is kept and the line reaches the top right.
+// What they cost is measured in bench/widgets.
+TEST_F(GrapherTest, AHundredThousandPointsAreAllKept) {
     make();
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     double v = 1000;
     for (int i = 0; i < 100'000; ++i) {
         v *= 1.0001;
         add(TData::integer(int(v)));
     }
-    const auto added = Clock::now();
     const QImage& img = chart->image();
-    const auto drawn = Clock::now();
-    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::printf("[ MEASURE  ] 100000 points added in %.1f ms, one picture update %.1f ms\n",
-                ms(added - start), ms(drawn - added));
-    RecordProperty("add_ms", std::to_string(ms(added - start)));
-    RecordProperty("image_ms", std::to_string(ms(drawn - added)));
     EXPECT_EQ(chart->points().size(), 100'000u);
     EXPECT_EQ(at(img, 425, 4), kLine);
 }

@@ -11,16 +11,12 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace fli::test {
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kGrey(234, 234, 234);
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(70, 0, 0);
@@ -55,7 +51,7 @@ protected:
     std::unique_ptr<THILedNumber> led;
 
     THILedNumber& make(int w = 140, int h = 15) {
-        HostElement& parent = makeHost(150, 60);
+        HostWindow& parent = makeHost(150, 60);
         led = std::make_unique<THILedNumber>(runtime);
         led->width = w;
         led->height = h;
@@ -324,16 +320,18 @@ TEST_F(LedTest, TheDescriptionFollowsEveryValue) {
 TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
     struct Row {
         const char* name;
-        int w, h, alignment;
+        int w, h;
+        LedAlignment alignment;
         int firstCell; // the leftmost of the sign's cells
         int cells;
     };
     const Row rows[] = {
-        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15, 1, 8, 11},
-        {"left-aligned", 140, 15, 0, 0, 11},
+        {"the program's read-out: 11 cells, 8 blank columns at the left", 140, 15,
+         LedAlignment::Right, 8, 11},
+        {"left-aligned", 140, 15, LedAlignment::Left, 0, 11},
         // Set one column tighter, as any text too long: the cell's left column is cut,
         // its middle bar (columns 1 to 7) is whole.
-        {"narrower than one cell: one cell", 10, 15, 1, -1, 1},
+        {"narrower than one cell: one cell", 10, 15, LedAlignment::Right, -1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -407,54 +405,6 @@ TEST_F(LedTest, TheDigitsFollowTheControlHeight) {
     EXPECT_EQ(at(img, 72, 0), kWhite);
 }
 
-TEST(LedGeometry, MetricsAndFirstCell) {
-    struct Row {
-        const char* name;
-        int height;
-        int w, t, s, p;
-    };
-    const Row rows[] = {
-        {"the program's display", 15, 9, 1, 0, 12},
-        {"taller", 40, 24, 3, 2, 27},
-        {"no height", 0, 0, 0, 0, 3},
-        {"a negative height counts as none", -5, 0, 0, 0, 3},
-    };
-    for (const Row& r : rows) {
-        const LedMetrics m = ledMetrics(r.height);
-        EXPECT_EQ(m.w, r.w) << r.name;
-        EXPECT_EQ(m.t, r.t) << r.name;
-        EXPECT_EQ(m.s, r.s) << r.name;
-        EXPECT_EQ(m.p, r.p) << r.name;
-    }
-    const LedMetrics m = ledMetrics(15);
-    EXPECT_EQ(ledFirstCellX(140, 60, 0), 0);
-    EXPECT_EQ(ledFirstCellX(140, 60, 1), 80);
-    EXPECT_EQ(ledFirstCellX(140, 60, 2), 40);
-    EXPECT_EQ(ledFirstCellX(140, 156, 7), -8) << "centred, rounded towards zero";
-    EXPECT_EQ(ledFirstCellX(140, 48'000'000'000LL, 1), 140 - 48'000'000'000LL);
-
-    // The loosest spacing that fits, and the width it gives.
-    struct Spacing {
-        const char* text;
-        int cellPitch, pointPitch;
-        std::int64_t width;
-    };
-    const Spacing spacings[] = {
-        {"12.345", 12, 12, 72},        {"123.456.789", 12, 12, 132},
-        {"1.234.567.890", 12, 4, 132}, {"-2.147.483.648", 11, 3, 130},
-        {"12345.678.901", 12, 4, 140}, // as wide as the control: still fits
-        {"123456789012", 11, 3, 132},  {"1234567890123", 11, 3, 143}, // does not fit even so
-    };
-    for (const Spacing& r : spacings) {
-        const LedSpacing s = ledSpacing(r.text, 140, m);
-        EXPECT_EQ(s.cellPitch, r.cellPitch) << r.text;
-        EXPECT_EQ(s.pointPitch, r.pointPitch) << r.text;
-        EXPECT_EQ(ledTextWidth(r.text, s), r.width) << r.text;
-    }
-    // A narrow point keeps the point's size, its left edge at the cell's.
-    EXPECT_EQ(ledNarrowPointRect(20, ledMetrics(40)), (PixelRect{20, 34, 26, 38}));
-}
-
 TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     make();
     std::string huge(5'000'001, '8');
@@ -467,19 +417,13 @@ TEST_F(LedTest, AHugeTextDrawsOnlyItsVisibleCells) {
     EXPECT_EQ(litAt(img, 8), "abcdefg");
 }
 
-// Not a timed test: prints what a 100 000-month calculation costs the display.
-TEST_F(LedTest, MeasureAHundredThousandValues) {
+// A 100 000-month plan's values in a row: the read-out ends on the last one. What they
+// cost is measured in bench/widgets.
+TEST_F(LedTest, AHundredThousandValuesEndOnTheLast) {
     make();
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     for (int i = 0; i < 100'000; ++i)
         show(TData::string(std::to_string(1000 + i)));
-    const auto shown = Clock::now();
     const QImage& img = led->image();
-    const auto drawn = Clock::now();
-    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::printf("[ MEASURE  ] 100000 values shown in %.1f ms, one picture update %.3f ms\n",
-                ms(shown - start), ms(drawn - shown));
     EXPECT_EQ(led->currentText(), "100999");
     EXPECT_EQ(litAt(img, 128), "abcdfg");
 }

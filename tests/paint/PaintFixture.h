@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/Runtime.h"
-#include "widgets/core/VisualElement.h"
+#include "support/HostWindow.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,23 +14,17 @@
 
 namespace fli::test {
 
-// A parent element around a plain QWidget of a given client size.
-class HostElement : public VisualElement {
-public:
-    HostElement(Runtime& runtime, int w, int h) : VisualElement(runtime) {
-        auto* host = new QWidget;
-        host->resize(w, h);
-        setWidget(host);
-    }
-};
+// The colours more than one picture test reads.
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
 
 class PaintTest : public ::testing::Test {
 protected:
     Runtime runtime;
-    std::unique_ptr<HostElement> host;
+    std::unique_ptr<HostWindow> host;
 
-    HostElement& makeHost(int w, int h) {
-        host = std::make_unique<HostElement>(runtime, w, h);
+    HostWindow& makeHost(int w, int h) {
+        host = std::make_unique<HostWindow>(runtime, w, h);
         return *host;
     }
 };

@@ -56,7 +56,7 @@ TEST(PixelRatioChild, TheReadOutIsTheScaleOnePictureWithEveryPixelDoubled) {
     const QString reference = qEnvironmentVariable("FLI_SCALE_ONE_PICTURE");
     if (reference.isEmpty()) GTEST_SKIP() << "run by TheReadOutIsDrawnAtTheScreensRatio";
     Runtime runtime;
-    HostElement parent(runtime, 150, 30);
+    HostWindow parent(runtime, 150, 30);
     THILedNumber led(runtime);
     led.init(&parent);
     runtime.setDispatchLive(true);
@@ -89,7 +89,7 @@ void expectChildPassesAtScaleTwo(const char* filter, const char* variable, const
 }
 
 TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {
-    HostElement& parent = makeHost(150, 30);
+    HostWindow& parent = makeHost(150, 30);
     THILedNumber led(runtime);
     led.init(&parent);
     runtime.setDispatchLive(true);
@@ -113,7 +113,7 @@ TEST(PixelRatioChild, TheChartLeavesAsTheScreenShowsIt) {
     runtime.setClipboard([&](const Runtime::ClipboardItem& item) { copied = item.bytes; });
     runtime.setSaveFileName(
         [&](Element*, const Runtime::SaveQuestion&) { return path.toStdString(); });
-    HostElement parent(runtime, 442, 258);
+    HostWindow parent(runtime, 442, 258);
     THIGrapher chart(runtime);
     chart.init(&parent);
     runtime.setDispatchLive(true);

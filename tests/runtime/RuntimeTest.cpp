@@ -79,19 +79,16 @@ TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
                                               "Save|a.csv|CSV (*.csv)", "png|\x89PNG"}));
 }
 
-TEST(DesktopCalls, AUtf8BoxFallsBackToTheProgramsOwnBoxSpeltInItsCodePage) {
+// One box function, in UTF-8: a path keeps the letters Windows-1251 has not, and the
+// program's own Windows-1251 texts arrive converted.
+TEST(DesktopCalls, BothEntriesReachTheOneBoxInUtf8) {
     Runtime runtime;
     std::vector<std::string> seen;
     runtime.setMessageBox([&](Element*, std::string_view caption, std::string_view text) {
-        seen.push_back("1251|" + cp1251ToUtf8(caption) + "|" + cp1251ToUtf8(text));
-    });
-    runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
-    runtime.setMessageBoxUtf8([&](Element*, std::string_view caption, std::string_view text) {
-        seen.push_back("utf8|" + std::string(caption) + "|" + std::string(text));
+        seen.push_back(std::string(caption) + "|" + std::string(text));
     });
     runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
     runtime.messageBox(nullptr, "String-Debug", "\xC8\xF2\xEE\xE3"); // "Итог"
-    EXPECT_EQ(seen, (std::vector<std::string>{"1251|Файл не сохранён|/tmp/?bersicht/x.csv",
-                                              "utf8|Файл не сохранён|/tmp/Übersicht/x.csv",
-                                              "1251|String-Debug|Итог"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл не сохранён|/tmp/Übersicht/x.csv",
+                                              "String-Debug|Итог"}));
 }

@@ -11,6 +11,7 @@
 #include "schemes/hiChildPanelEx_1F794A0.h"
 #include "schemes/hiChildPanelEx_1F79550.h"
 #include "schemes/hiMainForm_1F07830.h"
+#include "support/MessageBoxCapture.h"
 #include "widgets/controls/THIButton.h"
 #include "widgets/controls/THIComboBox.h"
 #include "widgets/controls/THIEdit.h"
@@ -36,10 +37,7 @@
 
 namespace fli::test {
 
-struct Box {
-    std::string caption; // UTF-8
-    std::string text;    // UTF-8
-};
+using Box = CapturedBox;
 
 class SchemeTest : public ::testing::Test {
 protected:
@@ -49,13 +47,7 @@ protected:
     std::unique_ptr<TClassMainForm_1F07830> scheme;
 
     SchemeTest() {
-        runtime.setMessageBox([this](Element*, std::string_view caption, std::string_view text) {
-            boxes.push_back({cp1251ToUtf8(caption), cp1251ToUtf8(text)});
-        });
-        runtime.setMessageBoxUtf8(
-            [this](Element*, std::string_view caption, std::string_view text) {
-                boxes.push_back({std::string(caption), std::string(text)});
-            });
+        captureMessageBoxes(runtime, boxes);
         runtime.setShellOpen(
             [this](std::string_view verb, std::string_view file, std::string_view, int) {
                 opened.push_back(std::string(verb) + " " + std::string(file));

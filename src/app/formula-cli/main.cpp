@@ -70,7 +70,8 @@ public:
                 std::vector<std::unique_ptr<TextSource>>& sources)
         : element_(runtime), sink_(runtime) {
         element_.setArgCount(settings.argumentCount);
-        element_.resultType = settings.integer ? 0 : 1;
+        element_.resultType = settings.integer ? fli::THIMathParse::ResultType::Integer
+                                               : fli::THIMathParse::ResultType::Real;
         // An integer that does not fit 32 bits is a calculation error, as the calculator's
         // own integer results are, not its low 32 bits.
         element_.rejectInt32Overflow = true;
@@ -201,9 +202,9 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
     return Command::Calculate;
 }
 
-// The message box text on a terminal: UTF-8, one line break instead of CR LF.
-std::string terminalText(std::string_view cp1251) {
-    std::string text = fli::cp1251ToUtf8(cp1251);
+// The message box text (UTF-8) on a terminal: one line break instead of CR LF.
+std::string terminalText(std::string_view utf8) {
+    std::string text(utf8);
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
         text.erase(at, 1);
     return text;

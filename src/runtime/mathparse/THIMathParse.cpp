@@ -45,7 +45,7 @@ void THIMathParse::onEvent(int input, TData& data) {
 
 inline void THIMathParse::deliver(double real, std::int32_t integer) {
     TData value;
-    if (resultType != 0) {
+    if (resultType == ResultType::Real) {
         value.type = DataType::Real;
         value.rdata = real;
     } else {
@@ -83,7 +83,7 @@ void THIMathParse::calculate(TData& data) {
 
     last_ = outcome.value;
     std::int32_t integer = 0;
-    if (resultType == 0) {
+    if (resultType == ResultType::Integer) {
         const auto whole = toInt64HalfEven(outcome.value);
         if (!whole ||
             (rejectInt32Overflow && (*whole < std::numeric_limits<std::int32_t>::min() ||
@@ -143,7 +143,7 @@ void THIMathParse::readData(int output, TData& out) {
         out = TData();
         out.idata = errorKind_;
         out.sdata = kFailureRecord;
-    } else if (resultType != 0) {
+    } else if (resultType == ResultType::Real) {
         out = TData::real(last_);
     } else {
         // Only a default value can be beyond 2^63 here: it reads as 0.

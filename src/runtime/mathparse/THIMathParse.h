@@ -18,6 +18,7 @@ public:
     enum Input : int { doCalc };
     enum Output : int { result };
     enum class AngleUnit : std::uint8_t { Radians, Degrees };
+    enum class ResultType : std::uint8_t { Integer, Real };
 
     using Element::Element;
 
@@ -30,9 +31,9 @@ public:
     // position 0 when calculated.
     void setFormula(std::string_view text);
     const std::string& formula() const { return formula_; }
-    // 0: the result is delivered as an Integer (rounded, ties to even, low 32 bits);
-    // anything else: as a Real.
-    std::uint8_t resultType = 0;
+    // How the result is delivered: an Integer (rounded, ties to even, low 32 bits) or
+    // a Real.
+    ResultType resultType = ResultType::Integer;
     // The value of '%0' before the first calculation and after a failed one. Setting it
     // also makes it the last result and clears the error state; a value that is not a
     // finite number counts as 0.

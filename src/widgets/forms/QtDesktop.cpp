@@ -29,27 +29,22 @@ QWidget* ownerWindow(Element* owner) {
     return nullptr;
 }
 
-void showMessageBox(Element* owner, const QString& caption, const QString& text) {
-    QWidget* parent = ownerWindow(owner);
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box.exec();
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
 void qtMessageBox(Element* owner, std::string_view caption, std::string_view text) {
-    showMessageBox(owner, toQString(caption), toQString(text));
-}
-
-void qtMessageBoxUtf8(Element* owner, std::string_view caption, std::string_view text) {
-    showMessageBox(owner, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                   QString::fromUtf8(text.data(), qsizetype(text.size())));
+    QWidget* parent = ownerWindow(owner);
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(fromUtf8(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(fromUtf8(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
 }
 
 void qtShellOpen(std::string_view verb, std::string_view file, std::string_view, int) {
@@ -109,7 +104,6 @@ void qtPrintPreview(Element* owner, const Runtime::PrintJob& job) {
 
 void installQtDesktop(Runtime& runtime) {
     runtime.setMessageBox(qtMessageBox);
-    runtime.setMessageBoxUtf8(qtMessageBoxUtf8);
     runtime.setShellOpen(qtShellOpen);
     runtime.setSaveFileName(qtSaveFileName);
     runtime.setClipboard(qtCopyToClipboard);

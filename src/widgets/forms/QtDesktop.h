@@ -6,11 +6,9 @@
 
 namespace fli {
 
-// A modal box with an OK button and no icon; caption and text are Windows-1251. Owned by
-// the window that holds `owner` (a visual element), or application-modal without one.
+// A modal box with an OK button and no icon; caption and text are UTF-8. Owned by the
+// window that holds `owner` (a visual element), or application-modal without one.
 void qtMessageBox(Element* owner, std::string_view caption, std::string_view text);
-// The same box with a UTF-8 caption and text.
-void qtMessageBoxUtf8(Element* owner, std::string_view caption, std::string_view text);
 
 // Performs "open" (any case) on a web or mail address through the desktop; other verbs and
 // other kinds of address (local files, programs) are ignored. Nothing is reported.

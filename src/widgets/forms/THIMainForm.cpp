@@ -71,25 +71,24 @@ private:
 
 namespace {
 
-Qt::WindowFlags windowFlags(int borderStyle) {
+Qt::WindowFlags windowFlags(THIMainForm::BorderStyle borderStyle) {
     switch (borderStyle) {
-    case THIMainForm::bsNone:
+    case THIMainForm::BorderStyle::None:
         return Qt::Window | Qt::FramelessWindowHint;
-    case THIMainForm::bsSizeable:
+    case THIMainForm::BorderStyle::Sizeable:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    case THIMainForm::bsToolWindow:
+    case THIMainForm::BorderStyle::ToolWindow:
         return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    case THIMainForm::bsFixed:
-    default:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-               Qt::MSWindowsFixedSizeDialogHint;
+    case THIMainForm::BorderStyle::Fixed:
+        break;
     }
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-bool resizable(int borderStyle) {
-    return borderStyle == THIMainForm::bsSizeable;
+bool resizable(THIMainForm::BorderStyle borderStyle) {
+    return borderStyle == THIMainForm::BorderStyle::Sizeable;
 }
 
 } // namespace

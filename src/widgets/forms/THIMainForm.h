@@ -23,11 +23,11 @@ class FormWindow;
 class THIMainForm : public VisualElement {
 public:
     // The frame kinds of a window.
-    enum BorderStyle : int {
-        bsNone = 0,       // no frame and no caption
-        bsFixed = 1,      // caption with the close box only; not resizable
-        bsSizeable = 2,   // caption, sizeable frame, minimise, maximise and close boxes
-        bsToolWindow = 4, // small tool-window caption with the close box; not resizable
+    enum class BorderStyle {
+        None,       // no frame and no caption
+        Fixed,      // caption with the close box only; not resizable
+        Sizeable,   // caption, sizeable frame, minimise, maximise and close boxes
+        ToolWindow, // small tool-window caption with the close box; not resizable
     };
 
     // Event inputs (child windows; the data that comes with them is not used unless named).
@@ -48,7 +48,7 @@ public:
     std::string caption; // Windows-1251
     int clientWidth = 320;
     int clientHeight = 240;
-    int borderStyle = bsFixed;
+    BorderStyle borderStyle = BorderStyle::Fixed;
     bool visible = true;        // shown by the start-up handler
     std::string icon = "ICON0"; // a resource name; a missing icon falls back to the owner's
     Color color = clBtnFace;

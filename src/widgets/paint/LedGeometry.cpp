@@ -45,10 +45,10 @@ std::string ledOverflowSign(int controlWidth, const LedMetrics& m) {
     return std::string(std::size_t(std::max(cells, 1)), '-');
 }
 
-std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, int alignment) {
-    if (alignment == 0) return 0;
+std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, LedAlignment alignment) {
+    if (alignment == LedAlignment::Left) return 0;
     const std::int64_t free = std::int64_t(controlWidth) - textWidth;
-    return alignment == 1 ? free : free / 2; // division truncates towards zero
+    return alignment == LedAlignment::Right ? free : free / 2; // division truncates towards zero
 }
 
 LedGlyph ledGlyph(char c) {

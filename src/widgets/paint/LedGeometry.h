@@ -44,10 +44,13 @@ LedSpacing ledSpacing(std::string_view text, int controlWidth, const LedMetrics&
 // in every whole cell the control has room for (at least one).
 std::string ledOverflowSign(int controlWidth, const LedMetrics& m);
 
-// Where the first character's cell starts, for a text `textWidth` wide: 0 for alignment
-// 0 (left), the right edge minus the text for 1 (right), half of that for anything else
-// (centred, rounded towards zero).
-std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, int alignment);
+// Where the read-out's text sits in the control.
+enum class LedAlignment { Left, Right, Centre };
+
+// Where the first character's cell starts, for a text `textWidth` wide: 0 at the left,
+// the right edge minus the text at the right, half of that when centred (rounded towards
+// zero).
+std::int64_t ledFirstCellX(int controlWidth, std::int64_t textWidth, LedAlignment alignment);
 
 enum LedSegment : std::uint8_t {
     segTop = 1,

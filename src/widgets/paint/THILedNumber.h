@@ -3,6 +3,7 @@
 #pragma once
 
 #include "widgets/core/VisualElement.h"
+#include "widgets/paint/LedGeometry.h"
 
 #include <QImage>
 #include <QPointer>
@@ -25,7 +26,7 @@ public:
     int width = 140;
     int height = 15;
     std::string text = "0"; // shown until the first value arrives
-    int alignment = 1;      // 0 left, 1 right, anything else centred
+    LedAlignment alignment = LedAlignment::Right;
     bool drawUnlit = true;
     bool hoverColors = true;
     Color background = clWhite;
