@@ -2,6 +2,7 @@
 // window, copying and saving the picture from the chart window. The clipboard and the
 // save dialog are captured; files are really written.
 #include "widgets/core/Export.h"
+#include "ExportTools.h"
 #include "SchemeFixture.h"
 
 #include <QAccessible>
@@ -74,13 +75,6 @@ protected:
         TData row = TData::string(utf8ToCp1251(text));
         table().onEvent(ThiStringTableMT::doAdd, row);
     }
-    // A right button press, then the context menu request the desktop sends with it.
-    static void rightClick(QWidget* w, QPoint pos) {
-        // Pressed and released, so that no button stays down for the tests that follow.
-        QTest::mouseClick(w, Qt::RightButton, {}, pos);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
-        QApplication::sendEvent(w, &request);
-    }
     // Opens the chart window by its button; it becomes the active window.
     QWidget* openChart() {
         QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
@@ -89,35 +83,6 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), window);
         return window;
-    }
-    // The open context menu, if any.
-    static QMenu* openMenu() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
-        return nullptr;
-    }
-    // "text|shortcut|enabled" for every item of `menu`, as the accessibility tree gives it.
-    static std::vector<std::string> menuItems(QMenu* menu) {
-        std::vector<std::string> out;
-        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(menu);
-        for (int i = 0; acc && i < acc->childCount(); ++i) {
-            QAccessibleInterface* item = acc->child(i);
-            out.push_back((item->text(QAccessible::Name) + "|" +
-                           item->text(QAccessible::Accelerator) + "|" +
-                           (item->state().disabled ? "greyed" : "on"))
-                              .toStdString());
-        }
-        return out;
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        return f.readAll();
-    }
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
     static QByteArray csv(const std::string& utf8) {
         return QByteArray("\xEF\xBB\xBF") + utf8.c_str();

@@ -1,6 +1,7 @@
 // Printing the plan and saving it as a PDF, as a person does: from the table's menu and
 // by Ctrl+P and Ctrl+Shift+S. The print preview and the save dialog are captured; the
 // PDF files are really written and read back with poppler's tools.
+#include "ExportTools.h"
 #include "SchemeFixture.h"
 #include "support/PdfTools.h"
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -83,33 +85,10 @@ protected:
         return out;
     }
 
-    static void rightClick(QWidget* w, QPoint pos) {
-        QTest::mouseClick(w, Qt::RightButton, {}, pos);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
-        QApplication::sendEvent(w, &request);
-    }
-    static QMenu* openMenu() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
-        return nullptr;
-    }
     // "text|shortcut|enabled" of the menu's last two items, the printing ones.
     static std::vector<std::string> printItems(QMenu* menu) {
-        std::vector<std::string> out;
-        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(menu);
-        for (int i = std::max(acc->childCount() - 2, 0); i < acc->childCount(); ++i) {
-            QAccessibleInterface* item = acc->child(i);
-            out.push_back((item->text(QAccessible::Name) + "|" +
-                           item->text(QAccessible::Accelerator) + "|" +
-                           (item->state().disabled ? "greyed" : "on"))
-                              .toStdString());
-        }
-        return out;
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        return f.readAll();
+        const std::vector<std::string> all = menuItems(menu);
+        return {all.end() - std::min<std::ptrdiff_t>(2, std::ssize(all)), all.end()};
     }
 };
 
