@@ -16,9 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace fli::test {
 namespace {
@@ -279,17 +277,13 @@ TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
     const QByteArray old("\xEF\xBB\xBFold plan;\r\n\"kept\"\r\n");
     writeFile(answer, old);
 
-    // The system refuses files longer than 16 bytes for a moment: the new file cannot
-    // be completed, as on a full disk (root ignores permissions, not this limit).
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 16;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        // The system refuses files longer than 16 bytes for a moment: the new file cannot
+        // be completed, as on a full disk.
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    }
 
     EXPECT_EQ(readFile(answer), old);
     ASSERT_EQ(boxes.size(), 1u);

@@ -22,8 +22,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace fli::test {
 namespace {
@@ -179,21 +177,13 @@ TEST_F(PrintTest, AFailedSaveLeavesTheOldFileByteForByte) {
     plan("1000", "45%", "12");
     answer = folder.filePath("plan.pdf");
     const QByteArray old("%PDF-1.4 an older plan");
+    writeFile(answer, old);
     {
-        QFile f(answer);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old);
+        // The system refuses files longer than 64 bytes for a moment, as on a full disk.
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    // The system refuses files longer than 64 bytes for a moment, as on a full disk.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 64;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(readFile(answer), old);
     ASSERT_EQ(boxes.size(), 1u);
