@@ -2,33 +2,18 @@
 
 #include "SchemeBuilding.h"
 
+#include "runtime/AmountText.h"
 #include "runtime/Convert.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
-
-#include <cstdint>
 
 namespace fli {
 
 TData formatAmount(const TData& value) {
     if (value.type == DataType::Integer) {
-        const std::int64_t v = value.idata; // wide enough for the magnitude of INT32_MIN
-        std::uint64_t magnitude = std::uint64_t(v < 0 ? -v : v);
-        char digits[20];
-        int count = 0;
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (count <= 3) return value.first();
-        std::string text;
-        text.reserve(std::size_t(count + count / 3 + 1));
-        if (v < 0) text += '-';
-        for (int i = count - 1; i >= 0; --i) {
-            text += digits[i];
-            if (i > 0 && i % 3 == 0) text += '.';
-        }
-        return TData::string(std::move(text));
+        // One of at most three digits stays the Integer it was.
+        if (value.idata > -1000 && value.idata < 1000) return value.first();
+        return TData::string(groupedAmount(value.idata));
     }
     // Texts and the kinds no caller sends: the separators go by length alone.
     std::string text = toText(value);
