@@ -1,13 +1,25 @@
-// Writes the program's icon into an icon theme folder, one PNG per size, for installing:
-//   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/APPID.png
+// Paints the program's pictures at build time:
+//   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/APPID.png, the icon for the
+//                              desktop's icon theme, one PNG per size, for installing;
+//                              OUTDIR/pictures/*.png, the icon sizes of the program's windows
+//                              and the logo's three states, for the program's own resource.
 #include "app/AppId.h"
-#include "widgets/forms/Resources.h"
+#include "widgets/core/VisualElement.h"
+#include "widgets/pictures/ProgramPictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+
+namespace {
+
+bool save(const QImage& image, const QString& dir, const QString& file) {
+    return QDir().mkpath(dir) && image.save(dir + QLatin1Char('/') + file, "PNG", 100);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,12 +33,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QGuiApplication app(argc, argv);
+    // The logo's text in the fonts the program's windows use.
+    fli::installFontSubstitutions();
     const QString out = QString::fromLocal8Bit(argv[1]);
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
-        if (!QDir().mkpath(dir)) return 1;
-        if (!fli::paintProgramIcon(size).save(dir + QStringLiteral("/" FLI_APP_ID ".png")))
+        if (!save(fli::paintProgramIcon(size), QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size),
+                  QStringLiteral(FLI_APP_ID ".png")))
             return 1;
     }
+    const QString pictures = out + QStringLiteral("/pictures");
+    for (int size : fli::kWindowIconSizes)
+        if (!save(fli::paintProgramIcon(size), pictures, fli::iconFileName(size))) return 1;
+    for (fli::LogoState state : {fli::LogoState::Normal, fli::LogoState::Hover, fli::LogoState::Pressed})
+        if (!save(fli::paintLogo(state), pictures, fli::logoFileName(state))) return 1;
     return 0;
 }
