@@ -1,8 +1,9 @@
 // Paints the program's pictures at build time:
 //   fli-make-icons OUTDIR  ->  OUTDIR/hicolor/<n>x<n>/apps/APPID.png, the icon for the
 //                              desktop's icon theme, one PNG per size, for installing;
-//                              OUTDIR/pictures/*.png, the icon sizes of the program's windows
-//                              and the logo's three states, for the program's own resource.
+//                              OUTDIR/pictures/pictures.png, the icon sizes of the program's
+//                              windows and the logo's three states in one sheet, for the
+//                              program's own resource.
 #include "app/AppId.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/pictures/ProgramPictures.h"
@@ -116,12 +117,8 @@ int main(int argc, char** argv) {
                   QStringLiteral(FLI_APP_ID ".png")))
             return 1;
     }
-    const QString pictures = out + QStringLiteral("/pictures");
-    for (int size : fli::kWindowIconSizes)
-        if (!saveUncompressed(fli::paintProgramIcon(size), pictures, fli::iconFileName(size)))
-            return 1;
-    for (fli::LogoState state : {fli::LogoState::Normal, fli::LogoState::Hover, fli::LogoState::Pressed})
-        if (!saveUncompressed(fli::paintLogo(state), pictures, fli::logoFileName(state)))
-            return 1;
-    return 0;
+    return saveUncompressed(fli::paintPictureSheet(), out + QStringLiteral("/pictures"),
+                            QStringLiteral("pictures.png"))
+               ? 0
+               : 1;
 }

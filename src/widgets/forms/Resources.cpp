@@ -4,6 +4,7 @@
 #include "widgets/pictures/ProgramPictures.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <array>
 #include <string>
@@ -15,15 +16,18 @@ namespace {
 // Decoded on first use and kept: QImage needs no platform resources, so it may outlive
 // the application object.
 struct Pictures {
-    static QString path(const QString& file) { return QStringLiteral(":/pictures/") + file; }
-
     std::array<QImage, kWindowIconSizes.size()> icon;
     std::array<QImage, 3> logo;
     Pictures() {
+        // Read as the PNG it is: left to find out the format, the reader would first load
+        // every image format plug-in there is and ask each of them.
+        QImageReader reader(QStringLiteral(":/pictures/pictures.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage sheet = reader.read();
         for (std::size_t i = 0; i < icon.size(); ++i)
-            icon[i] = QImage(path(iconFileName(kWindowIconSizes[i])));
+            icon[i] = sheet.copy(iconRect(kWindowIconSizes[i]));
         for (std::size_t i = 0; i < logo.size(); ++i)
-            logo[i] = QImage(path(logoFileName(LogoState(i))));
+            logo[i] = sheet.copy(logoRect(LogoState(i)));
     }
 };
 

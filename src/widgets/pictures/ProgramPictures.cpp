@@ -106,12 +106,31 @@ QImage paintLogo(LogoState state) {
     return image;
 }
 
-QString iconFileName(int size) {
-    return QStringLiteral("icon0-%1.png").arg(size);
+QRect logoRect(LogoState state) {
+    return {0, int(state) * kLogoHeight, kLogoWidth, kLogoHeight};
 }
 
-QString logoFileName(LogoState state) {
-    return QStringLiteral("bitmap%1.png").arg(int(state));
+QRect iconRect(int size) {
+    int top = 0;
+    for (int s : kWindowIconSizes) {
+        if (s == size) return {kLogoWidth, top, size, size};
+        top += s;
+    }
+    return {};
+}
+
+QImage paintPictureSheet() {
+    const int iconColumnHeight = iconRect(kWindowIconSizes.back()).bottom() + 1;
+    QImage sheet(kLogoWidth + kWindowIconSizes.back(), std::max(3 * kLogoHeight, iconColumnHeight),
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter p(&sheet);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (LogoState state : {LogoState::Normal, LogoState::Hover, LogoState::Pressed})
+        p.drawImage(logoRect(state).topLeft(), paintLogo(state));
+    for (int size : kWindowIconSizes)
+        p.drawImage(iconRect(size).topLeft(), paintProgramIcon(size));
+    return sheet;
 }
 
 } // namespace fli

@@ -1,11 +1,11 @@
 // The painters of the program's own pictures: the icon and the logo button's three states.
-// They run at build time (fli-make-icons writes their PNGs, which the program carries as a
-// Qt resource), so the program paints no text before its first paint and the pictures are
-// the same on every machine. Needs a QGuiApplication (the logo has text).
+// They run at build time (fli-make-icons writes them as one PNG, which the program carries
+// as a Qt resource), so the program paints no text before its first paint and the pictures
+// are the same on every machine. Needs a QGuiApplication (the logo has text).
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <QRect>
 
 #include <array>
 
@@ -22,10 +22,12 @@ enum class LogoState { Normal, Hover, Pressed };
 // The 140 x 69 logo in one of its three states.
 QImage paintLogo(LogoState state);
 
-// The names of their PNG files, which the program's resource keeps under ":/pictures/":
-// "icon0-16.png" for the icon's 16-pixel size, "bitmap0.png" to "bitmap2.png" for the logo
-// (the bitmap resource names the scheme asks for).
-QString iconFileName(int size);
-QString logoFileName(LogoState state);
+// All of them in one sheet, so that the program decodes one picture at start instead of
+// eight (each decoding has a cost of its own, beside the pixels): the logo's states one
+// under another, the icon's window sizes in a column to their right, the rest transparent.
+QImage paintPictureSheet();
+// Where each picture lies in the sheet.
+QRect logoRect(LogoState state);
+QRect iconRect(int size);
 
 } // namespace fli
