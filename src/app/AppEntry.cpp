@@ -1,6 +1,6 @@
 #include "AppEntry.h"
 
-#include "app/AppId.h"
+#include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "widgets/core/QtText.h"

@@ -2,7 +2,7 @@
 
 #include "SchemeBuilding.h"
 
-#include "app/AppId.h"
+#include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"

@@ -7,7 +7,7 @@
 #include "hiChildPanelEx_1F79550.h"
 #include "hiMultiElementEx_1F78790.h"
 
-#include "app/AppId.h"
+#include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"

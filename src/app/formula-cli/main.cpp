@@ -7,6 +7,7 @@
 // a usage error says what was wrong and exits 64. FORMULA "-" reads formulas
 // from standard input, one per line, and prints "ok VALUE" or "err KIND POS" for each.
 #include "LineSplitter.h"
+#include "ProgramIdentity.h"
 #include "formula/Evaluator.h"
 #include "formula/NumberText.h"
 #include "runtime/Cp1251.h"

@@ -4,7 +4,7 @@
 //                              OUTDIR/pictures/pictures.png, the icon sizes of the program's
 //                              windows and the logo's three states in one sheet, for the
 //                              program's own resource.
-#include "app/AppId.h"
+#include "ProgramIdentity.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/pictures/ProgramPictures.h"
 
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     fli::installFontSubstitutions();
     const QString out = QString::fromLocal8Bit(argv[1]);
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        if (!save(fli::paintProgramIcon(size), QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size),
+        if (!save(fli::paintProgramIcon(size),
+                  QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size),
                   QStringLiteral(FLI_APP_ID ".png")))
             return 1;
     }
