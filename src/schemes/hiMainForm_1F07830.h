@@ -17,6 +17,7 @@ class THIFor;
 class THIFormatStr;
 class THIGrapher;
 class THIGlobalVar;
+class THIHelpWindow;
 class THIHub;
 class THIIf_else;
 class THIImgBtn;
@@ -60,6 +61,7 @@ public:
     // Fires at the start of every recalculation; its third output is free for observers.
     THIHub& clearHub() const { return *clearHub_; }
     THIPlanPrint& planPrint() const { return *planPrint_; }
+    THIHelpWindow& helpWindow() const { return *helpWindow_; }
 
 private:
     // The constructor's steps, in order: every element with its settings, the links of
@@ -70,6 +72,7 @@ private:
     void linkPlanPrinter();
     void linkButtons();
     void linkOverflowStop();
+    void linkHelp();
     void finish();
 
     // The chart of the chart window, once its sub-scheme is built.
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<THIHub> overflowRowHub_;      // 47
     std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
     std::unique_ptr<THIPlanPrint> planPrint_;     // 49
+    std::unique_ptr<THIHelpWindow> helpWindow_;   // 51
 };
 
 } // namespace fli

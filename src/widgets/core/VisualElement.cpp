@@ -8,6 +8,11 @@ VisualElement::~VisualElement() {
     delete widget_.data();
 }
 
+void VisualElement::setWidget(QWidget* widget) {
+    widget_ = widget;
+    if (widget_ && !hint.empty()) widget_->setToolTip(toQString(hint));
+}
+
 QFont toQFont(const TFontRec& f) {
     QFont font(toQString(f.name));
     font.setPixelSize(fontPixelHeight(f.size));
