@@ -19,6 +19,7 @@
 #include "runtime/elements/THIGlobalVar.h"
 #include "runtime/elements/THIHub.h"
 #include "runtime/elements/THIIf_else.h"
+#include "runtime/elements/THIPlanRecord.h"
 #include "runtime/elements/THIStrList.h"
 #include "runtime/elements/THIStrPart.h"
 #include "runtime/elements/THIWinExec.h"
@@ -150,6 +151,8 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 //                                           } sign rather than an older plan's amount
 //  49  THIPlanPrint       plan printer: the plan on paper and as a PDF, from the table's
 //                         menu, Ctrl+P and Ctrl+Shift+S
+//  50  THIPlanRecord      plan record: the inputs the latest recalculation used and what it
+//                         produced, for everything that describes the plan afterwards
 //  51  THIHelpWindow      help window: the manual, from F1 and the menus' "Справка"; built
 //                         on its first show
 //
@@ -169,6 +172,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     linkPlanPrinter();
     linkButtons();
     linkOverflowStop();
+    linkPlanRecord();
     linkHelp();
     finish();
 }
@@ -357,7 +361,7 @@ void TClassMainForm_1F07830::createElements() {
 
     // 45-46: the overflow stop. No window: the user may be typing, and every key must
     // stay in the box it was typed into.
-    overflowHub_ = hub(rt, 1, 2);
+    overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
     overflowAmount_->value = TData::string("> 2.147.483.647");
     overflowRowHub_ = hub(rt, 1, 2); // 47
@@ -370,6 +374,7 @@ void TClassMainForm_1F07830::createElements() {
     // when a document is made: its window is built by the finishing calls.
     planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
 
+    planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
     // 51: the manual, owned by the main window.
     helpWindow_ = std::make_unique<THIHelpWindow>(rt);
     helpWindow_->caption = utf8ToCp1251("Справка — Калькулятор ФЛИ-2011");
@@ -427,12 +432,14 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
         .connect(*currencyLabels_, THIStrList::currentString);
 }
 
+// The printed inputs are the plan's own, from the plan record: a box emptied since the
+// last recalculation shows "0" while the table still holds the plan it made. A pick in
+// the percentage list always recalculates, so the list's text is the plan's.
 void TClassMainForm_1F07830::linkPlanPrinter() {
-    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
-    planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
-    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
-                                                           THIStrList::currentString);
+    planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_, THIPlanRecord::term);
+    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_, THIPlanRecord::currency);
 }
 
 void TClassMainForm_1F07830::linkButtons() {
@@ -454,6 +461,20 @@ void TClassMainForm_1F07830::linkOverflowStop() {
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
     firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
+}
+
+// The plan record starts between loading the start sum and the month loop, takes every
+// month's rounded amount, and notes the month that stops the plan.
+void TClassMainForm_1F07830::linkPlanRecord() {
+    recalculationHub_->onEvents[1].connect(*planRecord_, THIPlanRecord::doStart);
+    resultHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doAmount);
+    overflowHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doOverflow);
+    planRecord_->dataSum.connect(*sumBox_, THIEdit::Value);
+    planRecord_->dataPercent.connect(*percentReader_, THIGlobalVar::var);
+    planRecord_->dataTerm.connect(*termBox_, THIEdit::Value);
+    planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::currentString);
+    // The read-out's tool tip: the plan in one line, read as the tip shows.
+    ledContainer_->dataPoint(LedPanel::kPlanTip).connect(*planRecord_, THIPlanRecord::tip);
 }
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it

@@ -26,6 +26,7 @@ class THIMainForm;
 class THIMathParse;
 class THIMultiElementEx;
 class THIPlanPrint;
+class THIPlanRecord;
 class THIRadioButton;
 class THIStrList;
 class THIStrPart;
@@ -61,6 +62,7 @@ public:
     // Fires at the start of every recalculation; its third output is free for observers.
     THIHub& clearHub() const { return *clearHub_; }
     THIPlanPrint& planPrint() const { return *planPrint_; }
+    THIPlanRecord& planRecord() const { return *planRecord_; }
     THIHelpWindow& helpWindow() const { return *helpWindow_; }
 
 private:
@@ -72,6 +74,7 @@ private:
     void linkPlanPrinter();
     void linkButtons();
     void linkOverflowStop();
+    void linkPlanRecord();
     void linkHelp();
     void finish();
 
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<THIHub> overflowRowHub_;      // 47
     std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
     std::unique_ptr<THIPlanPrint> planPrint_;     // 49
+    std::unique_ptr<THIPlanRecord> planRecord_;   // 50
     std::unique_ptr<THIHelpWindow> helpWindow_;   // 51
 };
 
