@@ -50,7 +50,10 @@ protected:
                     QTextTableCell cell = table->cellAt(r, c);
                     QTextCursor text(cell.firstCursorPosition());
                     text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                    row.push_back(text.selectedText().toStdString());
+                    // A cell that keeps its keys on one line joins them with no-break
+                    // spaces.
+                    row.push_back(
+                        text.selectedText().replace(QChar(0xA0), QLatin1Char(' ')).toStdString());
                 }
             }
             break;

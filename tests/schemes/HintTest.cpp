@@ -55,6 +55,26 @@ TEST_F(HintTest, EveryNamedControlAndEveryCaptionHasATip) {
     EXPECT_EQ(tipOf(scheme->logoButton().widget()), "Открыть сайт https://fli-2011.example.org/");
 }
 
+// The read-out's tip tells what its number is: the plan that produced it, in one line;
+// the read-out's description stays its number.
+TEST_F(HintTest, TheReadOutsTipGivesThePlanInOneLine) {
+    QWidget* readOut = led().widget();
+    clickCurrency(0);
+    type(sumEdit(), "1000");
+    EXPECT_EQ(tipOf(readOut), "Итог за 12 мес.: 86.381 Руб., доход 85.381");
+    EXPECT_EQ(readOut->accessibleDescription(), "86.381");
+
+    pickPercentage("75%");
+    retype(sumEdit(), "1000000");
+    retype(termEdit(), "24"); // month 14 passes the limit
+    EXPECT_EQ(tipOf(readOut), "План остановлен: за 14-й мес. сумма превысила 2.147.483.647; "
+                              "итог за 13 мес.: 1.443.758.762 Руб., доход 1.442.758.762");
+
+    retype(termEdit(), "0"); // no month: the read-out keeps its amount, the tip says why
+    EXPECT_EQ(ledText(), "1.443.758.762");
+    EXPECT_EQ(tipOf(readOut), "Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму");
+}
+
 // Each number box says why it refused a key, with its own limit, and keeps the focus and
 // every key that follows: typed at full speed, "1a2b3" is 123.
 TEST_F(HintTest, ARefusedKeySaysWhyAtTheBoxAndCostsNoKey) {
