@@ -135,6 +135,7 @@ TEST_F(HintTest, ARefusedPasteSaysWhy) {
         EXPECT_EQ(hintShown(scheme->sumBox()), c.said);
     }
     // A paste the box takes says nothing.
+    ASSERT_NE(scheme->sumBox().refusalHint(), nullptr);
     scheme->sumBox().refusalHint()->hide();
     QApplication::clipboard()->setText(QStringLiteral("1.000"));
     sumEdit()->selectAll();
