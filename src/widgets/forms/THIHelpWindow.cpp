@@ -53,6 +53,12 @@ QString actionText(const QAction* action) {
     return text.trimmed();
 }
 
+// A window as the table names it: its title up to a dash, which "Справка — Калькулятор
+// ФЛИ-2011" has before the program's name.
+QString windowName(const QWidget* window) {
+    return window->windowTitle().section(QStringLiteral(" — "), 0, 0);
+}
+
 QString keysText(const QList<QKeySequence>& keys) {
     QStringList texts;
     for (const QKeySequence& k : keys)
@@ -111,12 +117,18 @@ void THIHelpWindow::build() {
             [this] { close(); });
     addKeys("Справка", {QKeySequence(Qt::Key_F1)}, [this] { show(); });
 
-    // Over the middle of the owner, whole on its screen.
+    // Beside the owner where the screen has room, so that the manual and the calculator
+    // can be read together; else over the owner's middle. Whole on the screen either way.
     if (ownerWindow) {
+        const QRect owner = ownerWindow->frameGeometry();
         QRect at(QPoint(0, 0), frame->size());
-        at.moveCenter(ownerWindow->frameGeometry().center());
+        at.moveCenter(owner.center());
         if (const QScreen* screen = ownerWindow->screen()) {
             const QRect area = screen->availableGeometry();
+            if (owner.right() + at.width() < area.right())
+                at.moveLeft(owner.right() + 1);
+            else if (owner.left() - at.width() > area.left())
+                at.moveRight(owner.left() - 1);
             at.moveLeft(std::max(area.left(), std::min(at.left(), area.right() - at.width())));
             at.moveTop(std::max(area.top(), std::min(at.top(), area.bottom() - at.height())));
         }
@@ -162,7 +174,7 @@ std::vector<THIHelpWindow::Shortcut> THIHelpWindow::shortcuts() const {
                 const bool ownControl = action->shortcutContext() == Qt::WidgetShortcut ||
                                         action->shortcutContext() == Qt::WidgetWithChildrenShortcut;
                 QString where = ownControl && !w->accessibleName().isEmpty() ? w->accessibleName()
-                                                                             : window->windowTitle();
+                                                                             : windowName(window);
                 Shortcut line{keysText(action->shortcuts()), actionText(action), where};
                 auto same = std::find_if(lines.begin(), lines.end(), [&](const Shortcut& s) {
                     return s.keys == line.keys && s.action == line.action;
