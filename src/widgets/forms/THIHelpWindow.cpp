@@ -118,9 +118,12 @@ void THIHelpWindow::build() {
     addKeys("Справка", {QKeySequence(Qt::Key_F1)}, [this] { show(); });
 
     // Beside the owner where the screen has room, so that the manual and the calculator
-    // can be read together; else over the owner's middle. Whole on the screen either way.
+    // can be read together; else over the owner's middle. Whole on the screen either way,
+    // also where a large scale leaves a small screen.
     if (ownerWindow) {
         const QRect owner = ownerWindow->frameGeometry();
+        if (const QScreen* screen = ownerWindow->screen())
+            frame->resize(frame->size().boundedTo(screen->availableGeometry().size()));
         QRect at(QPoint(0, 0), frame->size());
         at.moveCenter(owner.center());
         if (const QScreen* screen = ownerWindow->screen()) {
