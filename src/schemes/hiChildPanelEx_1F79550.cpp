@@ -53,9 +53,11 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
 // What the panel's boxes take and what it does with them, said by their tool tips.
 constexpr const char* kBonusAmountHint =
     "Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада";
-constexpr const char* kBonusPercentHint = "Процент бонуса: целое число процентов от суммы для бонуса";
-constexpr const char* kBonusPanelHint = "Бонус на сумму; сумма с бонусом записывается в Сумму вклада, "
-                                   "если не больше 2.147.483.647";
+constexpr const char* kBonusPercentHint =
+    "Процент бонуса: целое число процентов от суммы для бонуса";
+constexpr const char* kBonusPanelHint =
+    "Бонус на сумму; сумма с бонусом записывается в Сумму вклада, "
+    "если не больше 2.147.483.647";
 
 } // namespace
 
@@ -70,7 +72,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // 2: the boundary: one work input in, the total out, the currency label read from outside.
     boundary_ = boundaryElement(rt, kWorkInputCount, kInnerDataCount);
 
-    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);     // 3
+    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation

@@ -46,6 +46,9 @@ constexpr const char* kWebSite = "https://fli-2011.example.org/";
 constexpr const char* kSumHint = "Сумма вклада: целое число от 0 до 2.147.483.647";
 constexpr const char* kPercentHint = "Процент в месяц: прибавляется к сумме каждый месяц";
 constexpr const char* kTermHint = "Срок в месяцах: от 0 до 100000";
+// What a box says when it refuses digits beyond its limit.
+constexpr const char* kSumLimitHint = "Не больше 2.147.483.647";
+constexpr const char* kTermLimitHint = "Не больше 100000";
 
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
                                     std::int64_t maxValue, const char* name, const char* hint,
@@ -228,10 +231,9 @@ void TClassMainForm_1F07830::createElements() {
     // 3: the percentage starts as the list's initial pick, "45", without any event.
     percentWriter_ = sharedVariable(rt, "1");
     rt.sharedCell("1") = TData::string("45");
-    startSumWriter_ = sharedVariable(rt, "2");                    // 4
-    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма", kSumHint, // 5
-                         "Не больше 2.147.483.647");
-    resultWriter_ = sharedVariable(rt, "2");                      // 6
+    startSumWriter_ = sharedVariable(rt, "2");                                             // 4
+    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма", kSumHint, kSumLimitHint); // 5
+    resultWriter_ = sharedVariable(rt, "2");                                               // 6
 
     // 7: one step per month; the end comes from the term box.
     monthLoop_ = std::make_unique<THIFor>(rt);
@@ -248,11 +250,11 @@ void TClassMainForm_1F07830::createElements() {
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
-    sumReader_ = sharedVariable(rt, "2");                             // 9
-    percentReader_ = sharedVariable(rt, "1");                         // 10
-    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)", kTermHint, // 11
-                          "Не больше 100000");
-    startSumLoader_ = std::make_unique<THIDoData>(rt);                // 12
+    sumReader_ = sharedVariable(rt, "2");     // 9
+    percentReader_ = sharedVariable(rt, "1"); // 10
+    // 11: the term in months.
+    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)", kTermHint, kTermLimitHint);
+    startSumLoader_ = std::make_unique<THIDoData>(rt); // 12
 
     // 13: one table row, month;amount;currency.
     rowBuilder_ = std::make_unique<THIFormatStr>(rt, 3);

@@ -415,7 +415,8 @@ TEST_F(FormsTest, ReturnAndKeypadEnterPressTheDefaultButtonOnce) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } const keys[] = {{"Return", Qt::Key_Return, {}}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    } const keys[] = {{"Return", Qt::Key_Return, {}},
+                      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
     for (const Key& k : keys) {
         presses = 0;
         QTest::keyClick(main->widget()->windowHandle(), k.key, k.modifiers);

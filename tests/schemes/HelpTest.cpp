@@ -115,8 +115,9 @@ TEST_F(HelpTest, F1OpensOneHelpWindowFromTheMainAndTheChartWindow) {
 TEST_F(HelpTest, EscapeAndCtrlWCloseItAndTheFocusGoesBack) {
     QWidget* main = scheme->mainForm().widget();
     ASSERT_TRUE(becomesActive(main));
-    for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
-                                  std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
         termEdit()->setFocus();
         press(Qt::Key_F1);
         ASSERT_TRUE(becomesActive(helpWindow()));
@@ -193,9 +194,8 @@ TEST_F(HelpTest, ItsKeyTableIsExactlyTheShortcutsTheActionsCarry) {
                              "Shift+F10", "Menu", "F1", "Esc", "Ctrl+W"}) {
         bool found = false;
         for (const auto& row : table)
-            found = found || QString::fromStdString(row[0])
-                                 .split(", ")
-                                 .contains(QString::fromUtf8(keys));
+            found = found ||
+                    QString::fromStdString(row[0]).split(", ").contains(QString::fromUtf8(keys));
         EXPECT_TRUE(found) << keys;
     }
 }

@@ -265,8 +265,9 @@ TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheChartWindow) {
     QWidget* main = scheme->mainForm().widget();
     QWidget* chart = chartWindow().window().widget();
     ASSERT_TRUE(becomesActive(main));
-    for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
-                                  std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
         SCOPED_TRACE(QTest::toString(key));
         scheme->chartButton().widget()->setFocus();
         press(Qt::Key_Space);

@@ -74,7 +74,6 @@ private:
 
     bool settingText_ = false;
     QPointer<RefusalHint> refusalHint_; // a child of the box's window
-
 };
 
 } // namespace fli

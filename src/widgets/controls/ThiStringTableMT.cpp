@@ -199,8 +199,8 @@ void ThiStringTableMT::buildExportMenu() {
                 windowWideSave ? Qt::WindowShortcut : inTable, [this] { saveTable(); });
     if (helpItem) {
         helpSeparator_ = menu_->addSeparator();
-        addMenuItem(table, menu_, "Справка", {QKeySequence(Qt::Key_F1)},
-                    Qt::WindowShortcut, [this] { onHelp.fire(TData{}); });
+        addMenuItem(table, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+                    [this] { onHelp.fire(TData{}); });
     }
 
     // "Копировать строку" is greyed while no row is selected; its shortcut then does

@@ -88,8 +88,8 @@ public:
     // The context menu (a right click, the Menu key or Shift+F10).
     QMenu* contextMenu() const;
     // Adds an item that takes the whole table away (printing it) to the context menu,
-    // after a separator (and before the help item): greyed, and its `keys` inert, while the table has no rows. The
-    // keys work anywhere in the table's window.
+    // after a separator (and before the help item): greyed, and its `keys` inert, while the table
+    // has no rows. The keys work anywhere in the table's window.
     QAction* addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
                                std::function<void()> triggered);
 
@@ -105,7 +105,7 @@ private:
     QPointer<StringTableModel> model_; // owned by the view
     QPointer<QMenu> menu_;             // owned by the view
     QAction* copyRowAction_ = nullptr;
-    bool wholeTableItems_ = false; // the separator before them is in the menu
+    bool wholeTableItems_ = false;     // the separator before them is in the menu
     QAction* helpSeparator_ = nullptr; // before the help item; null without one
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;

@@ -194,15 +194,16 @@ std::vector<THIHelpWindow::Shortcut> THIHelpWindow::shortcuts() const {
 }
 
 QString THIHelpWindow::html() const {
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                                   "<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
-                        .arg(toQString(keysHeading).toHtmlEscaped(),
-                             toQString(actionHeading).toHtmlEscaped(),
-                             toQString(whereHeading).toHtmlEscaped());
+    QString table =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                       "<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+            .arg(toQString(keysHeading).toHtmlEscaped(), toQString(actionHeading).toHtmlEscaped(),
+                 toQString(whereHeading).toHtmlEscaped());
     for (const Shortcut& s : shortcuts())
-        table += QStringLiteral("<tr><td style=\"white-space: nowrap\">%1</td><td>%2</td>"
-                                "<td>%3</td></tr>")
-                     .arg(s.keys.toHtmlEscaped(), s.action.toHtmlEscaped(), s.where.toHtmlEscaped());
+        table +=
+            QStringLiteral("<tr><td style=\"white-space: nowrap\">%1</td><td>%2</td>"
+                           "<td>%3</td></tr>")
+                .arg(s.keys.toHtmlEscaped(), s.action.toHtmlEscaped(), s.where.toHtmlEscaped());
     table += QStringLiteral("</table>");
     QString page = toQString(document);
     page.replace(QStringLiteral("{shortcuts}"), table);

@@ -158,8 +158,8 @@ void THIGrapher::buildExportMenu() {
                 Qt::WindowShortcut, [this] { savePicture(); });
     if (helpItem) {
         menu_->addSeparator();
-        addMenuItem(w, menu_, "Справка", {QKeySequence(Qt::Key_F1)},
-                    Qt::WindowShortcut, [this] { onHelp.fire(TData{}); });
+        addMenuItem(w, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+                    [this] { onHelp.fire(TData{}); });
     }
 
     w->setContextMenuPolicy(Qt::CustomContextMenu);
