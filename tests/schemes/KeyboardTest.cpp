@@ -265,10 +265,13 @@ TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheChartWindow) {
     QWidget* main = scheme->mainForm().widget();
     QWidget* chart = chartWindow().window().widget();
     ASSERT_TRUE(becomesActive(main));
-    for (auto [key, modifiers] :
-         {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
-          std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
-        SCOPED_TRACE(QTest::toString(key));
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const keys[] = {{"Escape", Qt::Key_Escape, {}}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& [name, key, modifiers] : keys) {
+        SCOPED_TRACE(name);
         scheme->chartButton().widget()->setFocus();
         press(Qt::Key_Space);
         ASSERT_TRUE(becomesActive(chart));
