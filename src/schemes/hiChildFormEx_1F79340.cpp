@@ -23,6 +23,8 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     window_->visible = false;
     window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
     window_->color = clBtnFace;
+    // Without a window manager's frame, the keys are the only way to close it.
+    window_->closeKeys = true;
     window_->init(parentControl);
 
     boundary_ = boundaryElement(rt, kWorkInputCount);
@@ -40,7 +42,10 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
     chart_->accessibleName = utf8ToCp1251("График");
+    chart_->hint = utf8ToCp1251("Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у "
+                                "отметки 0. Меню: правая кнопка мыши или Shift+F10");
     chart_->saveFileName = utf8ToCp1251("вклад.png");
+    chart_->helpItem = true;
     chart_->init(window_.get());
 
     setBoundary(boundary_.get());
@@ -50,6 +55,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     boundary_->workLink(kAddPoint).connect(*chart_, THIGrapher::doAdd);
     boundary_->workLink(kClear).connect(*chart_, THIGrapher::doClear);
     boundary_->workLink(kShow).connect(*window_, THIMainForm::doVisible);
+    chart_->onHelp.connect(*boundary_, kHelp);
 
     window_->enableTabulation();
 

@@ -16,14 +16,17 @@ class THIMultiElementEx;
 
 class TClassChildFormEx_1F79340 : public TClassMultiBase {
 public:
-    // The container's work inputs; it has no event outputs and no data points.
+    // The container's work inputs and event outputs; it has no data points.
     enum WorkInput : int {
         kAddPoint, // a month's rounded amount, one more point
         kClear,    // forget every point
         kShow,     // show the window and bring it to the front (not modal)
         kWorkInputCount
     };
-    static constexpr int kOutputCount = 0;
+    enum Output : int {
+        kHelp, // the person asked for help (F1 or the menu's "Справка")
+        kOutputCount
+    };
     static constexpr int kDataPointCount = 0;
 
     TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);

@@ -71,6 +71,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     closeButton_ = std::make_unique<THIButton>(rt);
     place(*closeButton_, 0, 189, 319, 20);
     closeButton_->caption = utf8ToCp1251("Закрыть");
+    closeButton_->hint = utf8ToCp1251("Закрыть окно (Enter или Esc)");
     closeButton_->font = sansSerif(8);
     closeButton_->align = Dock::Bottom;
     // The window's default button, as in any dialog: Enter closes the window.

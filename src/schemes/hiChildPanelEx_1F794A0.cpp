@@ -28,6 +28,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     display_->text = std::string("0");
     display_->alignment = LedAlignment::Right;
     display_->accessibleName = utf8ToCp1251("Итог");
+    display_->hint = utf8ToCp1251("Итог: сумма последнего месяца");
     display_->init(panel_.get());
 
     setBoundary(boundary_.get());
@@ -36,6 +37,7 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
 
     boundary_->workLink(kShowValue).connect(*display_, THILedNumber::doValue);
     boundary_->workLink(kShowOverflow).connect(*display_, THILedNumber::doOverflow);
+    display_->dataHint.connect(*boundary_, kPlanTip);
 
     THIMainForm::enableTabulationFor(*panel_);
     setVisualRoot(panel_.get());

@@ -17,14 +17,17 @@ class THIPanel;
 
 class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
 public:
-    // The container's work inputs; it has no event outputs and no data points.
+    // The container's work inputs and data points; it has no event outputs.
     enum WorkInput : int {
         kShowValue,    // a month's formatted amount
         kShowOverflow, // the overflow sign (the value is its wording, for the description)
         kWorkInputCount
     };
     static constexpr int kOutputCount = 0;
-    static constexpr int kDataPointCount = 0;
+    enum DataPoint : int {
+        kPlanTip, // the plan in one line, the read-out's tool tip (read as it shows)
+        kDataPointCount
+    };
 
     TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F794A0() override;

@@ -22,7 +22,7 @@ namespace fli {
 namespace {
 
 std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int width,
-                                 const char* text, const char* name) {
+                                 const char* text, const char* name, const char* hint) {
     auto box = std::make_unique<THIEdit>(rt);
     place(*box, left, 45, width, 20);
     // Digits only, as the sum box: what the box shows is the number the formula reads.
@@ -30,21 +30,34 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
     box->text = text;
     box->color = clWindow;
     box->accessibleName = utf8ToCp1251(name);
+    box->hint = utf8ToCp1251(hint);
+    box->notDigitsHint = utf8ToCp1251("Только цифры");
     box->init(&panel);
     return box;
 }
 
 std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top, int width,
-                                const char* caption, bool autoSize, bool shrinkToFit = false) {
+                                const char* caption, const char* hint, bool autoSize,
+                                bool shrinkToFit = false) {
     auto l = std::make_unique<THILabel>(rt);
     place(*l, left, top, width, 17);
     l->caption = utf8ToCp1251(caption);
+    l->hint = utf8ToCp1251(hint);
     l->autoSize = autoSize;
     l->shrinkToFit = shrinkToFit;
     l->color = clBtnFace;
     l->init(&panel);
     return l;
 }
+
+// What the panel's boxes take and what it does with them, said by their tool tips.
+constexpr const char* kBonusAmountHint =
+    "Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада";
+constexpr const char* kBonusPercentHint =
+    "Процент бонуса: целое число процентов от суммы для бонуса";
+constexpr const char* kBonusPanelHint =
+    "Бонус на сумму; сумма с бонусом записывается в Сумму вклада, "
+    "если не больше 2.147.483.647";
 
 } // namespace
 
@@ -59,8 +72,8 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // 2: the boundary: one work input in, the total out, the currency label read from outside.
     boundary_ = boundaryElement(rt, kWorkInputCount, kInnerDataCount);
 
-    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса");      // 3
-    bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса"); // 4
+    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
+    bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
     // error rather than a wrapped number; the error goes to the too-large sentence, never
@@ -80,14 +93,14 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
-    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", false, true);
+    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", kBonusPanelHint, false, true);
 
     bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
     bonusLineBuilder_->mask = utf8ToCp1251("Бонус на %1 %2");
 
-    title_ = label(rt, *panel_, 9, 5, 83, "Расчет бонусов:", true); // 10
-    percentCaption_ = label(rt, *panel_, 105, 25, 12, "%", true);   // 11
-    sumCaption_ = label(rt, *panel_, 20, 25, 38, "Сумма:", true);   // 12
+    title_ = label(rt, *panel_, 9, 5, 83, "Расчет бонусов:", kBonusPanelHint, true); // 10
+    percentCaption_ = label(rt, *panel_, 105, 25, 12, "%", kBonusPercentHint, true); // 11
+    sumCaption_ = label(rt, *panel_, 20, 25, 38, "Сумма:", kBonusAmountHint, true);  // 12
 
     // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
     // but said.

@@ -1,5 +1,6 @@
 #include "hiMainForm_1F07830.h"
 
+#include "HelpDocument.h"
 #include "SchemeBuilding.h"
 #include "hiChildFormEx_1F79340.h"
 #include "hiChildFormEx_1F79CE0.h"
@@ -32,6 +33,7 @@
 #include "widgets/controls/THIRadioButton.h"
 #include "widgets/controls/ThiStringTableMT.h"
 #include "widgets/forms/Resources.h"
+#include "widgets/forms/THIHelpWindow.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/print/THIPlanPrint.h"
 
@@ -41,8 +43,17 @@ namespace {
 // The address the logo opens. The scheme has no public site of its own.
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
 
+// What the inputs take, said by their tool tips and by their captions' tips.
+constexpr const char* kSumHint = "Сумма вклада: целое число от 0 до 2.147.483.647";
+constexpr const char* kPercentHint = "Процент в месяц: прибавляется к сумме каждый месяц";
+constexpr const char* kTermHint = "Срок в месяцах: от 0 до 100000";
+// What a box says when it refuses digits beyond its limit.
+constexpr const char* kSumLimitHint = "Не больше 2.147.483.647";
+constexpr const char* kTermLimitHint = "Не больше 100000";
+
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
-                                    std::int64_t maxValue, const char* name) {
+                                    std::int64_t maxValue, const char* name, const char* hint,
+                                    const char* tooLargeHint) {
     auto box = std::make_unique<THIEdit>(rt);
     place(*box, 80, top, 60, 20);
     box->kind = THIEdit::Kind::Integer;
@@ -52,15 +63,19 @@ std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, con
     box->maxValue = maxValue;
     box->color = clWindow;
     box->accessibleName = utf8ToCp1251(name);
+    box->hint = utf8ToCp1251(hint);
+    box->notDigitsHint = utf8ToCp1251("Только цифры");
+    box->tooLargeHint = utf8ToCp1251(tooLargeHint);
     box->init(&form);
     return box;
 }
 
 std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int width,
-                                  const char* text) {
+                                  const char* text, const char* hint) {
     auto label = std::make_unique<THILabel>(rt);
     place(*label, 15, top, width, 17);
     label->caption = utf8ToCp1251(text);
+    label->hint = utf8ToCp1251(hint);
     label->autoSize = true;
     label->color = clBtnFace;
     label->init(&form);
@@ -142,6 +157,8 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 //                         menu, Ctrl+P and Ctrl+Shift+S
 //  50  THIPlanRecord      plan record: the inputs the latest recalculation used and what it
 //                         produced, for everything that describes the plan afterwards
+//  51  THIHelpWindow      help window: the manual, from F1 and the menus' "Справка"; built
+//                         on its first show
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -160,6 +177,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     linkButtons();
     linkOverflowStop();
     linkPlanRecord();
+    linkHelp();
     finish();
 }
 
@@ -202,18 +220,21 @@ void TClassMainForm_1F07830::createElements() {
     table_->multiSelect = false;
     table_->headerButtons = false;
     table_->accessibleName = utf8ToCp1251("Таблица");
+    table_->hint = utf8ToCp1251("План по месяцам: номер месяца, сумма на его конец, валюта. "
+                                "Меню таблицы: правая кнопка мыши или Shift+F10");
     // The plan leaves the program by its context menu; Ctrl+S saves it from anywhere in
     // the main window.
     table_->saveFileName = utf8ToCp1251("вклад.csv");
     table_->windowWideSave = true;
+    table_->helpItem = true; // F1 anywhere in the main window
     table_->init(&form);
 
     // 3: the percentage starts as the list's initial pick, "45", without any event.
     percentWriter_ = sharedVariable(rt, "1");
     rt.sharedCell("1") = TData::string("45");
-    startSumWriter_ = sharedVariable(rt, "2");                    // 4
-    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма"); // 5
-    resultWriter_ = sharedVariable(rt, "2");                      // 6
+    startSumWriter_ = sharedVariable(rt, "2");                                             // 4
+    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма", kSumHint, kSumLimitHint); // 5
+    resultWriter_ = sharedVariable(rt, "2");                                               // 6
 
     // 7: one step per month; the end comes from the term box.
     monthLoop_ = std::make_unique<THIFor>(rt);
@@ -230,10 +251,11 @@ void TClassMainForm_1F07830::createElements() {
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
-    sumReader_ = sharedVariable(rt, "2");                             // 9
-    percentReader_ = sharedVariable(rt, "1");                         // 10
-    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)"); // 11
-    startSumLoader_ = std::make_unique<THIDoData>(rt);                // 12
+    sumReader_ = sharedVariable(rt, "2");     // 9
+    percentReader_ = sharedVariable(rt, "1"); // 10
+    // 11: the term in months.
+    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)", kTermHint, kTermLimitHint);
+    startSumLoader_ = std::make_unique<THIDoData>(rt); // 12
 
     // 13: one table row, month;amount;currency.
     rowBuilder_ = std::make_unique<THIFormatStr>(rt, 3);
@@ -248,9 +270,9 @@ void TClassMainForm_1F07830::createElements() {
     recalculationHub_ = hub(rt, 4, 3); // 15
     loopStartHub_ = hub(rt, 1, 3);     // 16
 
-    sumCaption_ = caption(rt, form, 180, 41, "Сумма:");       // 17
-    percentCaption_ = caption(rt, form, 205, 50, "Процент:"); // 18
-    termCaption_ = caption(rt, form, 235, 61, "Срок (мес):"); // 19
+    sumCaption_ = caption(rt, form, 180, 41, "Сумма:", kSumHint);           // 17
+    percentCaption_ = caption(rt, form, 205, 50, "Процент:", kPercentHint); // 18
+    termCaption_ = caption(rt, form, 235, 61, "Срок (мес):", kTermHint);    // 19
 
     formattingContainer_ = containerFor<NumberFormatting>(rt, &form); // 20
 
@@ -263,6 +285,7 @@ void TClassMainForm_1F07830::createElements() {
     percentageBox_->text = "45%";
     percentageBox_->color = clWindow;
     percentageBox_->accessibleName = utf8ToCp1251("Процент");
+    percentageBox_->hint = utf8ToCp1251(kPercentHint);
     percentageBox_->init(&form);
 
     // 22: "45%" -> "45".
@@ -275,16 +298,19 @@ void TClassMainForm_1F07830::createElements() {
     struct Button {
         const char* caption;
         int left, top, width;
+        const char* hint;
     };
-    const Button buttons[4] = {{"РУБ", 15, 285, 55},
-                               {"DOLLAR", 70, 285, 65},
-                               {"EURO", 15, 305, 55},
-                               {"ГРИВНА", 70, 305, 65}};
+    const Button buttons[4] = {
+        {"РУБ", 15, 285, 55, "Суммы в рублях: меняется только подпись, не числа"},
+        {"DOLLAR", 70, 285, 65, "Суммы в долларах: меняется только подпись, не числа"},
+        {"EURO", 15, 305, 55, "Суммы в евро: меняется только подпись, не числа"},
+        {"ГРИВНА", 70, 305, 65, "Суммы в гривнах: меняется только подпись, не числа"}};
     for (int k = 0; k < 4; ++k) {
         auto& b = currencyButtons_[k];
         b = std::make_unique<THIRadioButton>(rt);
         place(*b, buttons[k].left, buttons[k].top, buttons[k].width, 20);
         b->caption = utf8ToCp1251(buttons[k].caption);
+        b->hint = utf8ToCp1251(buttons[k].hint);
         b->checked = false;
         b->color = clBtnFace;
         b->init(&form);
@@ -306,6 +332,7 @@ void TClassMainForm_1F07830::createElements() {
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = utf8ToCp1251("График");
+    chartButton_->hint = utf8ToCp1251("Открыть график роста вклада по месяцам");
     chartButton_->init(&form);
 
     rowHub_ = hub(rt, 1, 2);                               // 37
@@ -316,6 +343,7 @@ void TClassMainForm_1F07830::createElements() {
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = std::string("!"); // as the separator above
+    aboutButton_->hint = utf8ToCp1251("О программе");
     aboutButton_->init(&form);
 
     aboutContainer_ = containerFor<AboutWindow>(rt, &form); // 42
@@ -326,6 +354,7 @@ void TClassMainForm_1F07830::createElements() {
     logoButton_->imageHover = loadBitmap("BITMAP1");
     logoButton_->imagePressed = loadBitmap("BITMAP2");
     logoButton_->accessibleName = utf8ToCp1251("Логотип");
+    logoButton_->hint = utf8ToCp1251("Открыть сайт ") + kWebSite;
     logoButton_->init(&form);
 
     webOpener_ = std::make_unique<THIWinExec>(rt); // 44
@@ -349,6 +378,14 @@ void TClassMainForm_1F07830::createElements() {
     planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
 
     planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
+    // 51: the manual, owned by the main window.
+    helpWindow_ = std::make_unique<THIHelpWindow>(rt);
+    helpWindow_->caption = utf8ToCp1251("Справка — Калькулятор ФЛИ-2011");
+    helpWindow_->document = utf8ToCp1251(helpDocument());
+    helpWindow_->keysHeading = utf8ToCp1251("Клавиши");
+    helpWindow_->actionHeading = utf8ToCp1251("Действие");
+    helpWindow_->whereHeading = utf8ToCp1251("Где");
+    helpWindow_->init(&form);
 }
 
 void TClassMainForm_1F07830::linkCalculation() {
@@ -439,6 +476,16 @@ void TClassMainForm_1F07830::linkPlanRecord() {
     planRecord_->dataPercent.connect(*percentReader_, THIGlobalVar::var);
     planRecord_->dataTerm.connect(*termBox_, THIEdit::Value);
     planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::currentString);
+    // The read-out's tool tip: the plan in one line, read as the tip shows.
+    ledContainer_->dataPoint(LedPanel::kPlanTip).connect(*planRecord_, THIPlanRecord::tip);
+}
+
+// Help: F1 and "Справка" in the main window and in the chart window show the manual; it
+// closes with the main window.
+void TClassMainForm_1F07830::linkHelp() {
+    table_->onHelp.connect(*helpWindow_, THIHelpWindow::doShow);
+    chartContainer_->eventOutput(ChartWindow::kHelp).connect(*helpWindow_, THIHelpWindow::doShow);
+    mainForm_->onClose.connect(*helpWindow_, THIHelpWindow::doClose);
 }
 
 // The finishing calls: the sub-schemes are built in their places among the controls.

@@ -17,6 +17,7 @@ class THIFor;
 class THIFormatStr;
 class THIGrapher;
 class THIGlobalVar;
+class THIHelpWindow;
 class THIHub;
 class THIIf_else;
 class THIImgBtn;
@@ -62,6 +63,7 @@ public:
     THIHub& clearHub() const { return *clearHub_; }
     THIPlanPrint& planPrint() const { return *planPrint_; }
     THIPlanRecord& planRecord() const { return *planRecord_; }
+    THIHelpWindow& helpWindow() const { return *helpWindow_; }
 
 private:
     // The constructor's steps, in order: every element with its settings, the links of
@@ -73,6 +75,7 @@ private:
     void linkButtons();
     void linkOverflowStop();
     void linkPlanRecord();
+    void linkHelp();
     void finish();
 
     // The chart of the chart window, once its sub-scheme is built.
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
     std::unique_ptr<THIPlanPrint> planPrint_;     // 49
     std::unique_ptr<THIPlanRecord> planRecord_;   // 50
+    std::unique_ptr<THIHelpWindow> helpWindow_;   // 51
 };
 
 } // namespace fli

@@ -4,6 +4,7 @@
 #include "widgets/core/QtText.h"
 #include "widgets/forms/Resources.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -390,6 +391,39 @@ TEST_F(FormsTest, ClosingTheMainWindowClosesChildWindowsAndTurnsTheDispatchInert
     EXPECT_EQ(probe.fired, 1);
     // The windows are still there for the scheme to free.
     EXPECT_NE(chart->widget(), nullptr);
+}
+
+} // namespace
+} // namespace fli::test
+
+namespace fli::test {
+namespace {
+
+// Return and keypad Enter each press the window's default button once, also from a box
+// that has no use for them; the button itself does not have the focus.
+TEST_F(FormsTest, ReturnAndKeypadEnterPressTheDefaultButtonOnce) {
+    auto main = makeMain();
+    auto* button = new QPushButton(QStringLiteral("OK"), main->widget());
+    button->setDefault(true);
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+    auto* box = new QLineEdit(main->widget());
+    main->run();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    box->setFocus();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const keys[] = {{"Return", Qt::Key_Return, {}},
+                      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Key& k : keys) {
+        presses = 0;
+        QTest::keyClick(main->widget()->windowHandle(), k.key, k.modifiers);
+        EXPECT_EQ(presses, 1) << k.name;
+        EXPECT_EQ(QApplication::focusWidget(), box) << k.name;
+    }
+    main->close();
 }
 
 } // namespace

@@ -139,7 +139,9 @@ TEST_F(ExportTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
                                             "Сохранить таблицу…|Ctrl+S|on",
                                             "||greyed", // the separator before printing
                                             "Печать…|Ctrl+P|on",
-                                            "Сохранить в PDF…|Ctrl+Shift+S|on"};
+                                            "Сохранить в PDF…|Ctrl+Shift+S|on",
+                                            "||greyed", // the separator before help
+                                            "Справка|F1|on"};
 
     // A right click on a row selects it; the first item copies it.
     rightClick(view()->viewport(), rowPoint(4));
@@ -362,7 +364,8 @@ TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
     type(sumEdit(), "1000");
     QWidget* window = openChart();
     const std::vector<std::string> items = {"Копировать изображение|Ctrl+C|on",
-                                            "Сохранить изображение…|Ctrl+S|on"};
+                                            "Сохранить изображение…|Ctrl+S|on", "||greyed",
+                                            "Справка|F1|on"};
 
     rightClick(chartControl(), QPoint(100, 100));
     QMenu* menu = openMenu();
@@ -381,7 +384,8 @@ TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
         ASSERT_NE(menu, nullptr) << key;
         EXPECT_EQ(menuItems(menu), items);
         answer.clear();
-        QTest::keyClick(menu, Qt::Key_Up); // the last item: save
+        QTest::keyClick(menu, Qt::Key_Up); // the last item, help
+        QTest::keyClick(menu, Qt::Key_Up); // save
         QTest::keyClick(menu, Qt::Key_Return);
     }
     EXPECT_EQ(questions.size(), 2u);

@@ -259,6 +259,32 @@ TEST_F(KeyboardTest, ChartWindowHasNoStopAndKeepsTheFocus) {
     EXPECT_TRUE(chart->isVisible());
 }
 
+// Without a window manager's frame the keys are the only way to close the chart window;
+// the main window then has the focus where it was.
+TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheChartWindow) {
+    QWidget* main = scheme->mainForm().widget();
+    QWidget* chart = chartWindow().window().widget();
+    ASSERT_TRUE(becomesActive(main));
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const keys[] = {{"Escape", Qt::Key_Escape, {}}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& [name, key, modifiers] : keys) {
+        SCOPED_TRACE(name);
+        scheme->chartButton().widget()->setFocus();
+        press(Qt::Key_Space);
+        ASSERT_TRUE(becomesActive(chart));
+        press(key, modifiers);
+        EXPECT_FALSE(chart->isVisible());
+        EXPECT_TRUE(becomesActive(main));
+        EXPECT_EQ(focusName(), "График");
+    }
+    EXPECT_TRUE(scheme->mainForm().widget()->isVisible());
+    EXPECT_EQ(chartWindow().chart().points().size(), 12u) << "closing only hides it";
+    EXPECT_EQ(rows().size(), 12u);
+}
+
 // Every way the user ends the About window from the keyboard.
 struct AboutKey {
     const char* name;

@@ -83,10 +83,12 @@ protected:
         return out;
     }
 
-    // "text|shortcut|enabled" of the menu's last two items, the printing ones.
+    // "text|shortcut|enabled" of the printing items: the two before the separator and the
+    // help item that end the menu.
     static std::vector<std::string> printItems(QMenu* menu) {
         const std::vector<std::string> all = menuItems(menu);
-        return {all.end() - std::min<std::ptrdiff_t>(2, std::ssize(all)), all.end()};
+        const auto end = all.end() - std::min<std::ptrdiff_t>(2, std::ssize(all));
+        return {end - std::min<std::ptrdiff_t>(2, end - all.begin()), end};
     }
 };
 
@@ -238,15 +240,16 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     EXPECT_EQ(cp1251ToUtf8(previews[0].title), "ФЛИ-2011: план вклада");
     EXPECT_EQ(owners.back(), &table());
 
-    // The Menu key in the table, Up to the last item but one, Enter: the preview again.
+    // The Menu key in the table, Up past the help item to "Печать…", Enter: the preview
+    // again.
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Menu);
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(printItems(menu),
               (std::vector<std::string>{"Печать…|Ctrl+P|on", "Сохранить в PDF…|Ctrl+Shift+S|on"}));
-    QTest::keyClick(menu, Qt::Key_Up);
-    QTest::keyClick(menu, Qt::Key_Up);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(previews.size(), 2u);
     EXPECT_TRUE(questions.empty());

@@ -2,6 +2,7 @@
 
 #include "ControlSupport.h"
 #include "PastedNumber.h"
+#include "RefusalHint.h"
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
 
@@ -12,6 +13,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,10 +45,13 @@ std::optional<std::int64_t> digitsValue(const QString& text, std::int64_t limit)
 // but digits (within the limit, when there is one): it then puts back its previous text
 // and caret. A piece that arrives whole and reads as a grouped number ("1.000") enters
 // as its digits instead. The empty text passes; an integer entry turns it into "0".
+//
+// A refusal is told to `refused`, with whether it was for digits beyond the limit.
 class DigitsValidator : public QValidator {
 public:
-    DigitsValidator(std::optional<std::int64_t> limit, QLineEdit* box)
-        : QValidator(box), limit_(limit), box_(box) {
+    DigitsValidator(std::optional<std::int64_t> limit, QLineEdit* box,
+                    std::function<void(bool tooLarge)> refused)
+        : QValidator(box), limit_(limit), box_(box), refused_(std::move(refused)) {
         // The state before a change is the one after the last: the line edit reports its
         // text, caret and selection only once a change is over, and validates before.
         QObject::connect(box, &QLineEdit::textChanged, this, &DigitsValidator::remember);
@@ -61,6 +66,7 @@ public:
             dropLeadingZeros(input, caret);
             return Acceptable;
         }
+        if (allDigits(input)) return refuse(true);
         // The piece the change put in: from where the caret or the selection was, to
         // where the caret is now; what stands around it must be what stood there before.
         const qsizetype from = before_.selectionLength ? before_.selectionStart : before_.caret;
@@ -68,12 +74,12 @@ public:
         if (from > caret || after > before_.text.size() ||
             QStringView(input).left(from) != QStringView(before_.text).left(from) ||
             QStringView(input).mid(caret) != QStringView(before_.text).mid(after))
-            return Invalid;
+            return refuse(false);
         const std::optional<QString> digits =
             pastedDigits(QStringView(input).mid(from, caret - from));
-        if (!digits) return Invalid;
+        if (!digits) return refuse(false);
         QString entered = input.left(from) + *digits + input.mid(caret);
-        if (!fits(entered)) return Invalid;
+        if (!fits(entered)) return refuse(true);
         input = std::move(entered);
         caret = int(from + digits->size());
         dropLeadingZeros(input, caret);
@@ -81,6 +87,11 @@ public:
     }
 
 private:
+    State refuse(bool tooLarge) const {
+        if (refused_) refused_(tooLarge);
+        return Invalid;
+    }
+
     // An integer entry shows its number as the number is written: the "0" an emptied box
     // shows gives way to the first digit typed after it, so typing 100000 there gives
     // 100000, not 0100000 (or, at the limit, 010000).
@@ -110,6 +121,7 @@ private:
     };
     std::optional<std::int64_t> limit_;
     QLineEdit* box_;
+    std::function<void(bool tooLarge)> refused_;
     Before before_;
 };
 
@@ -119,8 +131,24 @@ std::int64_t THIEdit::limit() const {
     return std::min<std::int64_t>(maxValue, INT32_MAX);
 }
 
+THIEdit::~THIEdit() {
+    delete refusalHint_.data();
+}
+
 QLineEdit* THIEdit::edit() const {
     return static_cast<QLineEdit*>(widget());
+}
+
+QLabel* THIEdit::refusalHint() const {
+    return refusalHint_;
+}
+
+void THIEdit::refused(bool tooLarge) {
+    const std::string& said = tooLarge ? tooLargeHint : notDigitsHint;
+    QLineEdit* box = edit();
+    if (said.empty() || !box || !box->isVisible()) return;
+    if (!refusalHint_) refusalHint_ = new RefusalHint(box->window());
+    refusalHint_->say(toQString(said), box);
 }
 
 void THIEdit::init(VisualElement* parent) {
@@ -136,7 +164,8 @@ void THIEdit::init(VisualElement* parent) {
         // A designed text that the box would refuse from the user is not shown either.
         if (!takes(initial)) initial.clear();
         const auto most = kind == Kind::Integer ? std::optional(limit()) : std::nullopt;
-        box->setValidator(new DigitsValidator(most, box));
+        box->setValidator(
+            new DigitsValidator(most, box, [this](bool tooLarge) { refused(tooLarge); }));
     }
     if (kind == Kind::Integer) fitLargestNumber();
     box->setText(initial);

@@ -3,12 +3,16 @@
 
 #include "widgets/core/VisualElement.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 
 namespace fli {
+
+class RefusalHint;
 
 class THIEdit : public VisualElement {
 public:
@@ -22,6 +26,8 @@ public:
     enum Output : int { Value };
 
     using VisualElement::VisualElement;
+    // The refusal hint goes with the box.
+    ~THIEdit() override;
 
     // Settings.
     int left = 0, top = 0, width = 121, height = 21;
@@ -31,6 +37,11 @@ public:
     TFontRec font;
     Color color = clWindow;
     std::string accessibleName; // Windows-1251
+    // What the box says at itself, for about two seconds, when it refuses a key, a paste
+    // or a drop (Windows-1251; nothing when empty): one with anything but digits, and
+    // one with digits beyond maxValue.
+    std::string notDigitsHint;
+    std::string tooLargeHint;
 
     // Integer entry: fires with the number (Integer) when the text becomes one or more
     // digits. Text and Digits: fire with the whole text (String) on every change, the
@@ -48,6 +59,8 @@ public:
     void readData(int output, TData& out) override;
 
     QLineEdit* edit() const;
+    // The hint of the last refusal; null until the box has refused something.
+    QLabel* refusalHint() const;
     // The largest number the integer entry takes: maxValue, but never beyond 32 bits.
     std::int64_t limit() const;
 
@@ -57,8 +70,10 @@ private:
     void userEdited(const QString& text);
     void showZero();
     void fitLargestNumber();
+    void refused(bool tooLarge);
 
     bool settingText_ = false;
+    QPointer<RefusalHint> refusalHint_; // a child of the box's window
 };
 
 } // namespace fli

@@ -212,6 +212,11 @@ void ThiStringTableMT::buildExportMenu() {
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable, [this] { copyTable(); });
     addMenuItem(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
                 windowWideSave ? Qt::WindowShortcut : inTable, [this] { saveTable(); });
+    if (helpItem) {
+        helpSeparator_ = menu_->addSeparator();
+        addMenuItem(table, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+                    [this] { onHelp.fire(TData{}); });
+    }
 
     // "Копировать строку" is greyed while no row is selected; its shortcut then does
     // nothing at all.
@@ -245,10 +250,10 @@ QMenu* ThiStringTableMT::contextMenu() const {
 QAction* ThiStringTableMT::addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
                                              std::function<void()> triggered) {
     if (!menu_ || !model_) return nullptr;
-    if (!wholeTableItems_) menu_->addSeparator();
+    if (!wholeTableItems_) menu_->insertSeparator(helpSeparator_);
     wholeTableItems_ = true;
-    QAction* action =
-        addMenuItem(view(), menu_, text, keys, Qt::WindowShortcut, std::move(triggered));
+    QAction* action = addMenuItem(view(), menu_, text, keys, Qt::WindowShortcut,
+                                  std::move(triggered), helpSeparator_);
     auto follow = [this, action] { action->setEnabled(rowCount() > 0); };
     QObject::connect(model_, &QAbstractItemModel::rowsInserted, action, follow);
     QObject::connect(model_, &QAbstractItemModel::modelReset, action, follow);

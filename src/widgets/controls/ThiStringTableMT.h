@@ -53,9 +53,13 @@ public:
     // whether Ctrl+S saves from anywhere in the table's window or only from the table.
     std::string saveFileName = "table.csv";
     bool windowWideSave = false;
+    // The menu ends with "Справка", whose F1 works anywhere in the table's window.
+    bool helpItem = false;
 
     // Fired with the value of doAdd or doClear after it has been handled.
     EventOutput onChange;
+    // Fired with an empty value by the help item and its F1.
+    EventOutput onHelp;
 
     void init(VisualElement* parent);
 
@@ -85,8 +89,8 @@ public:
     // The context menu (a right click, the Menu key or Shift+F10).
     QMenu* contextMenu() const;
     // Adds an item that takes the whole table away (printing it) to the context menu,
-    // after a separator: greyed, and its `keys` inert, while the table has no rows. The
-    // keys work anywhere in the table's window.
+    // after a separator (and before the help item): greyed, and its `keys` inert, while the table
+    // has no rows. The keys work anywhere in the table's window.
     QAction* addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
                                std::function<void()> triggered);
 
@@ -103,7 +107,8 @@ private:
     QPointer<StringTableModel> model_; // owned by the view
     QPointer<QMenu> menu_;             // owned by the view
     QAction* copyRowAction_ = nullptr;
-    bool wholeTableItems_ = false; // the separator before them is in the menu
+    bool wholeTableItems_ = false;     // the separator before them is in the menu
+    QAction* helpSeparator_ = nullptr; // before the help item; null without one
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
     CharAdvances advances_;       // of the characters measured so far

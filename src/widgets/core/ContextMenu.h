@@ -13,12 +13,15 @@ class QWidget;
 
 namespace fli {
 
-// Adds the item `text` (UTF-8) to `menu`. Its `keys` work without the menu too, within
-// `context` of `owner`, and the menu shows them beside the text; either way runs `triggered`.
+// Adds the item `text` (UTF-8) to `menu`, before the item `before` or, without one, last. Its
+// `keys` work without the menu too, within `context` of `owner`, and the menu shows them
+// beside the text; either way runs `triggered`.
 QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
-                     Qt::ShortcutContext context, std::function<void()> triggered);
+                     Qt::ShortcutContext context, std::function<void()> triggered,
+                     QAction* before = nullptr);
 
-// The Menu key and Shift+F10, within `context` of `owner`, run `popUp`.
+// The Menu key and Shift+F10, within `context` of `owner`, run `popUp`. The action carries
+// a text, so that lists of the program's keys can name it.
 void addMenuKeys(QWidget* owner, Qt::ShortcutContext context, std::function<void()> popUp);
 
 } // namespace fli

@@ -10,6 +10,11 @@ VisualElement::~VisualElement() {
     delete widget_.data();
 }
 
+void VisualElement::setWidget(QWidget* widget) {
+    widget_ = widget;
+    if (widget_ && !hint.empty()) widget_->setToolTip(toQString(hint));
+}
+
 QFont toQFont(const TFontRec& f) {
     // A family the machine lacks is asked for by its substitute's name: Qt then finds the
     // face at once, instead of failing on the missing name and sorting the machine's

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 namespace fli {
 
@@ -16,6 +17,9 @@ public:
     using Element::Element;
     ~VisualElement() override;
 
+    // The control's tool tip (Windows-1251): what it is and what it takes. None when empty.
+    std::string hint;
+
     // The element's control. Created when the element is initialised.
     QWidget* widget() const { return widget_; }
     // The widget that child controls of this element are placed in (a window's or a
@@ -23,8 +27,9 @@ public:
     virtual QWidget* clientWidget() const { return widget_; }
 
 protected:
-    // Takes ownership of the element's control; it is deleted with the element.
-    void setWidget(QWidget* widget) { widget_ = widget; }
+    // Takes ownership of the element's control; it is deleted with the element. The
+    // control gets the element's hint as its tool tip.
+    void setWidget(QWidget* widget);
 
 private:
     QPointer<QWidget> widget_;

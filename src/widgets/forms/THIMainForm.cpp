@@ -5,6 +5,7 @@
 #include "widgets/core/QtText.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -145,6 +146,14 @@ void THIMainForm::init(Element* parent) {
     QIcon windowIcon = loadIcon(icon);
     if (windowIcon.isNull() && ownerWindow) windowIcon = ownerWindow->windowIcon();
     if (!windowIcon.isNull()) window_->setWindowIcon(windowIcon);
+
+    if (closeKeys) {
+        auto* closing = new QAction(QString::fromUtf8("Закрыть окно"), window_);
+        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        closing->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(closing, &QAction::triggered, window_, [this] { close(true); });
+        window_->addAction(closing);
+    }
 
     centre();
 }

@@ -53,6 +53,9 @@ public:
     std::string icon = "ICON0"; // a resource name; a missing icon falls back to the owner's
     Color color = clBtnFace;
     TFontRec font;
+    // Escape and Ctrl+W close the window as its close box does, also when it is not
+    // modal (a modal window closes with Escape anyway).
+    bool closeKeys = false;
 
     explicit THIMainForm(Runtime& runtime);
     ~THIMainForm() override;

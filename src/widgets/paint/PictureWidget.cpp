@@ -1,7 +1,9 @@
 #include "PictureWidget.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtMath>
 
 namespace fli {
@@ -66,6 +68,12 @@ bool PictureWidget::event(QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
         if (hooks_.pointer) hooks_.pointer(event->type());
+        break;
+    case QEvent::ToolTip:
+        if (const QString tip = hooks_.tip ? hooks_.tip() : QString(); !tip.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+            return true;
+        }
         break;
     default:
         break;

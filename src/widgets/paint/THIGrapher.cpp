@@ -58,7 +58,7 @@ void THIGrapher::init(VisualElement* parent) {
     setWidget(w);
     w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     w->setAccessibleName(toQString(accessibleName));
-    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}});
+    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
     if (alignClient) w->setFillParent(true);
     buildExportMenu();
     invalidate();
@@ -156,6 +156,11 @@ void THIGrapher::buildExportMenu() {
                 Qt::WindowShortcut, [this] { copyPicture(); });
     addMenuItem(w, menu_, "Сохранить изображение…", QKeySequence::keyBindings(QKeySequence::Save),
                 Qt::WindowShortcut, [this] { savePicture(); });
+    if (helpItem) {
+        menu_->addSeparator();
+        addMenuItem(w, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+                    [this] { onHelp.fire(TData{}); });
+    }
 
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w,

@@ -62,6 +62,11 @@ public:
     int maxPoints = 0;          // 0: no limit; else the oldest point goes when one more arrives
     std::string accessibleName; // Windows-1251
     std::string saveFileName = "chart.png"; // the save dialog's default name (Windows-1251)
+    // The menu ends with "Справка", whose F1 works anywhere in the chart's window.
+    bool helpItem = false;
+
+    // Fired with an empty value by the help item and its F1.
+    EventOutput onHelp;
 
     // Builds the control in the parent's client area (or top-level without a parent).
     void init(VisualElement* parent);

@@ -30,7 +30,8 @@ void THILedNumber::init(VisualElement* parent) {
     w->setAccessibleName(toQString(accessibleName));
     w->setAccessibleDescription(toQString(current_));
     w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
-                 [this](QEvent::Type type) { setHovered(type != QEvent::Leave); }});
+                 [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
+                 [this] { return toQString(toText(dataHint.read())); }});
     invalidate();
 }
 

@@ -37,6 +37,10 @@ public:
     Color hoverUnlitColor = rgb(70, 0, 0);
     std::string accessibleName; // Windows-1251
 
+    // Read when the pointer rests on the display: its text (Windows-1251), when not
+    // empty, is the tool tip, else the hint is.
+    DataInput dataHint;
+
     // Builds the control in the parent's client area (or top-level without a parent).
     void init(VisualElement* parent);
 

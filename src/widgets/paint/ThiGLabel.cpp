@@ -36,7 +36,7 @@ void ThiGLabel::init(VisualElement* parent) {
     const QSize size = autoSize ? captionSize() : QSize(width, height);
     w->setGeometry(left, top, std::max(size.width(), 0), std::max(size.height(), 0));
     w->setAccessibleName(toQString(caption));
-    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}});
+    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
     invalidate();
 }
 

@@ -1,0 +1,213 @@
+#include "THIHelpWindow.h"
+
+#include "widgets/core/QtText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QSet>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace fli {
+namespace {
+
+// The help's top-level widget: its close box hides it through the element, which gives
+// the focus back.
+class HelpFrame : public QWidget {
+public:
+    HelpFrame(QWidget* owner, std::function<void()> closing)
+        : QWidget(owner, Qt::Window), closing_(std::move(closing)) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        closing_();
+    }
+
+private:
+    std::function<void()> closing_;
+};
+
+// The program's windows in a fixed order: the owner first, then the windows it holds in
+// the order they were made.
+std::vector<QWidget*> programWindows(QWidget* main) {
+    std::vector<QWidget*> windows{main};
+    for (QObject* child : main->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w)) windows.push_back(w);
+    }
+    return windows;
+}
+
+QString actionText(const QAction* action) {
+    QString text = action->text();
+    text.remove(QChar(u'…'));
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+// A window as the table names it: its title up to a dash, which "Справка — Калькулятор
+// ФЛИ-2011" has before the program's name.
+QString windowName(const QWidget* window) {
+    return window->windowTitle().section(QStringLiteral(" — "), 0, 0);
+}
+
+QString keysText(const QList<QKeySequence>& keys) {
+    QStringList texts;
+    for (const QKeySequence& k : keys)
+        texts << k.toString(QKeySequence::NativeText);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+THIHelpWindow::~THIHelpWindow() = default;
+
+QTextBrowser* THIHelpWindow::browser() const {
+    return browser_;
+}
+
+void THIHelpWindow::init(VisualElement* owner) {
+    owner_ = owner ? owner->widget() : nullptr;
+}
+
+void THIHelpWindow::onEvent(int input, TData&) {
+    if (input == doShow) show();
+    if (input == doClose) close();
+}
+
+void THIHelpWindow::build() {
+    QWidget* ownerWindow = owner_ ? owner_->window() : nullptr;
+    auto* frame = new HelpFrame(ownerWindow, [this] { close(); });
+    setWidget(frame);
+    const QString title = toQString(caption);
+    frame->setWindowTitle(title);
+    frame->setAccessibleName(title);
+    if (ownerWindow) frame->setWindowIcon(ownerWindow->windowIcon());
+    frame->resize(clientWidth, clientHeight);
+
+    browser_ = new QTextBrowser(frame);
+    browser_->setAccessibleName(title);
+    // Links lead only within the manual: the browser never leaves it for a file or a site.
+    browser_->setOpenLinks(false);
+    QObject::connect(browser_, &QTextBrowser::anchorClicked, browser_, [this](const QUrl& url) {
+        if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment())
+            browser_->scrollToAnchor(url.fragment());
+    });
+    browser_->setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+
+    auto addKeys = [frame](const char* text, QList<QKeySequence> keys, std::function<void()> run) {
+        auto* action = new QAction(QString::fromUtf8(text), frame);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, frame, std::move(run));
+        frame->addAction(action);
+    };
+    addKeys("Закрыть окно", {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+            [this] { close(); });
+    addKeys("Справка", {QKeySequence(Qt::Key_F1)}, [this] { show(); });
+
+    // Beside the owner where the screen has room, so that the manual and the calculator
+    // can be read together; else over the owner's middle. Whole on the screen either way,
+    // also where a large scale leaves a small screen.
+    if (ownerWindow) {
+        const QRect owner = ownerWindow->frameGeometry();
+        if (const QScreen* screen = ownerWindow->screen())
+            frame->resize(frame->size().boundedTo(screen->availableGeometry().size()));
+        QRect at(QPoint(0, 0), frame->size());
+        at.moveCenter(owner.center());
+        if (const QScreen* screen = ownerWindow->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (owner.right() + at.width() < area.right())
+                at.moveLeft(owner.right() + 1);
+            else if (owner.left() - at.width() > area.left())
+                at.moveRight(owner.left() - 1);
+            at.moveLeft(std::max(area.left(), std::min(at.left(), area.right() - at.width())));
+            at.moveTop(std::max(area.top(), std::min(at.top(), area.bottom() - at.height())));
+        }
+        frame->move(at.topLeft());
+    }
+}
+
+void THIHelpWindow::show() {
+    if (!widget()) build();
+    QWidget* frame = widget();
+    if (!frame->isVisible()) {
+        QWidget* active = QApplication::activeWindow();
+        remembered_ = active != frame ? active : nullptr;
+        browser_->setHtml(html());
+    }
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason);
+}
+
+void THIHelpWindow::close() {
+    QWidget* frame = widget();
+    if (!frame || !frame->isVisible()) return;
+    frame->hide();
+    if (remembered_) remembered_->activateWindow();
+    remembered_ = nullptr;
+}
+
+std::vector<THIHelpWindow::Shortcut> THIHelpWindow::shortcuts() const {
+    std::vector<Shortcut> lines;
+    QWidget* main = owner_ ? owner_->window() : nullptr;
+    if (!main) return lines;
+    QSet<const QAction*> seen;
+    for (QWidget* window : programWindows(main)) {
+        QList<QWidget*> widgets{window};
+        widgets += window->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if (w->window() != window || qobject_cast<QMenu*>(w)) continue;
+            for (const QAction* action : w->actions()) {
+                if (action->shortcuts().isEmpty() || seen.contains(action)) continue;
+                seen.insert(action);
+                const bool ownControl = action->shortcutContext() == Qt::WidgetShortcut ||
+                                        action->shortcutContext() == Qt::WidgetWithChildrenShortcut;
+                QString where = ownControl && !w->accessibleName().isEmpty() ? w->accessibleName()
+                                                                             : windowName(window);
+                Shortcut line{keysText(action->shortcuts()), actionText(action), where};
+                auto same = std::find_if(lines.begin(), lines.end(), [&](const Shortcut& s) {
+                    return s.keys == line.keys && s.action == line.action;
+                });
+                if (same == lines.end()) {
+                    lines.push_back(std::move(line));
+                } else if (!same->where.split(QStringLiteral(", ")).contains(where)) {
+                    same->where += QStringLiteral(", ") + where;
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+QString THIHelpWindow::html() const {
+    QString table =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                       "<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+            .arg(toQString(keysHeading).toHtmlEscaped(), toQString(actionHeading).toHtmlEscaped(),
+                 toQString(whereHeading).toHtmlEscaped());
+    for (const Shortcut& s : shortcuts())
+        table +=
+            QStringLiteral("<tr><td style=\"white-space: nowrap\">%1</td><td>%2</td>"
+                           "<td>%3</td></tr>")
+                .arg(s.keys.toHtmlEscaped(), s.action.toHtmlEscaped(), s.where.toHtmlEscaped());
+    table += QStringLiteral("</table>");
+    QString page = toQString(document);
+    page.replace(QStringLiteral("{shortcuts}"), table);
+    return page;
+}
+
+} // namespace fli

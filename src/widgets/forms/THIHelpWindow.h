@@ -1,0 +1,73 @@
+// The program's manual in a window of its own: simple HTML in a text browser, with the
+// table of the program's keyboard shortcuts read from the windows' own actions each time
+// it is shown, so that the list can never disagree with the menus.
+//
+// Not modal. It is built on its first show, never at start-up: a person who never asks
+// for help pays nothing for it. Escape and Ctrl+W close it, and the window that was
+// active before gets the focus back.
+#pragma once
+
+#include "widgets/core/VisualElement.h"
+
+#include <QPointer>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QTextBrowser;
+
+namespace fli {
+
+class THIHelpWindow : public VisualElement {
+public:
+    enum Input : int {
+        doShow,  // shows the window, or brings it to the front when it is shown
+        doClose, // hides it
+    };
+
+    using VisualElement::VisualElement;
+    ~THIHelpWindow() override;
+
+    // Settings; texts are Windows-1251.
+    std::string caption;
+    // The manual, simple HTML. The text "{shortcuts}" in it stands for the table of the
+    // keyboard shortcuts. A link to "#name" goes to the anchor "name".
+    std::string document;
+    // The table's column headings: the keys, what they do, and where they work.
+    std::string keysHeading, actionHeading, whereHeading;
+    int clientWidth = 560;
+    int clientHeight = 520;
+
+    // `owner`: the main window. Nothing is built yet.
+    void init(VisualElement* owner);
+
+    void onEvent(int input, TData& data) override;
+    void show();
+    void close();
+
+    // One line of the shortcut table: every key of one action (native text, ", "
+    // between), the action's text, and the windows or controls where it works.
+    struct Shortcut {
+        QString keys;
+        QString action;
+        QString where;
+        bool operator==(const Shortcut&) const = default;
+    };
+    // The shortcuts of the owner window and the windows it holds (this one included once
+    // built), in the order of their windows and controls; an action on several windows
+    // is one line.
+    std::vector<Shortcut> shortcuts() const;
+
+    // Null until the first show.
+    QTextBrowser* browser() const;
+
+private:
+    void build();
+    QString html() const;
+
+    QPointer<QWidget> owner_;
+    QPointer<QTextBrowser> browser_; // owned by the window
+    QPointer<QWidget> remembered_;   // active before the window was shown
+};
+
+} // namespace fli
