@@ -72,7 +72,6 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
     printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
                               utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
     printer->noCurrency = utf8ToCp1251("не выбрана");
-    printer->pdfFileName = utf8ToCp1251("вклад.pdf");
     printer->table = &table;
     printer->chart = std::move(chart);
     printer->init();

@@ -66,7 +66,7 @@ TEST_F(PlanPdfTest, EveryFontIsEmbedded) {
 TEST_F(PlanPdfTest, ProgressHearsOfEveryPageAndStopsTheWork) {
     std::vector<int> heard;
     int total = 0;
-    const auto bytes = planPdf(document(200), [&](int done, int pages) {
+    const auto bytes = planPdf(document(600), [&](int done, int pages) {
         heard.push_back(done);
         total = pages;
         return true;
@@ -79,7 +79,7 @@ TEST_F(PlanPdfTest, ProgressHearsOfEveryPageAndStopsTheWork) {
     EXPECT_EQ(pdfPages(write(*bytes)).size(), std::size_t(total));
 
     heard.clear();
-    EXPECT_FALSE(planPdf(document(200), [&](int done, int) {
+    EXPECT_FALSE(planPdf(document(600), [&](int done, int) {
         heard.push_back(done);
         return done < 2;
     }));

@@ -3,6 +3,7 @@
 #include "runtime/Cp1251.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace fli {
 
@@ -13,6 +14,22 @@ std::string planInputLine(const std::string& caption, const std::string& value) 
 std::string planPageFoot(int page, int pageCount) {
     return utf8ToCp1251("Стр. ") + std::to_string(page) + utf8ToCp1251(" из ") +
            std::to_string(pageCount);
+}
+
+std::string planFileStem(const std::string& title) {
+    std::string stem;
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool refused = byte < 0x20 || std::string_view(":/\\*?\"<>|").find(c) != std::string_view::npos;
+        for (const char out : refused ? std::string_view(" - ") : std::string_view(&c, 1))
+            if (out != ' ' || (!stem.empty() && stem.back() != ' ')) stem += out;
+    }
+    // Windows refuses a name that ends in a blank or a dot.
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.' || stem.back() == '-'))
+        stem.pop_back();
+    const auto first = stem.find_first_not_of(" -.");
+    stem.erase(0, first == std::string::npos ? stem.size() : first);
+    return stem.empty() ? "plan" : stem;
 }
 
 GrapherData planChartData(const PlanChart& chart) {

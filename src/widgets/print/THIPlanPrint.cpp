@@ -59,14 +59,11 @@ PlanDocument THIPlanPrint::document() const {
     }
     if (THIGrapher* grapher = chart ? chart() : nullptr) {
         PlanChart& c = doc.chart;
+        c.monthTitle = utf8ToCp1251("Месяц");
+        c.amountTitle = inputCaptions[Sum];
+        if (std::string currency = toText(dataInputs[Currency].read()); !currency.empty())
+            c.amountTitle += ", " + currency;
         c.points.assign(grapher->points().begin(), grapher->points().end());
-        c.frame = {0,
-                   0,
-                   grapher->marginLeft,
-                   grapher->marginRight,
-                   grapher->marginTop,
-                   grapher->marginBottom,
-                   grapher->gridDivisions};
         c.fixedMin = grapher->fixedMin;
         c.fixedMax = grapher->fixedMax;
         c.frameColor = grapher->frameColor;
@@ -84,7 +81,9 @@ void THIPlanPrint::printPlan() {
     const int delay = progressDelayMs;
     // Cancelling the progress stops the pages where they are: the preview shows the pages
     // drawn so far, and a printer prints them.
-    runtime().printPreview(table, {title, [doc, owner, delay](PrintTarget& target) {
+    // The job's name is the one the print dialog offers for a file: no character in it
+    // that a file system refuses.
+    runtime().printPreview(table, {planFileStem(title), [doc, owner, delay](PrintTarget& target) {
                                        PageProgressDialog progress(
                                            owner, QString::fromUtf8("Подготовка страниц…"), delay);
                                        paintPlan(target.printer(), *doc, progress.progress());
@@ -95,7 +94,7 @@ void THIPlanPrint::savePdf() {
     if (!table || table->rowCount() == 0) return;
     const PlanDocument doc = document();
     const std::string path = runtime().saveFileName(
-        table, {utf8ToCp1251("Сохранить в PDF"), pdfFileName, "PDF (*.pdf)"});
+        table, {utf8ToCp1251("Сохранить в PDF"), planFileStem(title) + ".pdf", "PDF (*.pdf)"});
     if (path.empty()) return;
     std::optional<QByteArray> bytes;
     {

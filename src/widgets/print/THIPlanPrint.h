@@ -1,8 +1,9 @@
 // Printing the plan and saving it as a PDF: one document for the printer, the preview and
-// the file, made of the inputs as they stand, the result table as the window shows it and
-// the chart. Its two items sit in the table's context menu, greyed while the table is
-// empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить в PDF…" (Ctrl+Shift+S)
-// asks for a file name and writes the file whole or not at all.
+// the file, made of the inputs that produced the plan, what it comes to, the result table
+// as the window shows it and the chart. Its two items sit in the table's context menu,
+// greyed while the table is empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить
+// в PDF…" (Ctrl+Shift+S) asks for a file name and writes the file whole or not at all. Both
+// offer the file name made of the title.
 #pragma once
 
 #include "PlanDocument.h"
@@ -33,7 +34,6 @@ public:
     std::string title;
     std::array<std::string, InputCount> inputCaptions;
     std::string noCurrency;               // the currency's value while none is picked
-    std::string pdfFileName = "plan.pdf"; // the save dialog's default name
     int progressDelayMs = 500;            // the progress shows once the pages take longer
     ThiStringTableMT* table = nullptr;    // the rows; its menu gets the items
     // The chart, asked for when a document is made: it lives in a sub-scheme built
