@@ -18,6 +18,7 @@
 #include "runtime/elements/THIGlobalVar.h"
 #include "runtime/elements/THIHub.h"
 #include "runtime/elements/THIIf_else.h"
+#include "runtime/elements/THIPlanRecord.h"
 #include "runtime/elements/THIStrList.h"
 #include "runtime/elements/THIStrPart.h"
 #include "runtime/elements/THIWinExec.h"
@@ -137,6 +138,8 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 //                                           } sign rather than an older plan's amount
 //  49  THIPlanPrint       plan printer: the plan on paper and as a PDF, from the table's
 //                         menu, Ctrl+P and Ctrl+Shift+S
+//  50  THIPlanRecord      plan record: the inputs the latest recalculation used and what it
+//                         produced, for everything that describes the plan afterwards
 //
 // Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
 // in creation order (none set), with the containers' creation callbacks in their places:
@@ -154,6 +157,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     linkPlanPrinter();
     linkButtons();
     linkOverflowStop();
+    linkPlanRecord();
     finish();
 }
 
@@ -329,7 +333,7 @@ void TClassMainForm_1F07830::createElements() {
 
     // 45-46: the overflow stop. No window: the user may be typing, and every key must
     // stay in the box it was typed into.
-    overflowHub_ = hub(rt, 1, 2);
+    overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
     overflowAmount_->value = TData::string("> 2.147.483.647");
     overflowRowHub_ = hub(rt, 1, 2); // 47
@@ -341,6 +345,8 @@ void TClassMainForm_1F07830::createElements() {
     // 49: the plan printer, whose items join the table's menu. The chart is looked up
     // when a document is made: its window is built by the finishing calls.
     planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+
+    planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
 }
 
 void TClassMainForm_1F07830::linkCalculation() {
@@ -390,12 +396,14 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
         .connect(*currencyLabels_, THIStrList::currentString);
 }
 
+// The printed inputs are the plan's own, from the plan record: a box emptied since the
+// last recalculation shows "0" while the table still holds the plan it made. A pick in
+// the percentage list always recalculates, so the list's text is the plan's.
 void TClassMainForm_1F07830::linkPlanPrinter() {
-    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*sumBox_, THIEdit::Value);
+    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
-    planPrint_->dataInputs[THIPlanPrint::Term].connect(*termBox_, THIEdit::Value);
-    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*currencyLabels_,
-                                                           THIStrList::currentString);
+    planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_, THIPlanRecord::term);
+    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_, THIPlanRecord::currency);
 }
 
 void TClassMainForm_1F07830::linkButtons() {
@@ -417,6 +425,18 @@ void TClassMainForm_1F07830::linkOverflowStop() {
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
     firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
+}
+
+// The plan record starts between loading the start sum and the month loop, takes every
+// month's rounded amount, and notes the month that stops the plan.
+void TClassMainForm_1F07830::linkPlanRecord() {
+    recalculationHub_->onEvents[1].connect(*planRecord_, THIPlanRecord::doStart);
+    resultHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doAmount);
+    overflowHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doOverflow);
+    planRecord_->dataSum.connect(*sumBox_, THIEdit::Value);
+    planRecord_->dataPercent.connect(*percentReader_, THIGlobalVar::var);
+    planRecord_->dataTerm.connect(*termBox_, THIEdit::Value);
+    planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::currentString);
 }
 
 // The finishing calls: the sub-schemes are built in their places among the controls.

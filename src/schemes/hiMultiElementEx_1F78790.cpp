@@ -2,45 +2,11 @@
 
 #include "SchemeBuilding.h"
 
-#include "runtime/Convert.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
-
-#include <cstdint>
+#include "runtime/elements/AmountFormatter.h"
 
 namespace fli {
-
-TData formatAmount(const TData& value) {
-    if (value.type == DataType::Integer) {
-        const std::int64_t v = value.idata; // wide enough for the magnitude of INT32_MIN
-        std::uint64_t magnitude = std::uint64_t(v < 0 ? -v : v);
-        char digits[20];
-        int count = 0;
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (count <= 3) return value.first();
-        std::string text;
-        text.reserve(std::size_t(count + count / 3 + 1));
-        if (v < 0) text += '-';
-        for (int i = count - 1; i >= 0; --i) {
-            text += digits[i];
-            if (i > 0 && i % 3 == 0) text += '.';
-        }
-        return TData::string(std::move(text));
-    }
-    // Texts and the kinds no caller sends: the separators go by length alone.
-    std::string text = toText(value);
-    if (text.size() <= 3) return value.first();
-    if (text.size() > 6) text.insert(text.size() - 6, 1, '.');
-    text.insert(text.size() - 3, 1, '.');
-    return TData::string(std::move(text));
-}
-
-void AmountFormatter::onEvent(int input, TData& data) {
-    if (input == doFormat) onResult.fire(formatAmount(data));
-}
 
 NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl)
     : TClassMultiBase(container, parentControl) {

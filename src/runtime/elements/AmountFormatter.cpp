@@ -1,0 +1,26 @@
+#include "AmountFormatter.h"
+
+#include "runtime/AmountText.h"
+#include "runtime/Convert.h"
+
+namespace fli {
+
+TData formatAmount(const TData& value) {
+    if (value.type == DataType::Integer) {
+        // One of at most three digits stays the Integer it was.
+        if (value.idata > -1000 && value.idata < 1000) return value.first();
+        return TData::string(groupedAmount(value.idata));
+    }
+    // Texts and the kinds no caller sends: the separators go by length alone.
+    std::string text = toText(value);
+    if (text.size() <= 3) return value.first();
+    if (text.size() > 6) text.insert(text.size() - 6, 1, '.');
+    text.insert(text.size() - 3, 1, '.');
+    return TData::string(std::move(text));
+}
+
+void AmountFormatter::onEvent(int input, TData& data) {
+    if (input == doFormat) onResult.fire(formatAmount(data));
+}
+
+} // namespace fli

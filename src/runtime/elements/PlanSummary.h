@@ -1,0 +1,45 @@
+// What one calculated plan comes to, in figures and in words: the read-out's tool tip and
+// the printed plan's summary say the same thing because both start here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fli {
+
+// What one recalculation used and produced. Texts are Windows-1251.
+struct PlanFacts {
+    bool calculated = false;      // false until the first recalculation
+    std::int64_t deposit = 0;     // the sum the plan started from
+    std::string percent;          // the monthly percentage as the list gives it, "45"
+    int term = 0;                 // the months asked for
+    std::string currency;         // the currency label, empty while none is picked
+    int months = 0;               // the months whose amount fits, one row each
+    std::int64_t finalAmount = 0; // the last of those amounts, rounded as shown
+    int stoppedAt = 0;            // the month whose amount passed the limit; 0 when none did
+};
+
+struct PlanFigures {
+    enum class Outcome {
+        NotCalculated, // no plan yet
+        NoMonths,      // a term of 0: the table is empty
+        Complete,      // every month of the term fits
+        Stopped,       // a month passed 2.147.483.647 and the plan ends there
+    };
+    Outcome outcome = Outcome::NotCalculated;
+    int months = 0;               // the months with an amount
+    std::int64_t deposit = 0;     //
+    std::int64_t finalAmount = 0; // the last amount that fits; the deposit when none does
+    std::int64_t gain = 0;        // finalAmount - deposit
+    std::optional<double> factor; // finalAmount / deposit; none for a deposit of 0
+    int stoppedAt = 0;            // Stopped: the month that passed the limit
+};
+
+PlanFigures planFigures(const PlanFacts& facts);
+
+// The plan in one line for the read-out's tool tip, Windows-1251:
+// "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.
+std::string planTip(const PlanFacts& facts);
+
+} // namespace fli
