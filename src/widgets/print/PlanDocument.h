@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/Style.h"
+#include "runtime/elements/PlanSummary.h"
 #include "widgets/controls/TableText.h"
 #include "widgets/paint/GrapherGeometry.h"
 #include "widgets/paint/THIGrapher.h"
@@ -39,6 +40,11 @@ struct PlanDocument {
 
 // One input as the page lists it: 'Процент: 45%'.
 std::string planInputLine(const std::string& caption, const std::string& value);
+
+// What the plan comes to, a line each: the deposit, the final amount after so many months
+// (or the month at which the plan stopped at the limit), and the gain with the growth as a
+// factor. Amounts are grouped as in the table, with the currency label.
+std::vector<std::string> planSummaryLines(const PlanFacts& facts);
 
 // The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
 std::string planPageFoot(int page, int pageCount);

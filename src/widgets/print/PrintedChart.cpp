@@ -1,6 +1,8 @@
 #include "PrintedChart.h"
 
 #include "ChartAxes.h"
+#include "runtime/AmountText.h"
+#include "runtime/Cp1251.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 
@@ -27,14 +29,6 @@ QFont chartFont(bool bold) {
     font.setPixelSize(kLabelPoints);
     font.setBold(bold);
     return font;
-}
-
-// Groups of three digits with ".", as the table writes an amount.
-std::string grouped(std::int64_t v) {
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(std::size_t(at), 1, '.');
-    return v < 0 ? "-" + digits : digits;
 }
 
 // Where a value lies between an axis' ends, 0 to 1; an axis of one value puts it halfway.
@@ -72,7 +66,7 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
     std::vector<QString> amountTexts;
     double widest = 0;
     for (std::int64_t v : amounts.ticks) {
-        amountTexts.push_back(toQString(grouped(v)));
+        amountTexts.push_back(toQString(utf8ToCp1251(groupedAmount(v))));
         widest = std::max(widest, labels.horizontalAdvance(amountTexts.back()));
     }
 
