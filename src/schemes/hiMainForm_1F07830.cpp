@@ -405,7 +405,7 @@ void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_, THIPlanRecord::currency);
     planPrint_->dataInputs[THIPlanPrint::Months].connect(*planRecord_, THIPlanRecord::months);
     planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
-                                                             THIPlanRecord::finalAmount);
+                                                              THIPlanRecord::finalAmount);
     planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
 }
 

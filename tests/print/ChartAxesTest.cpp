@@ -37,7 +37,9 @@ const MonthCase kMonthCases[] = {
     {"ThirteenMonths", 13, 12, {1, 3, 6, 9, 12}},
     {"FiftyYearsInFives", 600, 12, {1, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600}},
     // Beyond ten years round numbers of months: the 10 000 is a round number, not 833 years.
-    {"TheLongestPlan", 100000, 12,
+    {"TheLongestPlan",
+     100000,
+     12,
      {1, 10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000, 100000}},
     {"TheLongestPlanNarrow", 100000, 4, {1, 50000, 100000}},
     {"AThousandMonths", 1000, 6, {1, 200, 400, 600, 800, 1000}},
@@ -70,13 +72,19 @@ TEST_P(AmountAxisTest, FromZeroAtARoundStepToTheFirstTickAboveTheTop) {
 const AmountCase kAmountCases[] = {
     // The worked example: 1.450 to 86.381.
     {"WorkedExample", 1450, 86381, 6, {0, 20000, 40000, 60000, 80000, 100000}},
-    {"WorkedExampleRoomForMore", 1450, 86381, 11,
+    {"WorkedExampleRoomForMore",
+     1450,
+     86381,
+     11,
      {0, 10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000}},
     {"FlatPlanOfZeros", 0, 0, 6, {0, 1}},
     {"TinyRange", 1, 3, 6, {0, 1, 2, 3}},
     {"OneMonthOfAThousand", 1000, 1000, 6, {0, 200, 400, 600, 800, 1000}},
     // The largest amount that fits.
-    {"HugeRange", 1000000000, 2147483647, 6,
+    {"HugeRange",
+     1000000000,
+     2147483647,
+     6,
      {0, 500000000, 1000000000, 1500000000, 2000000000, 2500000000}},
     {"BelowZero", -3, 7, 6, {-5, 0, 5, 10}},
     {"RoomForOneLabelStillTwo", 0, 86381, 1, {0, 100000}},

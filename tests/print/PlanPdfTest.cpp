@@ -47,8 +47,9 @@ struct Word {
 };
 
 std::vector<Word> pdfWords(const QString& path, int page) {
-    const QString html = QString::fromUtf8(runTool(
-        "pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"}));
+    const QString html =
+        QString::fromUtf8(runTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l",
+                                                QString::number(page), path, "-"}));
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<Word> found;

@@ -158,9 +158,9 @@ TEST_F(PrintTest, TheWorkedExampleReadsBackWithItsInputsSummaryChartAndRowsOnOne
               (std::vector<std::string>{"Сумма, Руб.", "100.000", "80.000", "60.000", "40.000",
                                         "20.000", "0", "1 2 3 4 5 6 7 8 9 10 11 12", "Месяц"}));
     const std::vector<std::string> expected = {
-        "1 1.450 Руб.",   "2 2.102 Руб.",   "3 3.049 Руб.",  "4 4.421 Руб.",
-        "5 6.410 Руб.",   "6 9.294 Руб.",   "7 13.476 Руб.", "8 19.541 Руб.",
-        "9 28.334 Руб.",  "10 41.085 Руб.", "11 59.573 Руб.", "12 86.381 Руб."};
+        "1 1.450 Руб.",  "2 2.102 Руб.",   "3 3.049 Руб.",   "4 4.421 Руб.",
+        "5 6.410 Руб.",  "6 9.294 Руб.",   "7 13.476 Руб.",  "8 19.541 Руб.",
+        "9 28.334 Руб.", "10 41.085 Руб.", "11 59.573 Руб.", "12 86.381 Руб."};
     EXPECT_EQ(tableRows(page), expected);
     EXPECT_EQ(tableLines(), expected); // as the window shows it
     EXPECT_EQ(page.back(), "Стр. 1 из 1");
@@ -218,8 +218,8 @@ TEST_F(PrintTest, TheLongestPlanTakesAThirdOfThePagesItUsedToWithEveryMonthOnce)
     const auto pages = savedPages();
     EXPECT_LT(pages.size(), 724u);
     const QString info = QString::fromUtf8(runTool("pdfinfo", {answer}));
-    EXPECT_TRUE(info.contains(QRegularExpression(
-        "Pages:\\s+" + QString::number(pages.size()) + "\n")))
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages.size()) + "\n")))
         << info.toStdString();
     EXPECT_EQ(allRows(pages), tableLines());
 }
@@ -231,11 +231,11 @@ TEST_F(PrintTest, AStoppedPlanSaysWhereItStoppedAndPrintsNoFinalAmount) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> head = linesBeforeTable(pages[0], 0);
     ASSERT_GE(head.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(head.begin() + 5, head.begin() + 8),
-              (std::vector<std::string>{
-                  "Вклад: 1.000.000 Руб.",
-                  "На 14-м мес. сумма превысила 2.147.483.647: план остановлен",
-                  "Доход за 13 мес.: 1.442.758.762 Руб., рост в 1.443,8 раза"}));
+    EXPECT_EQ(
+        std::vector<std::string>(head.begin() + 5, head.begin() + 8),
+        (std::vector<std::string>{"Вклад: 1.000.000 Руб.",
+                                  "На 14-м мес. сумма превысила 2.147.483.647: план остановлен",
+                                  "Доход за 13 мес.: 1.442.758.762 Руб., рост в 1.443,8 раза"}));
     for (const std::string& line : head)
         EXPECT_EQ(line.find("Итог"), std::string::npos) << line;
     const std::vector<std::string> part = tableRows(pages[0]);

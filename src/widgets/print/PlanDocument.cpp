@@ -24,8 +24,8 @@ std::string amount(std::int64_t value, const std::string& currency) {
 // 86.381 times: "в 86,4 раза", one decimal after a comma, the whole part grouped.
 std::string timesText(double factor) {
     const auto tenths = std::llround(factor * 10);
-    return utf8ToCp1251("рост в " + groupedAmount(tenths / 10) + "," +
-                        std::to_string(tenths % 10) + " раза");
+    return utf8ToCp1251("рост в " + groupedAmount(tenths / 10) + "," + std::to_string(tenths % 10) +
+                        " раза");
 }
 
 } // namespace
@@ -61,7 +61,8 @@ std::string planFileStem(const std::string& title) {
     std::string stem;
     for (const char c : title) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool refused = byte < 0x20 || std::string_view(":/\\*?\"<>|").find(c) != std::string_view::npos;
+        const bool refused =
+            byte < 0x20 || std::string_view(":/\\*?\"<>|").find(c) != std::string_view::npos;
         for (const char out : refused ? std::string_view(" - ") : std::string_view(&c, 1))
             if (out != ' ' || (!stem.empty() && stem.back() != ' ')) stem += out;
     }

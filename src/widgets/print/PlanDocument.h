@@ -1,6 +1,7 @@
 // The printed plan as it stands when the person asks for it: the title, the inputs that
-// produced it, what it comes to, the table as the window shows it and the chart's points. A copy, so that the pages come out
-// the same however long they take and whatever happens in the window meanwhile.
+// produced it, what it comes to, the table as the window shows it and the chart's points. A copy,
+// so that the pages come out the same however long they take and whatever happens in the window
+// meanwhile.
 #pragma once
 
 #include "runtime/Style.h"

@@ -35,9 +35,9 @@ public:
     // Settings; texts are Windows-1251.
     std::string title;
     std::array<std::string, kPrintedInputs> inputCaptions;
-    std::string noCurrency;               // the currency's value while none is picked
-    int progressDelayMs = 500;            // the progress shows once the pages take longer
-    ThiStringTableMT* table = nullptr;    // the rows; its menu gets the items
+    std::string noCurrency;            // the currency's value while none is picked
+    int progressDelayMs = 500;         // the progress shows once the pages take longer
+    ThiStringTableMT* table = nullptr; // the rows; its menu gets the items
     // The chart, asked for when a document is made: it lives in a sub-scheme built
     // after this element.
     std::function<THIGrapher*()> chart;
