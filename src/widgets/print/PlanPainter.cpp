@@ -38,9 +38,11 @@ QFont printFont(const TFontRec& rec, double points, bool bold) {
 // included, and never narrower than in the window.
 struct TableGeometry {
     QFont font;
+    CharAdvances advances;
     std::vector<int> widths;
     int padding = 0;
     int rowHeight = 1;
+    double baseline = 0; // from a line's top
     int width() const { return std::accumulate(widths.begin(), widths.end(), 0); }
 };
 
@@ -48,7 +50,7 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     TableGeometry t;
     t.font = printFont(doc.tableFont, points, (doc.tableFont.style & fsBold) != 0);
     const QFontMetricsF metrics(t.font, &device);
-    CharAdvances advances;
+    CharAdvances& advances = t.advances;
     for (int b = 0; b < 256; ++b) {
         const char32_t u = cp1251ToUnicode(static_cast<unsigned char>(b));
         advances.set(static_cast<unsigned char>(b),
@@ -57,6 +59,7 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     const double dot = device.logicalDpiX() / 72.0;
     t.padding = int(std::ceil(2 * kCellMarginPoints * dot));
     t.rowHeight = std::max(int(std::ceil(metrics.height() * 1.25)), 1);
+    t.baseline = (t.rowHeight + metrics.ascent() - metrics.descent()) / 2;
     const double screenPixel = device.logicalDpiX() / 96.0;
     std::vector<std::string> captions;
     for (const TableColumn& column : doc.columns) {
@@ -86,16 +89,23 @@ Qt::Alignment cellAlignment(const PlanDocument& doc, std::size_t column) {
     return cellAlignment(column, doc.columns[column].align);
 }
 
-// The texts of one line of a band from `left`: the header or a row.
+// The texts of one line of a band from `left`: the header or a row. Each text is placed by
+// its characters' advances and drawn at a point, which spares the PDF writer a text layout
+// per cell; the columns were made wide enough for those advances.
 void paintTableLine(QPainter& painter, const PlanDocument& doc, const TableGeometry& t, int left,
                     int top, const std::vector<std::string>& cells) {
     int x = left;
     const int half = t.padding / 2;
     for (std::size_t c = 0; c < t.widths.size(); ++c) {
         const int w = t.widths[c];
-        if (c < cells.size() && !cells[c].empty())
-            painter.drawText(QRectF(x + half, top, w - t.padding, t.rowHeight),
-                             cellAlignment(doc, c), toQString(cells[c]));
+        if (c < cells.size() && !cells[c].empty()) {
+            const Qt::Alignment align = cellAlignment(doc, c);
+            const int room = w - t.padding - textAdvance(cells[c], t.advances);
+            const double shift = align & Qt::AlignRight     ? room
+                                 : align & Qt::AlignHCenter ? room / 2.0
+                                                            : 0.0;
+            painter.drawText(QPointF(x + half + shift, top + t.baseline), toQString(cells[c]));
+        }
         x += w;
     }
 }
