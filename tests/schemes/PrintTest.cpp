@@ -194,12 +194,16 @@ TEST_F(PrintTest, ATwoYearPlanIsOnePageWithQuarterMonthsOnTheChart) {
         EXPECT_EQ(std::count(chart.begin(), chart.end(), amount), 1) << amount;
 }
 
-TEST_F(PrintTest, WithoutACurrencyTheInputsSaySo) {
+TEST_F(PrintTest, WithoutACurrencyTheInputsSummaryAndChartSaySo) {
     retype(sumEdit(), "1000");
     const auto pages = savedPages();
     ASSERT_EQ(pages.size(), 1u);
-    ASSERT_GE(pages[0].size(), 5u);
-    EXPECT_EQ(pages[0][4], "Валюта: не выбрана");
+    const std::vector<std::string> head = linesBeforeTable(pages[0], 0);
+    ASSERT_GE(head.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(head.begin() + 4, head.begin() + 9),
+              (std::vector<std::string>{"Валюта: не выбрана", "Вклад: 1.000",
+                                        "Итог через 12 мес.: 86.381",
+                                        "Доход: 85.381, рост в 86,4 раза", "Сумма"}));
     EXPECT_EQ(words(pages[0].back()), "Стр. 1 из 1");
 }
 
