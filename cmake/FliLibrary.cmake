@@ -33,7 +33,6 @@ endfunction()
 # the work of compiling a source file here, so one OWNER target precompiles HEADERs and the
 # other targets of its kind reuse that header. A reused header needs the owner's compile
 # flags and definitions: the libraries, the widget tests and the plain tests share one each.
-option(FLI_PCH "Precompile the Qt and GoogleTest headers" ON)
 function(fli_precompile target owner)
     if(NOT FLI_PCH OR NOT TARGET ${target})
         return()

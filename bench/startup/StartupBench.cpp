@@ -1,12 +1,14 @@
 // Start-up cost as a person meets it: from starting the process to the main window's first
 // paint (on whatever display DISPLAY or QT_QPA_PLATFORM names; scripts/bench-startup runs
-// it under Xvfb), with the peak memory at that point; and fli-formula from start to exit.
+// it under Xvfb), with the peak memory at that point, alone and alternated with a plain Qt
+// window (PlainWindow.cpp); and fli-formula from start to exit.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +70,32 @@ void BM_FirstPaint(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 BENCHMARK(BM_FirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The calculator and the plain window started in turn, so that a change in the machine's
+// load falls on both alike; the counters are the medians and their ratio.
+void BM_FirstPaintAgainstPlain(benchmark::State& state) {
+    setenv("FLI_STARTUP_PROBE", "1", 1);
+    std::string line;
+    std::vector<double> calculator, plain;
+    for (auto _ : state) {
+        calculator.push_back(runUntil({FLI_PROGRAM}, "first-paint", line));
+        plain.push_back(runUntil({FLI_PLAIN_WINDOW}, "first-paint", line));
+        state.SetIterationTime(calculator.back());
+    }
+    state.counters["calculator_ms"] = median(calculator) * 1000;
+    state.counters["plain_ms"] = median(plain) * 1000;
+    state.counters["ratio"] = median(calculator) / median(plain);
+}
+BENCHMARK(BM_FirstPaintAgainstPlain)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 void BM_FormulaTool(benchmark::State& state) {
     std::string line;

@@ -72,6 +72,25 @@ private:
     THIMainForm& form_;
 };
 
+long peakResidentKiB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+    std::fclose(status);
+    return kib;
+}
+
+// The start-up probe's report, in a function of its own that scripts/bench-startup tells
+// callgrind to stop counting at (the plain window it is measured against has one of the
+// same name).
+__attribute__((noinline)) void reportFirstPaint() {
+    std::printf("first-paint peak-kib=%ld\n", peakResidentKiB());
+    std::fflush(stdout);
+}
+
 // For the start-up benchmark (FLI_STARTUP_PROBE set): at the main window's first paint,
 // say so on standard output with the peak memory so far, and close the program.
 class StartupProbe : public QObject {
@@ -86,8 +105,7 @@ protected:
             done_ = true;
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                std::printf("first-paint peak-kib=%ld\n", peakResidentKiB());
-                std::fflush(stdout);
+                reportFirstPaint();
                 form_.close();
             });
         }
@@ -95,17 +113,6 @@ protected:
     }
 
 private:
-    static long peakResidentKiB() {
-        std::FILE* status = std::fopen("/proc/self/status", "r");
-        if (!status) return 0;
-        char line[256];
-        long kib = 0;
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-        std::fclose(status);
-        return kib;
-    }
-
     THIMainForm& form_;
     bool done_ = false;
 };

@@ -1,5 +1,6 @@
-// The names the formula language knows: its word operators, its constants and its
-// functions. The scanner finds them, the parser and the function library act on them.
+// The names the formula language knows besides its word operators (which are operator
+// codes, as the signs are): its constants and its functions. The scanner finds them, the
+// parser and the function library act on them.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +9,6 @@ namespace fli::formula::detail {
 
 enum class Name : std::uint8_t {
     Unknown,
-    Div,
-    Mod,
-    And,
-    Or,
-    Xor, // word operators
     Pi,
     E, // constants
     // Functions, from here to the end of the list.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace fli::formula {
 
@@ -18,28 +19,117 @@ namespace {
 
 using namespace detail;
 
-class Parser : Scanner {
+// ---- binding levels -------------------------------------------------------------------
+
+// How tightly an operator waiting on the stack binds, loosest first. The sign before an
+// operand binds tighter than every binary operator. The word operators bind tighter still
+// ('-1 and 1' is -(1 and 1)) and never wait: they join an operand as soon as it is read
+// (isLogical()).
+enum Level : std::int8_t {
+    kMark = -1, // a mark on the stack of waiting operators, which no operator reaches
+    kNoOperator = 0,
+    kComparison,
+    kAdditive,
+    kMultiplicative,
+    kPower,
+    kSign,
+};
+
+constexpr std::array<std::int8_t, 256> makeLevels() {
+    std::array<std::int8_t, 256> t{}; // kNoOperator
+    const auto set = [&t](std::initializer_list<Code> codes, Level level) {
+        for (Code c : codes)
+            t[static_cast<std::uint8_t>(c)] = level;
+    };
+    set({Code::Equal, Code::Less, Code::Greater, Code::LessEqual, Code::GreaterEqual}, kComparison);
+    set({Code::Plus, Code::Minus}, kAdditive);
+    set({Code::Times, Code::Divide, Code::Div, Code::Mod}, kMultiplicative);
+    set({Code::Power}, kPower);
+    set({Code::Negate}, kSign);
+    return t;
+}
+// Indexed by every value that a Code can hold, so neither the order nor the number of the
+// codes can shift a level.
+constexpr std::array<std::int8_t, 256> kLevels = makeLevels();
+
+int levelOf(Code c) {
+    return kLevels[static_cast<std::uint8_t>(c)];
+}
+
+// The word operators of the logical level, which join an operand's primaries before
+// anything else happens to it. One range check while they stand together in Code.
+bool isLogical(Code c) {
+    return c == Code::And || c == Code::Or || c == Code::Xor;
+}
+
+// The plain '%i' read in place after the "%": the number and its end, or null when it is
+// to be read as tokens (no digits, a long number, an index or a call, a hexadecimal
+// prefix or a blank next).
+const char* plainArgument(const char* s, std::int64_t& number) {
+    const unsigned d = unsigned(static_cast<unsigned char>(*s)) - '0';
+    if (d < 10 && !(kClass[static_cast<unsigned char>(s[1])] & (cDigit | cTail | cForm))) {
+        number = d;
+        return s + 1;
+    }
+    const char* end = shortInteger(s, number);
+    return end && end != s && !is(*end, cForm) ? end : nullptr;
+}
+
+// ---- the parser -----------------------------------------------------------------------
+
+class Parser {
 public:
     Parser(const char* text, const Options& options, ArgumentProvider& args)
-        : Scanner(text), argumentCount_(options.argumentCount), lastResult_(options.lastResult),
+        : scanner_(text), argumentCount_(options.argumentCount), lastResult_(options.lastResult),
           options_(options), args_(args) {}
 
     // Reads a comparison from the unread text at the cursor; leaves the token after it
     // as the current one.
     bool comparison(double& out);
 
-    using Scanner::atEnd;
-    using Scanner::position;
-    [[gnu::noinline, gnu::cold]] bool fail(Failure f) {
-        failure_ = f;
-        failurePosition_ = position();
+    bool atEnd() const { return scanner_.at(Code::End); }
+    int position() const { return scanner_.position(); }
+    // Records the failure where the pass stands; always false, which the reading
+    // functions return on.
+    bool fail(Failure f) {
+        record(f);
         return false;
     }
     Outcome failed() const { return {failure_, failurePosition_, 0.0}; }
 
 private:
-    // An operand that the hot loop of comparison() does not read itself, through
-    // primary(): reads from cursor_ and leaves the token after the operand in token_.
+    // An operator waiting for its right operand, or a mark: the bottom of a comparison
+    // (op End) or an open bracket (op Open).
+    struct Waiting {
+        double left;
+        Code op;
+        std::int8_t level; // levelOf(op), or kMark
+    };
+    // An operand read by the hot loop: its value and the code of the token after it.
+    struct Operand {
+        double value;
+        Code next;
+    };
+
+    // The two halves of comparison()'s hot loop, inlined into it; `s` is its cursor and
+    // `top` its top of the stack.
+    [[gnu::always_inline]] bool operand(const char*& s, Waiting*& top, Operand& o);
+    [[gnu::always_inline]] bool completeOperand(const char*& s, Waiting*& top, Operand& o,
+                                                int& level);
+    static void push(Waiting*& top, double left, Code op, int level) {
+        ++top;
+        top->left = left;
+        top->op = op;
+        top->level = static_cast<std::int8_t>(level);
+    }
+    static void pushMark(Waiting*& top, Code mark) {
+        ++top;
+        top->op = mark;
+        top->level = kMark;
+    }
+
+    // An operand that the hot loop does not read itself, through primary(): reads at the
+    // cursor and leaves the token after the operand as the current one.
     [[gnu::noinline]] Number otherOperand();
     Number logicalTail(double left);
     bool primary(double& out);
@@ -50,24 +140,31 @@ private:
     [[gnu::noinline]] bool function(Name f, double& out);
     [[gnu::noinline]] bool group(double& out);
 
-    bool enter() {
-        if (depth_ >= kMaxNesting) return fail(Failure::Calculation);
+    [[gnu::noinline, gnu::cold]] void record(Failure f) {
+        failure_ = f;
+        failurePosition_ = position();
+    }
+    // A failure where the hot loop's cursor `s` stands.
+    bool failAt(const char* s, Failure f) {
+        scanner_.moveTo(s);
+        return fail(f);
+    }
+    // One level deeper into brackets, function arguments and indexes; past kMaxNesting a
+    // calculation error where the cursor `s` stands.
+    bool enter(const char* s) {
+        if (depth_ >= kMaxNesting) [[unlikely]]
+            return failAt(s, Failure::Calculation);
         ++depth_;
         return true;
     }
+    bool enter() { return enter(scanner_.cursor()); }
     void leave() { --depth_; }
 
-    // An operator waiting for its right operand, or a mark: the bottom of a comparison
-    // (op End) or an open bracket (op Open).
-    struct Waiting {
-        double left;
-        Code op;
-        std::int8_t level; // levelOf(op); -1 for a mark, which no operator reaches
-    };
     // Levels rise strictly from a mark upwards, so a mark has at most four operators
     // and a sign above it. Every mark but the first comes with a nesting level (enter()).
     static constexpr int kStackSize = 1 + (kMaxNesting + 1) * 6;
 
+    Scanner scanner_;
     // The waiting operators of every comparison under way, shared so that the nested
     // ones (function arguments, indexes) continue above the one that reads them.
     Waiting* top_ = stack_; // stack_[0] stays unused
@@ -81,8 +178,8 @@ private:
     Waiting stack_[kStackSize];
 };
 
-// The binary operations; a failure is always a calculation error, which the caller
-// reports where the pass stands.
+// The binary operations and the sign; a failure is always a calculation error, which
+// the caller reports where the pass stands.
 inline Number apply(Code op, double a, double b) {
     // The arithmetic first, each a compare away rather than behind a jump table.
     // A division by zero gives an infinity or a not-a-number, as every overflow does.
@@ -112,29 +209,6 @@ inline Number apply(Code op, double a, double b) {
     }
 }
 
-// What the hot loop of comparison() does with the character where an operand starts.
-enum OperandStart : std::uint8_t {
-    oOther,   // read as a token, through primary()
-    oPercent, // an argument
-    oDigit,   // 1 to 9: most likely a short integer
-    // what may come before the operand
-    oBlank,
-    oSign, // "+" or "-"
-    oOpen, // a bracket
-};
-
-constexpr std::array<std::uint8_t, 256> makeOperandStarts() {
-    std::array<std::uint8_t, 256> t{};
-    t[' '] = t['\t'] = oBlank;
-    t['+'] = t['-'] = oSign;
-    t['%'] = oPercent;
-    t['('] = oOpen;
-    for (int c = '1'; c <= '9'; ++c)
-        t[c] = oDigit;
-    return t;
-}
-constexpr std::array<std::uint8_t, 256> kOperandStart = makeOperandStarts();
-
 // comparison = additive {("=" | "<" | ">" | "<=" | ">=") additive}
 // additive   = term {("+" | "-") term}
 // term       = power {("*" | "/" | "div" | "mod") power}
@@ -145,152 +219,112 @@ constexpr std::array<std::uint8_t, 256> kOperandStart = makeOperandStarts();
 // operand binds no tighter, so an operation is carried out as soon as its right operand
 // has been read, at the same place in the text as a descent level by level would. A
 // "-" sign waits there too, binding tighter than any operator, and a group's "(" puts a
-// mark on the stack that its ")" takes off again. The usual operands (number literals
-// and plain '%i') are read here; the rest goes through primary().
+// mark on the stack that its ")" takes off again.
 bool Parser::comparison(double& out) {
     Waiting* const base = top_;
-    Waiting* top = base + 1;
-    top->op = Code::End;
-    top->level = -1;
-    const char* s = cursor_;
+    Waiting* top = base;
+    pushMark(top, Code::End);
+    const char* s = scanner_.cursor();
     for (;;) {
-        Code code; // the token after the operand
-        double v;
-        // The operand, after the blanks, the sign and the brackets that open before it.
-        // The usual operands are tried first.
-        std::int64_t number;
-        const char* end;
-        for (;;) {
-            const auto c = static_cast<unsigned char>(*s);
-            if (c == '%') {
-                end = plainArgument(s + 1, number);
-                if (!end || number > argumentCount_) break; // another form of '%i'
-                // The plain '%i' with its look-ahead right after it.
-                s = end;
-                code = scanOperator(s);
-                if (number == 0) {
-                    v = lastResult_;
-                } else {
-                    const Number a = args_.argument(static_cast<int>(number));
-                    if (!a.ok()) {
-                        cursor_ = s;
-                        return fail(a.failure);
-                    }
-                    v = a.value;
-                }
-                goto operandRead;
-            }
-            if (c - unsigned('1') < 9) {
-                end = shortInteger(s, number);
-                if (!end) break;
-                v = double(number);
-                s = end;
-                code = scanOperator(s);
-                goto operandRead;
-            }
-            const auto k = kOperandStart[c];
-            if (k == oBlank) {
-                ++s;
-            } else if (k == oOpen) {
-                ++s;
-                if (depth_ >= kMaxNesting) {
-                    cursor_ = s;
-                    return fail(Failure::Calculation);
-                }
-                ++depth_;
-                ++top;
-                top->op = Code::Open;
-                top->level = -1;
-            } else if (k == oSign) {
-                if (isSign(top->op)) {
-                    // Right after an operator sign (and its blanks): the two signs are one
-                    // invalid token, which ends the comparison where it stands.
-                    v = top->left;
-                    --top;
-                    code = Code::Invalid;
-                    goto operandRead;
-                }
-                // Blanks may follow the sign, another sign may not: '2*-3' must be
-                // '2*(-3)'.
-                ++s;
-                while (is(*s, cBlank))
-                    ++s;
-                if (*s == '+' || *s == '-') {
-                    cursor_ = s;
-                    return fail(Failure::Syntax);
-                }
-                // "-" waits for its operand (and the operand's word operators); "+"
-                // changes nothing.
-                if (c == '-') {
-                    ++top;
-                    top->left = 0.0;
-                    top->op = Code::Negate;
-                    top->level = static_cast<std::int8_t>(levelOf(Code::Negate));
-                }
-            } else {
-                break;
-            }
-        }
-        { // any other operand, and the forms of '%i' that are not the plain one
-            top_ = top;
-            cursor_ = s;
-            const Number n = otherOperand();
-            if (!n.ok()) return false;
-            v = n.value;
-            s = cursor_;
-            code = token_.code;
-        }
-    operandRead: // the operand is in v, the token after it in code
-        // After the operand: its word operators, the operations it completes (its sign
-        // first), and the brackets it closes.
+        Operand o;
+        if (!operand(s, top, o)) return false;
         int level;
-        for (;;) {
-            if (code >= Code::And) {
-                cursor_ = s;
-                token_.code = code;
-                top_ = top;
-                const Number n = logicalTail(v);
-                if (!n.ok()) return false;
-                v = n.value;
-                s = cursor_;
-                code = token_.code;
-            }
-            level = levelOf(code);
-            while (top->level >= level) {
-                const Number n = apply(top->op, top->left, v);
-                if (!n.ok()) [[unlikely]] {
-                    cursor_ = s;
-                    return fail(Failure::Calculation);
-                }
-                v = n.value;
-                --top;
-            }
-            if (level != 0 || top->op != Code::Open) break;
-            // A group ends at its ")" and counts as the operand of what stands before it.
-            if (code != Code::Close) {
-                cursor_ = s;
-                return fail(Failure::Syntax);
-            }
-            --depth_;
-            --top;
-            code = scanOperator(s);
-        }
-        if (level == 0) {
-            cursor_ = s;
-            token_.code = code;
+        if (!completeOperand(s, top, o, level)) return false;
+        if (level == kNoOperator) {
+            scanner_.resume(s, o.next);
             top_ = base;
-            out = v;
+            out = o.value;
             return true;
         }
-        ++top;
-        top->left = v;
-        top->op = code;
-        top->level = static_cast<std::int8_t>(levelOf(code));
+        push(top, o.value, o.next, level);
+    }
+}
+
+// The operand at `s`, after the blanks, the signs and the brackets that open before it
+// ("-" and "(" wait on the stack), and the code of the token after it. The usual operands
+// (short integers and the plain '%i') are read here, the rest through primary().
+inline bool Parser::operand(const char*& s, Waiting*& top, Operand& o) {
+    for (;;) {
+        const char c = *s;
+        if (c == '%') {
+            std::int64_t number;
+            const char* end = plainArgument(s + 1, number);
+            if (!end || number > argumentCount_) break; // another form of '%i'
+            s = end;
+            o.next = scanner_.scanOperator(s);
+            if (number == 0) {
+                o.value = lastResult_;
+                return true;
+            }
+            const Number a = args_.argument(static_cast<int>(number));
+            if (!a.ok()) return failAt(s, a.failure);
+            o.value = a.value;
+            return true;
+        }
+        if (unsigned(static_cast<unsigned char>(c)) - unsigned('1') < 9) {
+            std::int64_t number;
+            const char* end = shortInteger(s, number);
+            if (!end) break;
+            s = end;
+            o.value = double(number);
+            o.next = scanner_.scanOperator(s);
+            return true;
+        }
+        if (is(c, cBlank)) {
+            ++s;
+        } else if (c == '(') {
+            if (!enter(++s)) return false;
+            pushMark(top, Code::Open);
+        } else if (c == '+' || c == '-') {
+            if (skipSign(s)) return failAt(s, Failure::Syntax);
+            // "-" waits for its operand (and the operand's word operators); "+" changes
+            // nothing.
+            if (c == '-') push(top, 0.0, Code::Negate, levelOf(Code::Negate));
+        } else {
+            break;
+        }
+    }
+    top_ = top;
+    scanner_.moveTo(s);
+    const Number n = otherOperand();
+    if (!n.ok()) return false;
+    o.value = n.value;
+    s = scanner_.cursor();
+    o.next = scanner_.token().code;
+    return true;
+}
+
+// After the operand: its word operators, the operations it completes (its sign first),
+// and the brackets it closes, each group's value becoming the operand of what stands
+// before the group. `level` is the level of the operator after all that.
+inline bool Parser::completeOperand(const char*& s, Waiting*& top, Operand& o, int& level) {
+    for (;;) {
+        if (isLogical(o.next)) {
+            scanner_.resume(s, o.next);
+            top_ = top;
+            const Number n = logicalTail(o.value);
+            if (!n.ok()) return false;
+            o.value = n.value;
+            s = scanner_.cursor();
+            o.next = scanner_.token().code;
+        }
+        level = levelOf(o.next);
+        for (; top->level >= level; --top) {
+            const Number n = apply(top->op, top->left, o.value);
+            if (!n.ok()) [[unlikely]]
+                return failAt(s, Failure::Calculation);
+            o.value = n.value;
+        }
+        if (level != kNoOperator || top->op != Code::Open) return true;
+        if (o.next != Code::Close) return failAt(s, Failure::Syntax);
+        leave();
+        --top;
+        o.next = scanner_.scanOperator(s);
     }
 }
 
 Number Parser::otherOperand() {
-    next();
+    scanner_.next();
     double v;
     if (!primary(v)) return Number::failed(failure_);
     return Number::of(v);
@@ -298,9 +332,9 @@ Number Parser::otherOperand() {
 
 // logical = primary {("and" | "or" | "xor") primary}, after its first primary (`left`)
 Number Parser::logicalTail(double left) {
-    while (token_.code >= Code::And) {
-        const Code op = token_.code;
-        next();
+    while (isLogical(scanner_.token().code)) {
+        const Code op = scanner_.token().code;
+        scanner_.next();
         double right;
         if (!primary(right)) return Number::failed(failure_);
         const bool a = left != 0.0, b = right != 0.0;
@@ -313,28 +347,29 @@ Number Parser::logicalTail(double left) {
 //         | "%" integer [ "[" comparison ["," comparison] "]" | "(" comparison ")" ]
 //         | function "(" comparison {"," comparison} ")"
 bool Parser::primary(double& out) {
-    switch (token_.code) {
+    const Token& t = scanner_.token();
+    switch (t.code) {
     case Code::Int:
     case Code::Real:
-        if (token_.outOfRange) return fail(Failure::Calculation);
-        out = token_.value;
-        next();
+        if (t.outOfRange) return fail(Failure::Calculation);
+        out = t.value;
+        scanner_.next();
         return true;
     case Code::Hex:
-        out = token_.value;
-        next();
+        out = t.value;
+        scanner_.next();
         return true;
     case Code::Percent:
         return argument(out);
     case Code::Open:
         return group(out);
     case Code::Name:
-        if (token_.name == Name::Pi || token_.name == Name::E) {
-            out = token_.name == Name::Pi ? kPi : kE;
-            next();
+        if (t.name == Name::Pi || t.name == Name::E) {
+            out = t.name == Name::Pi ? kPi : kE;
+            scanner_.next();
             return true;
         }
-        if (isFunction(token_.name)) return function(token_.name, out);
+        if (isFunction(t.name)) return function(t.name, out);
         break;
     default:
         break;
@@ -346,9 +381,9 @@ bool Parser::primary(double& out) {
 bool Parser::group(double& out) {
     if (!enter()) return false;
     if (!comparison(out)) return false;
-    if (!at(Code::Close)) return fail(Failure::Syntax);
+    if (!scanner_.at(Code::Close)) return fail(Failure::Syntax);
     leave();
-    next();
+    scanner_.next();
     return true;
 }
 
@@ -356,26 +391,28 @@ bool Parser::group(double& out) {
 bool Parser::argument(double& out) {
     int i;
     std::int64_t number;
-    const char* end = shortInteger(cursor_, number);
+    const char* const cursor = scanner_.cursor();
+    const char* end = shortInteger(cursor, number);
     // The usual '%1': the integer token read in place, unless an "x" follows: '%0x1' is a
     // hexadecimal literal there, which the scanner reads.
-    if (end && end != cursor_ && *end != 'x') {
-        cursor_ = end;
+    if (end && end != cursor && *end != 'x') {
+        scanner_.moveTo(end);
         if (number > argumentCount_) return fail(Failure::Syntax);
         i = static_cast<int>(number);
     } else {
-        next();
-        if (!at(Code::Int) || token_.outOfRange || token_.value > argumentCount_)
+        scanner_.next();
+        const Token& t = scanner_.token();
+        if (t.code != Code::Int || t.outOfRange || t.value > argumentCount_)
             return fail(Failure::Syntax);
-        i = static_cast<int>(token_.value);
+        i = static_cast<int>(t.value);
     }
-    next(); // tells the four forms apart; in the plain form it stays the current token
+    scanner_.next(); // tells the four forms apart; in the plain form it stays the current token
     if (i == 0) {
         out = lastResult_;
         return true;
     }
-    if (at(Code::OpenSquare)) return indexed(i, out);
-    if (at(Code::Open)) return called(i, out);
+    if (scanner_.at(Code::OpenSquare)) return indexed(i, out);
+    if (scanner_.at(Code::Open)) return called(i, out);
     const Number n = args_.argument(i);
     if (!n.ok()) return fail(n.failure);
     out = n.value;
@@ -388,12 +425,12 @@ bool Parser::indexed(int i, double& out) {
     double x;
     if (!comparison(x)) return false;
     Number item;
-    if (at(Code::Comma)) {
+    if (scanner_.at(Code::Comma)) {
         const Collection matrix = args_.matrix(i);
         if (!matrix.object) return fail(Failure::Calculation);
         double y;
         if (!comparison(y)) return false;
-        if (!at(Code::CloseSquare)) return fail(Failure::Syntax);
+        if (!scanner_.at(Code::CloseSquare)) return fail(Failure::Syntax);
         std::int64_t ix, iy;
         if (!toInt64(x, ix) || !toInt64(y, iy)) return fail(Failure::Calculation);
         item = args_.matrixCell(matrix, static_cast<std::int32_t>(static_cast<std::uint32_t>(ix)),
@@ -401,12 +438,12 @@ bool Parser::indexed(int i, double& out) {
     } else {
         const Collection array = args_.array(i);
         if (!array.object) return fail(Failure::Calculation);
-        if (!at(Code::CloseSquare)) return fail(Failure::Syntax);
+        if (!scanner_.at(Code::CloseSquare)) return fail(Failure::Syntax);
         item = args_.arrayItem(array, x);
     }
     if (!item.ok()) return fail(item.failure);
     leave();
-    next();
+    scanner_.next();
     out = item.value;
     return true;
 }
@@ -416,11 +453,11 @@ bool Parser::called(int i, double& out) {
     if (!enter()) return false;
     double x;
     if (!comparison(x)) return false;
-    if (!at(Code::Close)) return fail(Failure::Syntax);
+    if (!scanner_.at(Code::Close)) return fail(Failure::Syntax);
     const Number answer = args_.call(i, x);
     if (!answer.ok()) return fail(answer.failure);
     leave();
-    next();
+    scanner_.next();
     out = answer.value;
     return true;
 }
@@ -429,8 +466,8 @@ bool Parser::called(int i, double& out) {
 // with one argument, two ("atan", "log"), one or two ("round", "frac", "trunc") or one
 // and more ("min", "max").
 bool Parser::function(Name f, double& out) {
-    next();
-    if (!at(Code::Open)) return fail(Failure::Syntax);
+    scanner_.next();
+    if (!scanner_.at(Code::Open)) return fail(Failure::Syntax);
     if (!enter()) return false;
     double x;
     if (!comparison(x)) return false;
@@ -438,19 +475,19 @@ bool Parser::function(Name f, double& out) {
     switch (f) {
     case Name::Atan:
     case Name::Log:
-        if (!at(Code::Comma)) return fail(Failure::Syntax);
+        if (!scanner_.at(Code::Comma)) return fail(Failure::Syntax);
         if (!comparison(y)) return false;
         break;
     case Name::Round:
     case Name::Frac:
     case Name::Trunc:
-        if (at(Code::Comma)) {
+        if (scanner_.at(Code::Comma)) {
             if (!comparison(y)) return false;
         }
         break;
     case Name::Min:
     case Name::Max:
-        while (at(Code::Comma)) {
+        while (scanner_.at(Code::Comma)) {
             if (!comparison(y)) return false;
             if (f == Name::Min ? y < x : y > x) x = y;
         }
@@ -458,11 +495,11 @@ bool Parser::function(Name f, double& out) {
     default:
         break;
     }
-    if (!at(Code::Close)) return fail(Failure::Syntax);
+    if (!scanner_.at(Code::Close)) return fail(Failure::Syntax);
     const Number v = applyFunction(f, x, y, options_.angleFactor);
     if (!v.ok()) return fail(v.failure);
     leave();
-    next();
+    scanner_.next();
     out = v.value;
     return true;
 }

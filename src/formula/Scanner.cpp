@@ -8,41 +8,75 @@ namespace fli::formula::detail {
 
 namespace {
 
-struct NameEntry {
+// The words a name can be, each with its token: the word operators as operator codes,
+// the constants and functions as Name tokens. Their letters are lower case.
+struct Word {
     const char* text;
-    Name name;
+    Code code;
+    Name name = Name::Unknown;
 };
 
-constexpr NameEntry kNames[] = {
-    {"div", Name::Div},       {"mod", Name::Mod},     {"and", Name::And},
-    {"or", Name::Or},         {"xor", Name::Xor},     {"pi", Name::Pi},
-    {"e", Name::E},           {"cos", Name::Cos},     {"sin", Name::Sin},
-    {"tg", Name::Tg},         {"ctg", Name::Ctg},     {"arccos", Name::Arccos},
-    {"arcsin", Name::Arcsin}, {"arctg", Name::Arctg}, {"arcctg", Name::Arcctg},
-    {"atan", Name::Atan},     {"ch", Name::Ch},       {"sh", Name::Sh},
-    {"th", Name::Th},         {"cth", Name::Cth},     {"arcch", Name::Arcch},
-    {"arcsh", Name::Arcsh},   {"arcth", Name::Arcth}, {"arccth", Name::Arccth},
-    {"log", Name::Log},       {"lg", Name::Lg},       {"ln", Name::Ln},
-    {"exp", Name::Exp},       {"sqr", Name::Sqr},     {"sqrt", Name::Sqrt},
-    {"abs", Name::Abs},       {"sign", Name::Sign},   {"round", Name::Round},
-    {"frac", Name::Frac},     {"trunc", Name::Trunc}, {"min", Name::Min},
-    {"max", Name::Max},
+constexpr Word kWords[] = {
+    {"div", Code::Div},
+    {"mod", Code::Mod},
+    {"and", Code::And},
+    {"or", Code::Or},
+    {"xor", Code::Xor},
+    {"pi", Code::Name, Name::Pi},
+    {"e", Code::Name, Name::E},
+    {"cos", Code::Name, Name::Cos},
+    {"sin", Code::Name, Name::Sin},
+    {"tg", Code::Name, Name::Tg},
+    {"ctg", Code::Name, Name::Ctg},
+    {"arccos", Code::Name, Name::Arccos},
+    {"arcsin", Code::Name, Name::Arcsin},
+    {"arctg", Code::Name, Name::Arctg},
+    {"arcctg", Code::Name, Name::Arcctg},
+    {"atan", Code::Name, Name::Atan},
+    {"ch", Code::Name, Name::Ch},
+    {"sh", Code::Name, Name::Sh},
+    {"th", Code::Name, Name::Th},
+    {"cth", Code::Name, Name::Cth},
+    {"arcch", Code::Name, Name::Arcch},
+    {"arcsh", Code::Name, Name::Arcsh},
+    {"arcth", Code::Name, Name::Arcth},
+    {"arccth", Code::Name, Name::Arccth},
+    {"log", Code::Name, Name::Log},
+    {"lg", Code::Name, Name::Lg},
+    {"ln", Code::Name, Name::Ln},
+    {"exp", Code::Name, Name::Exp},
+    {"sqr", Code::Name, Name::Sqr},
+    {"sqrt", Code::Name, Name::Sqrt},
+    {"abs", Code::Name, Name::Abs},
+    {"sign", Code::Name, Name::Sign},
+    {"round", Code::Name, Name::Round},
+    {"frac", Code::Name, Name::Frac},
+    {"trunc", Code::Name, Name::Trunc},
+    {"min", Code::Name, Name::Min},
+    {"max", Code::Name, Name::Max},
 };
 
-// Names compare with their ASCII letters lower-cased; Cyrillic letters stay as they are.
-Name lookUp(const char* begin, const char* end) {
+// The token of a name. Names compare with their ASCII letters lower-cased; Cyrillic
+// letters stay as they are. Any other name is a Name token of Name::Unknown.
+Token lookUp(const char* begin, const char* end) {
     constexpr std::size_t kLongest = 6;
+    Token t{};
+    t.code = Code::Name;
     const auto length = static_cast<std::size_t>(end - begin);
-    if (length > kLongest) return Name::Unknown;
+    if (length > kLongest) return t;
     char lower[kLongest + 1];
     for (std::size_t i = 0; i < length; ++i) {
         char c = begin[i];
         lower[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
     }
     lower[length] = '\0';
-    for (const NameEntry& e : kNames)
-        if (std::strcmp(e.text, lower) == 0) return e.name;
-    return Name::Unknown;
+    for (const Word& w : kWords)
+        if (std::strcmp(w.text, lower) == 0) {
+            t.code = w.code;
+            t.name = w.name;
+            break;
+        }
+    return t;
 }
 
 } // namespace
@@ -69,30 +103,7 @@ Token Scanner::scanName(const char* s) {
     for (++s; is(*s, CharClass(cIdent | cDigit)); ++s) {
     }
     rareEnd_ = s;
-    Token t{};
-    const Name name = lookUp(start, s);
-    switch (name) {
-    case Name::Div:
-        t.code = Code::Div;
-        break;
-    case Name::Mod:
-        t.code = Code::Mod;
-        break;
-    case Name::And:
-        t.code = Code::And;
-        break;
-    case Name::Or:
-        t.code = Code::Or;
-        break;
-    case Name::Xor:
-        t.code = Code::Xor;
-        break;
-    default:
-        t.code = Code::Name;
-        t.name = name;
-        break;
-    }
-    return t;
+    return lookUp(start, s);
 }
 
 // A number literal: digits, then "." and digits, then blanks, then "E" or "e" with an

@@ -1,8 +1,8 @@
 // The formula language's scanner: reads one token at a time from a stored formula (a
 // text that ends with kEndOfText). The tokens of the usual formulas (blanks, signs,
-// brackets, short integers, '%i') are read inline from tables, where the parser's hot
-// loop keeps the cursor in a register; the longer ones (hexadecimal and long or real
-// literals, names) are read out of line, in Scanner.cpp.
+// brackets, short integers) are read inline from tables, where the parser's hot loop
+// keeps the cursor in a register; the longer ones (hexadecimal and long or real literals,
+// names) are read out of line, in Scanner.cpp.
 #pragma once
 
 #include "Evaluator.h"
@@ -16,9 +16,8 @@ namespace fli::formula::detail {
 // ---- characters -----------------------------------------------------------------------
 
 // cTail: a character that continues a number literal after its first digits.
-// cForm: a character that, right after the digits of '%i', asks for the full reading: a
-// bracket of another form than the plain argument, or the "x" that makes '%0x1' a
-// hexadecimal literal (no integer, so a syntax error) rather than '%0' and a name.
+// cForm: a character that, right after the digits of an integer, makes them part of
+// another form: a bracket ('%1[', '%1(') or the "x" of a hexadecimal prefix ('0x1').
 enum CharClass : std::uint8_t {
     cBlank = 1,
     cDigit = 2,
@@ -26,6 +25,7 @@ enum CharClass : std::uint8_t {
     cHex = 8,
     cTail = 16,
     cForm = 32,
+    cSign = 64, // "+" or "-", which may stand before an operand
 };
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
@@ -48,6 +48,7 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
         t[static_cast<unsigned char>(c)] |= cTail;
     t['['] = t['('] = cForm;
     t['x'] |= cForm;
+    t['+'] = t['-'] = cSign;
     return t;
 }
 inline constexpr std::array<std::uint8_t, 256> kClass = makeClasses();
@@ -58,7 +59,9 @@ inline bool is(char c, CharClass k) {
 
 // ---- tokens ---------------------------------------------------------------------------
 
-// One code per token: the kind, and for delimiters and operators which one.
+// One code per token: the kind, and for delimiters and operators which one. The parser
+// gives each operator its binding level by name, so the order here does not change the
+// language; the logical word operators stand together only to be told apart at once.
 enum class Code : std::uint8_t {
     End,
     Invalid,
@@ -72,7 +75,7 @@ enum class Code : std::uint8_t {
     Comma,
     OpenSquare,
     CloseSquare,
-    // binary operators, loosest first
+    // operators written with signs
     Equal,
     Less,
     Greater,
@@ -82,31 +85,15 @@ enum class Code : std::uint8_t {
     Minus,
     Times,
     Divide,
+    Power,
+    // the word operators
     Div,
     Mod,
-    Power,
-    Negate, // no token: the sign before an operand, waiting for the operand
-    // word operators of the logical level
     And,
     Or,
     Xor,
+    Negate, // no token: the sign before an operand, waiting for the operand
 };
-
-// The binary level of each code: 1 comparison, 2 additive, 3 multiplicative, 4 power,
-// 0 for every token that is no binary operator; 5 for the sign, which applies before
-// any binary operator.
-inline constexpr std::uint8_t kLevel[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
-                                          1, 1, 1, 2, 2, 3, 3, 3, 3, 4, 5, 0, 0, 0};
-static_assert(sizeof kLevel == std::size_t(Code::Xor) + 1);
-
-inline int levelOf(Code c) {
-    return kLevel[static_cast<std::size_t>(c)];
-}
-
-// The binary operators written with a sign character.
-inline bool isSign(Code c) {
-    return (c >= Code::Plus && c <= Code::Divide) || c == Code::Power;
-}
 
 // Value-initialised (Token{}) it is the end, with no name, in range, of value 0; the
 // pass's own current token starts uninitialised, as every path writes it before use.
@@ -130,17 +117,15 @@ inline const char* shortInteger(const char* s, std::int64_t& value) {
     return p;
 }
 
-// The plain '%i' read in place after the "%": the number and its end, or null when
-// the parser has to read it as tokens (no digits, a long number, another form, a
-// hexadecimal prefix or a blank next).
-inline const char* plainArgument(const char* s, std::int64_t& number) {
-    const unsigned d = unsigned(static_cast<unsigned char>(*s)) - '0';
-    if (d < 10 && !(kClass[static_cast<unsigned char>(s[1])] & (cDigit | cTail | cForm))) {
-        number = d;
-        return s + 1;
+// Moves `s` past the "+", "-", "*", "/" or "^" at it and the blanks after it. Two signs in
+// a row are not allowed, whether the first is an operator or stands before an operand:
+// '2*-3' must be '2*(-3)' and '--3' must be '-(-3)'. True when another "+" or "-" follows.
+inline bool skipSign(const char*& s) {
+    for (;;) { // one test for the usual case, neither a blank nor a sign
+        const std::uint8_t k = kClass[static_cast<unsigned char>(*++s)];
+        if (!(k & (cBlank | cSign))) return false;
+        if (k & cSign) return true;
     }
-    const char* end = shortInteger(s, number);
-    return end && end != s && !is(*end, cForm) ? end : nullptr;
 }
 
 // What a token starting with a character is.
@@ -209,33 +194,41 @@ public:
     void next() { token_ = scan(cursor_); }
     const Token& token() const { return token_; }
     bool at(Code c) const { return token_.code == c; }
-    bool atEnd() const { return token_.code == Code::End; }
     // The number of characters before the next unread one.
     int position() const { return static_cast<int>(cursor_ - begin_); }
 
-protected:
+    // The parser's hot loop reads with its own copy of the cursor, which stays in a
+    // register there, and keeps only the code of its look-ahead token (scanOperator). It
+    // takes the cursor here and hands it back, with that code, before anything else reads.
+    const char* cursor() const { return cursor_; }
+    void moveTo(const char* s) { cursor_ = s; }
+    void resume(const char* s, Code current) {
+        cursor_ = s;
+        token_.code = current;
+    }
+
+    // The token after an operand, read at `s` as scan() reads it, with the usual
+    // operators (and the end) tried first. Only the code is returned; a token that
+    // carries more (a number, a name) is also left complete as the current token.
+    [[gnu::always_inline]] Code scanOperator(const char*& s);
+
+private:
     // Reads the token at `s` and moves `s` past it. Inlined into the parser's hot loop,
     // where the cursor and the token stay in registers.
     [[gnu::always_inline]] Token scan(const char*& s);
-    // The token after an operand, as scan() reads it, with the usual operators (and the
-    // end) tried first, except that an operator sign followed by "+" or "-" is returned
-    // as the operator. Only the code is returned; a token that needs more (a number, a
-    // name) is left complete in token_.
-    [[gnu::always_inline]] Code scanOperator(const char*& s);
-
-    const char* const begin_;
-    // The next unread character and the current token, for the parts of the parser that
-    // are not its hot loop; that loop keeps its own copies and hands them over around
-    // calls.
-    const char* cursor_;
-    Token token_;
-
-private:
+    // An operator sign, or Invalid when another sign follows it (skipSign).
+    static Code sign(const char*& s) {
+        const Code code = kCharCode[static_cast<unsigned char>(*s)];
+        return skipSign(s) ? Code::Invalid : code;
+    }
     // The longer tokens: each reads from `s` and leaves the end in rareEnd_.
     [[gnu::noinline]] Token scanHex(const char* s);
     [[gnu::noinline]] Token scanName(const char* s);
     [[gnu::noinline]] Token scanNumber(const char* s);
 
+    const char* const begin_;
+    const char* cursor_; // the next unread character
+    Token token_;
     const char* rareEnd_; // where the last long token ended
 };
 
@@ -264,15 +257,9 @@ inline Token Scanner::scan(const char*& s) {
                 ++s;
             }
             return t;
-        case sSign: {
-            // Two signs in a row are not allowed: '2*-3' must be '2*(-3)'.
-            const Code sign = kCharCode[static_cast<unsigned char>(*s)];
-            ++s;
-            while (is(*s, cBlank))
-                ++s;
-            t.code = (*s == '+' || *s == '-') ? Code::Invalid : sign;
+        case sSign:
+            t.code = sign(s);
             return t;
-        }
         case sZero:
             if (s[1] == 'x') {
                 t = scanHex(s + 2);
@@ -315,14 +302,7 @@ inline Code Scanner::scanOperator(const char*& s) {
     while (*s == ' ')
         ++s;
     const auto c = static_cast<unsigned char>(*s);
-    if (kStart[c] == sSign) {
-        // Two signs in a row make an invalid token ('2*-3' must be '2*(-3)'), which the
-        // parser finds when it reads the operand.
-        ++s;
-        while (is(*s, cBlank))
-            ++s;
-        return kCharCode[c];
-    }
+    if (kStart[c] == sSign) return sign(s);
     if (c == ')') {
         ++s;
         return Code::Close;

@@ -37,8 +37,9 @@ struct TFontRec {
     std::uint8_t charset = 1; // 1 default, 204 Cyrillic
 };
 
-// The pixel height of a font: -((points * dpi + 36) div 72); the program always
-// lays out at 96 dots per inch.
+// The pixel height of a font, (points * dpi + 36) div 72: the size of the negative
+// character height a font record asks for, as a positive number of pixels. The program
+// always lays out at 96 dots per inch.
 constexpr int fontPixelHeight(int points, int dpi = 96) {
     return (points * dpi + 36) / 72;
 }

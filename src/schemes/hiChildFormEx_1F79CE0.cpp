@@ -2,6 +2,7 @@
 
 #include "SchemeBuilding.h"
 
+#include "app/AppId.h"
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -64,7 +65,7 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     boundary_ = boundaryElement(rt, kWorkInputCount);
 
     versionLabel_ = std::make_unique<THILabel>(rt);
-    setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver 1.1", 8);
+    setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver " FLI_VERSION, 8);
     versionLabel_->init(window_.get());
 
     closeButton_ = std::make_unique<THIButton>(rt);

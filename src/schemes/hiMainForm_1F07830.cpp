@@ -7,6 +7,7 @@
 #include "hiChildPanelEx_1F79550.h"
 #include "hiMultiElementEx_1F78790.h"
 
+#include "app/AppId.h"
 #include "runtime/Cp1251.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
@@ -167,7 +168,7 @@ void TClassMainForm_1F07830::createElements() {
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
     mainForm_ = std::make_unique<THIMainForm>(rt);
-    mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver.1.1");
+    mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver." FLI_VERSION);
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
     mainForm_->borderStyle = THIMainForm::BorderStyle::Fixed;

@@ -1,5 +1,6 @@
 // The program's own pictures, looked up by name.
 #include "widgets/forms/Resources.h"
+#include "widgets/pictures/ProgramPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,26 @@ TEST(Resources, LogoBitmapsAreThreeDistinctStatesOfTheSameSize) {
     // The same picture every time it is asked for.
     EXPECT_EQ(loadBitmap("bitmap0").toImage(), normal);
     EXPECT_TRUE(loadBitmap("BITMAP3").isNull());
+}
+
+// The pictures are painted at build time and decoded at start: what the program shows must
+// be, pixel for pixel, what the painters draw (here, with the same fonts).
+TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
+    const QIcon icon = loadIcon("ICON0");
+    for (int size : kWindowIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage shown =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, paintProgramIcon(size));
+    }
+    const std::pair<const char*, LogoState> logos[] = {
+        {"BITMAP0", LogoState::Normal}, {"BITMAP1", LogoState::Hover}, {"BITMAP2", LogoState::Pressed}};
+    for (const auto& [name, state] : logos) {
+        SCOPED_TRACE(name);
+        const QImage shown =
+            loadBitmap(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, paintLogo(state));
+    }
 }
 
 } // namespace

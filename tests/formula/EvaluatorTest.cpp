@@ -185,6 +185,45 @@ const ValueCase kValuesCases[] = {
 INSTANTIATE_TEST_SUITE_P(Formula, Values, testing::ValuesIn(kValuesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One row per operator, pinning its binding level between its neighbours: each formula
+// gives another value if the operator moves one level up or down (or joins the level
+// next to it, left-associative). The comment shows the wrong readings.
+class BindingLevels : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(BindingLevels, OperatorBindsAtItsLevel) {
+    const ValueCase& c = GetParam();
+    const Outcome r = run(c.formula);
+    ASSERT_TRUE(r.ok()) << c.formula << " failed at " << r.position;
+    EXPECT_EQ(r.value, c.expected) << c.formula;
+}
+
+const ValueCase kBindingLevelsCases[] = {
+    // comparisons, the loosest level, below "+": not 1+(1=0)+2 = 3 nor ((1+1)=0)+2 = 2
+    ValueCase{"equal", "1 + 1 = 0 + 2", 1},
+    ValueCase{"less", "0 + 2 < 1 + 2", 1},           // not 0+(2<1)+2 = 2 nor (2<1)+2 = 2
+    ValueCase{"greater", "1 + 2 > 1 + 1", 1},        // not 1+(2>1)+1 = 3 nor (3>1)+1 = 2
+    ValueCase{"less_equal", "1 + 2 <= 1 + 2", 1},    // not 1+(2<=1)+2 = 3 nor (3<=1)+2 = 2
+    ValueCase{"greater_equal", "1 + 1 >= 1 + 1", 1}, // not 1+(1>=1)+1 = 3 nor (2>=1)+1 = 2
+    // "+" and "-" between the comparisons and "*": not 7=((1+2)*3) = 0 nor (7=1)+2*3 = 6
+    ValueCase{"plus", "7 = 1 + 2 * 3", 1},
+    ValueCase{"minus", "5 = 11 - 2 * 3", 1}, // not 5=((11-2)*3) = 0 nor (5=11)-2*3 = -6
+    // "*", "/", "div" and "mod" between "+" and "^": not 1+(2*3)^2 = 37 nor (1+2)*3^2 = 27
+    ValueCase{"times", "1 + 2 * 3 ^ 2", 19},
+    ValueCase{"divide", "1 + 32 / 2 ^ 2", 9}, // not 1+(32/2)^2 = 257 nor 33/2^2 = 8.25
+    ValueCase{"div", "1 + 9 div 2 ^ 2", 3},   // not 1+(9 div 2)^2 = 17 nor 10 div 4 = 2
+    ValueCase{"mod", "1 + 7 mod 2 ^ 2", 4},   // not 1+(7 mod 2)^2 = 2 nor 8 mod 4 = 0
+    // "^" between "*" and the sign: not -(3^2)*2^3 = -72 nor (((-3)^2)*2)^3 = 5832
+    ValueCase{"power", "-3 ^ 2 * 2 ^ 3", 72},
+    ValueCase{"sign", "-2 ^ 2", 4}, // the sign acts before "^": not -(2^2) = -4
+    // the word operators, tighter than the sign: not ((-1) and 1)+1 = 2 nor -1 and (1+1) = 1
+    ValueCase{"and", "-1 and 1 + 1", 0},
+    ValueCase{"or", "-1 or 0 + 1", 0},   // not ((-1) or 0)+1 = 2 nor -1 or (0+1) = 1
+    ValueCase{"xor", "-1 xor 0 + 2", 1}, // not ((-1) xor 0)+2 = 3 nor -1 xor (0+2) = 0
+};
+
+INSTANTIATE_TEST_SUITE_P(Formula, BindingLevels, testing::ValuesIn(kBindingLevelsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Degrees, AngleFactorAppliesBothWays) {
     EXPECT_DOUBLE_EQ(run("sin(90)", true).value, 1);
     EXPECT_DOUBLE_EQ(run("cos(180)", true).value, -1);

@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 
 namespace fli {
 
@@ -110,6 +111,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         std::vector<std::string> cells =
             splitTableRow(toText(data.first()), separator, model_->columnCount());
         // Only the new row is measured, so appending stays linear.
+        measureCharacters(cells);
         if (widenColumns(columnWidths_, cells, advances_, cellPadding_)) applyColumnWidths();
         model_->appendRow(std::move(cells));
     } else if (input == doClear) {
@@ -126,18 +128,31 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
 
 void ThiStringTableMT::measureFont() {
     QTableView* table = view();
-    const QFontMetricsF metrics(table->font());
+    measuredFont_ = table->font();
     advances_ = CharAdvances{};
-    for (int b = 0; b < 256; ++b) {
-        const char32_t u = cp1251ToUnicode(static_cast<unsigned char>(b));
-        advances_.set(static_cast<unsigned char>(b),
-                      u ? metrics.horizontalAdvance(QChar(char16_t(u))) : 0.0);
-    }
+    measured_.reset();
     // An item keeps a margin on either side of its text (the style's focus frame margin
     // plus one), and the grid line takes the last pixel of the cell.
     const int margin =
         table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     cellPadding_ = 2 * margin + (table->showGrid() ? 1 : 0);
+}
+
+// A character is measured when a cell first holds it: most of the 256 never appear, and
+// measuring one loads its glyph. The widest advance so far covers every character of the
+// cells at hand, which is all that widenColumns asks of it.
+void ThiStringTableMT::measureCharacters(const std::vector<std::string>& cells) {
+    if (measured_.all()) return;
+    std::optional<QFontMetricsF> metrics;
+    for (const std::string& cell : cells)
+        for (const char c : cell) {
+            const auto b = static_cast<unsigned char>(c);
+            if (measured_.test(b)) continue;
+            measured_.set(b);
+            if (!metrics) metrics.emplace(measuredFont_);
+            const char32_t u = cp1251ToUnicode(b);
+            advances_.set(b, u ? metrics->horizontalAdvance(QChar(char16_t(u))) : 0.0);
+        }
 }
 
 void ThiStringTableMT::applyColumnWidths() {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <bitset>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ private:
     // Column widths: each column holds its widest text, header included, and is never
     // narrower than its configured width.
     void measureFont();
+    void measureCharacters(const std::vector<std::string>& cells);
     void applyColumnWidths();
     void buildExportMenu();
     void popUpMenu(QPoint viewportPos);
@@ -104,7 +106,9 @@ private:
     bool wholeTableItems_ = false; // the separator before them is in the menu
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
-    CharAdvances advances_;
+    CharAdvances advances_;       // of the characters measured so far
+    std::bitset<256> measured_;   // those characters
+    QFont measuredFont_;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
 };
 

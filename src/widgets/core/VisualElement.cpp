@@ -2,6 +2,8 @@
 
 #include "QtText.h"
 
+#include <QFontDatabase>
+
 namespace fli {
 
 VisualElement::~VisualElement() {
@@ -9,7 +11,10 @@ VisualElement::~VisualElement() {
 }
 
 QFont toQFont(const TFontRec& f) {
-    QFont font(toQString(f.name));
+    // A family the machine lacks is asked for by its substitute's name: Qt then finds the
+    // face at once, instead of failing on the missing name and sorting the machine's
+    // fallback fonts for it afresh at every size and weight.
+    QFont font(QFont::substitute(toQString(f.name)));
     font.setPixelSize(fontPixelHeight(f.size));
     font.setBold((f.style & fsBold) != 0);
     font.setItalic((f.style & fsItalic) != 0);
@@ -42,8 +47,9 @@ QColor toQColor(Color c) {
 }
 
 void installFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")})
+        if (!QFontDatabase::hasFamily(family))
+            QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
 }
 
 } // namespace fli

@@ -35,7 +35,8 @@ private:
 QFont toQFont(const TFontRec& font);
 // A colour setting; system colours come from the application palette.
 QColor toQColor(Color color);
-// Makes "MS Sans Serif" (and "Arial", if missing) resolve to faces with similar widths.
+// Makes "MS Sans Serif" and "Arial", where the machine lacks them, resolve to a face with
+// similar widths.
 void installFontSubstitutions();
 
 } // namespace fli

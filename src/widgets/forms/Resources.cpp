@@ -1,14 +1,11 @@
 #include "Resources.h"
 
 #include "runtime/Cp1251.h"
+#include "widgets/pictures/ProgramPictures.h"
 
-#include <QFont>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <QImageReader>
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -16,114 +13,21 @@ namespace fli {
 
 namespace {
 
-constexpr int kLogoWidth = 140;
-constexpr int kLogoHeight = 69;
-
-enum class LogoState { Normal, Hover, Pressed };
-
-// The icon: a green tile with a rising line of growth and a coin, at `size` pixels.
-QImage paintIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    QLinearGradient tile(0, 0, 0, s);
-    tile.setColorAt(0, QColor(46, 160, 67));
-    tile.setColorAt(1, QColor(0, 100, 30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(tile);
-    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.18, s * 0.18);
-
-    QPen line(Qt::white, std::max(1.0, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(line);
-    p.setBrush(Qt::NoBrush);
-    QPainterPath growth;
-    growth.moveTo(s * 0.16, s * 0.78);
-    growth.lineTo(s * 0.38, s * 0.60);
-    growth.lineTo(s * 0.56, s * 0.66);
-    growth.lineTo(s * 0.84, s * 0.26);
-    p.drawPath(growth);
-
-    p.setPen(QPen(QColor(150, 110, 0), std::max(1.0, s / 32)));
-    p.setBrush(QColor(255, 204, 0));
-    p.drawEllipse(QPointF(s * 0.30, s * 0.30), s * 0.15, s * 0.15);
-    return image;
-}
-
-// The logo button's picture in one of its three states.
-QImage paintLogo(LogoState state) {
-    QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    QColor top(62, 170, 84), bottom(0, 96, 32);
-    if (state == LogoState::Hover) {
-        top = QColor(96, 200, 116);
-        bottom = QColor(0, 128, 44);
-    } else if (state == LogoState::Pressed) {
-        top = QColor(0, 96, 32);
-        bottom = QColor(40, 140, 64);
-    }
-    QLinearGradient background(0, 0, 0, kLogoHeight);
-    background.setColorAt(0, top);
-    background.setColorAt(1, bottom);
-    p.fillRect(image.rect(), background);
-
-    // Pressed, the picture moves one pixel down and right, as a pushed button does.
-    const int shift = state == LogoState::Pressed ? 1 : 0;
-    p.translate(shift, shift);
-
-    // A faint growth line behind the text.
-    p.setPen(QPen(QColor(255, 255, 255, 70), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const std::array<QPointF, 5> curve = {QPointF(8, 60), QPointF(40, 50), QPointF(70, 52),
-                                          QPointF(100, 30), QPointF(132, 10)};
-    p.drawPolyline(curve.data(), int(curve.size()));
-
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(26);
-    title.setBold(true);
-    p.setFont(title);
-    const QRect titleBox(0, 6, kLogoWidth, 36);
-    const QString name = QString::fromUtf8("ФЛИ-2011");
-    p.setPen(QColor(0, 40, 10, 160));
-    p.drawText(titleBox.translated(1, 1), Qt::AlignCenter, name);
-    p.setPen(state == LogoState::Hover ? QColor(255, 236, 120) : QColor(255, 255, 255));
-    p.drawText(titleBox, Qt::AlignCenter, name);
-
-    QFont subtitle(QStringLiteral("Arial"));
-    subtitle.setPixelSize(11);
-    p.setFont(subtitle);
-    p.setPen(QColor(230, 245, 230));
-    p.drawText(QRect(0, 42, kLogoWidth, 18), Qt::AlignCenter,
-               QString::fromUtf8("калькулятор вкладов"));
-
-    p.resetTransform();
-    // A thin raised edge; pressed it turns sunken.
-    const QColor light(255, 255, 255, 150), dark(0, 0, 0, 120);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(state == LogoState::Pressed ? dark : light);
-    p.drawLine(0, 0, kLogoWidth - 1, 0);
-    p.drawLine(0, 0, 0, kLogoHeight - 1);
-    p.setPen(state == LogoState::Pressed ? light : dark);
-    p.drawLine(0, kLogoHeight - 1, kLogoWidth - 1, kLogoHeight - 1);
-    p.drawLine(kLogoWidth - 1, 0, kLogoWidth - 1, kLogoHeight - 1);
-    return image;
-}
-
-// Painted on first use and kept: QImage needs no platform resources, so it may outlive
+// Decoded on first use and kept: QImage needs no platform resources, so it may outlive
 // the application object.
 struct Pictures {
-    std::array<QImage, 5> icon;
+    std::array<QImage, kWindowIconSizes.size()> icon;
     std::array<QImage, 3> logo;
     Pictures() {
-        const std::array<int, 5> sizes = {16, 24, 32, 48, 64};
-        for (std::size_t i = 0; i < sizes.size(); ++i)
-            icon[i] = paintIcon(sizes[i]);
-        logo[0] = paintLogo(LogoState::Normal);
-        logo[1] = paintLogo(LogoState::Hover);
-        logo[2] = paintLogo(LogoState::Pressed);
+        // Read as the PNG it is: left to find out the format, the reader would first load
+        // every image format plug-in there is and ask each of them.
+        QImageReader reader(QStringLiteral(":/pictures/pictures.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage sheet = reader.read();
+        for (std::size_t i = 0; i < icon.size(); ++i)
+            icon[i] = sheet.copy(iconRect(kWindowIconSizes[i]));
+        for (std::size_t i = 0; i < logo.size(); ++i)
+            logo[i] = sheet.copy(logoRect(LogoState(i)));
     }
 };
 
@@ -133,10 +37,6 @@ const Pictures& pictures() {
 }
 
 } // namespace
-
-QImage paintProgramIcon(int size) {
-    return paintIcon(size);
-}
 
 QIcon loadIcon(std::string_view name) {
     if (asciiLower(name) != "icon0") return {};

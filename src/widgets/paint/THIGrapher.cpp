@@ -62,7 +62,7 @@ void THIGrapher::init(VisualElement* parent) {
     if (alignClient) w->setFillParent(true);
     buildExportMenu();
     invalidate();
-    image(); // drawn empty at once
+    refreshDescription(); // the picture is drawn when first asked for (painted, copied, saved)
 }
 
 void THIGrapher::onEvent(int input, TData& data) {
