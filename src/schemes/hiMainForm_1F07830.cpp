@@ -89,7 +89,6 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
     printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
                               utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
     printer->noCurrency = utf8ToCp1251("не выбрана");
-    printer->pdfFileName = utf8ToCp1251("вклад.pdf");
     printer->table = &table;
     printer->chart = std::move(chart);
     printer->init();
@@ -435,14 +434,17 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
         .connect(*currencyLabels_, THIStrList::currentString);
 }
 
-// The printed inputs are the plan's own, from the plan record: a box emptied since the
-// last recalculation shows "0" while the table still holds the plan it made. A pick in
-// the percentage list always recalculates, so the list's text is the plan's.
+// The printed inputs and figures are the plan's own, from the plan record: a box emptied
+// since the last recalculation shows "0" while the table still holds the plan it made.
 void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
-    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*percentageBox_, THIComboBox::Text);
+    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_, THIPlanRecord::percent);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_, THIPlanRecord::term);
     planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_, THIPlanRecord::currency);
+    planPrint_->dataInputs[THIPlanPrint::Months].connect(*planRecord_, THIPlanRecord::months);
+    planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
+                                                              THIPlanRecord::finalAmount);
+    planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
 }
 
 void TClassMainForm_1F07830::linkButtons() {

@@ -10,11 +10,15 @@ namespace fli {
 namespace {
 
 // A page 1000 dots high: 100 of foot, 20 for the header row, rows 10 high. Page 1 also
-// holds 150 of inputs and 300 of chart, which leaves it (1000 - 100 - 150 - 300 - 20) / 10
-// = 43 rows; the later pages hold (1000 - 100 - 20) / 10 = 88.
-PageMetrics page(int chart = 300) {
+// holds 150 of head and 300 of chart, which leaves each band (1000 - 100 - 150 - 300 - 20)
+// / 10 = 43 rows; on the later pages a band holds (1000 - 100 - 20) / 10 = 88. The page is
+// 700 wide: one band 400 wide fits, or three bands 220 wide with gaps of 20 (3 * 220 +
+// 2 * 20 = 700).
+PageMetrics page(int chart = 300, int bandWidth = 400) {
     PageMetrics m;
     m.pageWidth = 700;
+    m.bandWidth = bandWidth;
+    m.bandGap = 20;
     m.pageHeight = 1000;
     m.headHeight = 150;
     m.chartHeight = chart;
@@ -29,13 +33,15 @@ struct Case {
     PageMetrics metrics;
     int rows;
     int onFirst, perPage, pages;
+    int bands = 1;
 };
 
 class PagesTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(PagesTest, RowsFillEveryPageInOrderWithNoneLostOrDoubled) {
+TEST_P(PagesTest, RowsFillEveryBandOfEveryPageInOrderWithNoneLostOrDoubled) {
     const Case& c = GetParam();
     const PagePlan plan = planPages(c.metrics, c.rows);
+    EXPECT_EQ(plan.bands, c.bands);
     EXPECT_EQ(plan.rowsOnFirstPage, c.onFirst);
     EXPECT_EQ(plan.rowsPerPage, c.perPage);
     ASSERT_EQ(plan.pageCount, c.pages);
@@ -50,6 +56,20 @@ TEST_P(PagesTest, RowsFillEveryPageInOrderWithNoneLostOrDoubled) {
         if (p + 1 < plan.pageCount) {
             EXPECT_EQ(n, p == 0 ? plan.rowsOnFirstPage : plan.rowsPerPage) << "page " << p;
         }
+        // Top to bottom, then left to right: a band begins only once the one on its left
+        // is full, and the bands together hold the page's rows.
+        const int perBand = p == 0 ? plan.bandRowsOnFirstPage : plan.bandRowsPerPage;
+        int onPage = 0;
+        for (int b = 0; b < plan.bands; ++b) {
+            const BandRows band = plan.bandRows(p, b, c.rows);
+            EXPECT_EQ(band.first, next + onPage) << "page " << p << " band " << b;
+            if (b > 0 && band.count > 0) {
+                EXPECT_EQ(plan.bandRows(p, b - 1, c.rows).count, perBand)
+                    << "page " << p << " band " << b;
+            }
+            onPage += band.count;
+        }
+        EXPECT_EQ(onPage, n) << "page " << p;
         next += n;
     }
     EXPECT_EQ(next, c.rows);
@@ -73,6 +93,16 @@ const Case kCases[] = {
     {"ChartFillsPageOne", page(850), 10, 0, 88, 2},
     // A row taller than a page still gets one page, never none.
     {"RowTallerThanAPage", tallRows(), 3, 0, 1, 4},
+    // Three bands: 3 * 43 rows under the chart on page 1, 3 * 88 on every later page.
+    {"ThreeBandsPageOneFull", page(300, 220), 129, 129, 264, 1, 3},
+    {"ThreeBandsTheLastBandPartFull", page(300, 220), 100, 129, 264, 1, 3},
+    {"ThreeBandsOneRowOverflows", page(300, 220), 130, 129, 264, 2, 3},
+    // 129 + 264 * 378 = 99 921, so 100 000 months take 380 pages, a third of one band's.
+    {"ThreeBandsTheLongestPlan", page(300, 220), 100000, 129, 264, 380, 3},
+    // The gap after the last band needs no room: 221 wide leaves only two bands.
+    {"TwoBandsWhenAThirdIsADotTooWide", page(300, 221), 100, 86, 176, 2, 2},
+    // A band wider than the page still gets the page.
+    {"ABandWiderThanThePage", page(300, 900), 50, 43, 88, 2},
 };
 INSTANTIATE_TEST_SUITE_P(PageLayout, PagesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -84,6 +114,11 @@ TEST(PageLayout, ChartAndTableStartUnderTheInputsAndTheFootSitsAtTheBottom) {
     EXPECT_EQ(plan.footTop, 900);
     // The last of page 1's rows ends on the foot's line, not below it.
     EXPECT_LE(plan.firstTableTop + 20 + plan.rowsOnFirstPage * 10, plan.footTop);
+    // Bands side by side, a gap between two.
+    const PagePlan bands = planPages(page(300, 220), 10);
+    EXPECT_EQ(bands.bandLeft(0), 0);
+    EXPECT_EQ(bands.bandLeft(2), 480);
+    EXPECT_EQ(bands.bandLeft(2) + 220, 700);
 }
 
 TEST(PageLayout, TheChartKeepsTheWindowsProportionsUpToHalfTheRoomLeft) {

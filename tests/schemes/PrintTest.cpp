@@ -71,14 +71,59 @@ protected:
             lines.push_back(words(QString::fromStdString(row).replace(';', ' ').toStdString()));
         return lines;
     }
-    // The lines of `page` from its table's header to the line before the foot, as words.
-    static std::vector<std::string> tablePart(const std::vector<std::string>& page) {
+    // The rows of `page` as words, in the order they are read: down each band of the table,
+    // then down the next band to its right. Every band has its header; the rows end in the
+    // currency label. Empty when the page holds no table.
+    static std::vector<std::string> tableRows(const std::vector<std::string>& page) {
+        const std::string header = "Мес. Сумма Валюта";
+        std::size_t at = 0;
+        while (at < page.size() && words(page[at]).rfind(header, 0) != 0)
+            ++at;
+        if (at == page.size()) return {};
+        const QStringList heads = QString::fromStdString(words(page[at])).split(' ');
+        const std::size_t bands = std::size_t(heads.count(QString::fromUtf8("Валюта")));
+        EXPECT_EQ(std::size_t(heads.size()), 3 * bands) << page[at];
+        std::vector<std::vector<std::string>> inBand(bands);
+        // Each line holds one row of each band that reaches down to it; the foot comes last.
+        for (std::size_t i = at + 1; i + 1 < page.size(); ++i) {
+            std::size_t band = 0;
+            std::string row;
+            for (const QString& word : QString::fromStdString(words(page[i])).split(' ')) {
+                if (!row.empty()) row += ' ';
+                row += word.toStdString();
+                if (word != QString::fromUtf8("Руб.")) continue;
+                EXPECT_LT(band, bands) << page[i];
+                if (band < bands) inBand[band++].push_back(row);
+                row.clear();
+            }
+            EXPECT_TRUE(row.empty()) << "a row without its currency: " << page[i];
+        }
         std::vector<std::string> out;
-        bool inTable = false;
-        for (std::size_t i = 0; i + 1 < page.size(); ++i) {
+        for (const auto& band : inBand)
+            out.insert(out.end(), band.begin(), band.end());
+        return out;
+    }
+    // The lines of `page` from `first` up to the table's header.
+    static std::vector<std::string> linesBeforeTable(const std::vector<std::string>& page,
+                                                     std::size_t first) {
+        std::vector<std::string> out;
+        for (std::size_t i = first; i < page.size(); ++i) {
             const std::string line = words(page[i]);
-            if (line == "Мес. Сумма Валюта") inTable = true;
-            if (inTable) out.push_back(line);
+            if (line.rfind("Мес. Сумма Валюта", 0) == 0) break;
+            out.push_back(line);
+        }
+        return out;
+    }
+    // Every row of every page in reading order, with a header on every page and the foot
+    // "Стр. N из M" under each.
+    static std::vector<std::string> allRows(const std::vector<std::vector<std::string>>& pages) {
+        std::vector<std::string> out;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<std::string> part = tableRows(pages[p]);
+            EXPECT_FALSE(part.empty()) << "no table on page " << p + 1;
+            out.insert(out.end(), part.begin(), part.end());
+            EXPECT_EQ(pages[p].back(),
+                      "Стр. " + std::to_string(p + 1) + " из " + std::to_string(pages.size()));
         }
         return out;
     }
@@ -92,65 +137,116 @@ protected:
     }
 };
 
-TEST_F(PrintTest, TheWorkedExampleReadsBackAsTheTableShowsIt) {
+TEST_F(PrintTest, TheWorkedExampleReadsBackWithItsInputsSummaryChartAndRowsOnOnePage) {
     plan("1000", "45%", "12");
     const auto pages = savedPages();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить в PDF");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.pdf");
+    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
     EXPECT_EQ(questions[0].filter, "PDF (*.pdf)");
     EXPECT_EQ(owners[0], &table());
 
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string>& page = pages[0];
-    ASSERT_GE(page.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + 5),
-              (std::vector<std::string>{"ФЛИ-2011: план вклада", "Сумма: 1000", "Процент: 45%",
-                                        "Срок (мес): 12", "Валюта: Руб."}));
-    std::vector<std::string> expected = {
-        "Мес. Сумма Валюта", "1 1.450 Руб.",   "2 2.102 Руб.",  "3 3.049 Руб.",  "4 4.421 Руб.",
-        "5 6.410 Руб.",      "6 9.294 Руб.",   "7 13.476 Руб.", "8 19.541 Руб.", "9 28.334 Руб.",
-        "10 41.085 Руб.",    "11 59.573 Руб.", "12 86.381 Руб."};
-    EXPECT_EQ(tablePart(page), expected);
-    expected.erase(expected.begin());
+    ASSERT_GE(page.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + 8),
+              (std::vector<std::string>{"ФЛИ-2011: план вклада", "Сумма: 1.000",
+                                        "Процент: 45% в месяц", "Срок (мес): 12", "Валюта: Руб.",
+                                        "Вклад: 1.000 Руб.", "Итог через 12 мес.: 86.381 Руб.",
+                                        "Доход: 85.381 Руб., рост в 86,4 раза"}));
+    // The chart: its axis titles, amounts at round steps grouped as in the table, every
+    // month a whole number from 1.
+    EXPECT_EQ(linesBeforeTable(page, 8),
+              (std::vector<std::string>{"Сумма, Руб.", "100.000", "80.000", "60.000", "40.000",
+                                        "20.000", "0", "1 2 3 4 5 6 7 8 9 10 11 12", "Месяц"}));
+    const std::vector<std::string> expected = {
+        "1 1.450 Руб.",  "2 2.102 Руб.",   "3 3.049 Руб.",   "4 4.421 Руб.",
+        "5 6.410 Руб.",  "6 9.294 Руб.",   "7 13.476 Руб.",  "8 19.541 Руб.",
+        "9 28.334 Руб.", "10 41.085 Руб.", "11 59.573 Руб.", "12 86.381 Руб."};
+    EXPECT_EQ(tableRows(page), expected);
     EXPECT_EQ(tableLines(), expected); // as the window shows it
     EXPECT_EQ(page.back(), "Стр. 1 из 1");
 }
 
-TEST_F(PrintTest, WithoutACurrencyTheInputsSaySo) {
+TEST_F(PrintTest, AnEmptiedSumBoxPrintsThePlanItsRowsCameFrom) {
+    plan("1000", "45%", "12");
+    // The box shows 0 now, and the table keeps the plan of 1000: so does the page.
+    erase(sumEdit());
+    ASSERT_EQ(sumEdit()->text(), "0");
+    ASSERT_EQ(rows().size(), 12u);
+    const auto pages = savedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_GE(pages[0].size(), 8u);
+    EXPECT_EQ(pages[0][1], "Сумма: 1.000");
+    EXPECT_EQ(pages[0][5], "Вклад: 1.000 Руб.");
+    EXPECT_EQ(pages[0][6], "Итог через 12 мес.: 86.381 Руб.");
+    EXPECT_EQ(tableRows(pages[0]), tableLines());
+}
+
+TEST_F(PrintTest, ATwoYearPlanIsOnePageWithQuarterMonthsOnTheChart) {
+    plan("1000", "45%", "24");
+    const auto pages = savedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(tableRows(pages[0]), tableLines());
+    ASSERT_EQ(tableLines().size(), 24u);
+    const std::vector<std::string> chart = linesBeforeTable(pages[0], 8);
+    EXPECT_EQ(std::count(chart.begin(), chart.end(), "1 3 6 9 12 15 18 21 24"), 1)
+        << ::testing::PrintToString(chart);
+    for (const char* amount : {"0", "2.000.000", "4.000.000", "6.000.000", "8.000.000"})
+        EXPECT_EQ(std::count(chart.begin(), chart.end(), amount), 1) << amount;
+}
+
+TEST_F(PrintTest, WithoutACurrencyTheInputsSummaryAndChartSaySo) {
     retype(sumEdit(), "1000");
     const auto pages = savedPages();
     ASSERT_EQ(pages.size(), 1u);
-    ASSERT_GE(pages[0].size(), 5u);
-    EXPECT_EQ(pages[0][4], "Валюта: не выбрана");
+    const std::vector<std::string> head = linesBeforeTable(pages[0], 0);
+    ASSERT_GE(head.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(head.begin() + 4, head.begin() + 9),
+              (std::vector<std::string>{"Валюта: не выбрана", "Вклад: 1.000",
+                                        "Итог через 12 мес.: 86.381",
+                                        "Доход: 85.381, рост в 86,4 раза", "Сумма"}));
     EXPECT_EQ(words(pages[0].back()), "Стр. 1 из 1");
 }
 
 TEST_F(PrintTest, ALongPlanRepeatsTheHeaderOnEveryPageAndKeepsEveryRowOnce) {
-    // Nothing grows from 0, so the plan runs its whole term: on A4, 100 rows take page 1
-    // under the chart, a full page 2 and part of page 3.
-    plan("0", "20%", "100");
+    // Nothing grows from 0, so the plan runs its whole term: on A4, 400 rows take page 1
+    // under the chart and the bands of three more pages, the last part full.
+    plan("0", "20%", "400");
     const auto pages = savedPages();
-    ASSERT_EQ(pages.size(), 3u);
-    std::vector<std::string> rowsOnPaper;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const std::vector<std::string> part = tablePart(pages[p]);
-        ASSERT_FALSE(part.empty()) << "no header on page " << p + 1;
-        EXPECT_GT(part.size(), 1u) << "no row on page " << p + 1;
-        rowsOnPaper.insert(rowsOnPaper.end(), part.begin() + 1, part.end());
-        EXPECT_EQ(pages[p].back(), "Стр. " + std::to_string(p + 1) + " из 3");
-    }
-    EXPECT_EQ(rowsOnPaper, tableLines());
+    EXPECT_GE(pages.size(), 3u);
+    EXPECT_EQ(allRows(pages), tableLines());
 }
 
-TEST_F(PrintTest, TheStopRowAppearsAsTheTableShowsIt) {
+TEST_F(PrintTest, TheLongestPlanTakesAThirdOfThePagesItUsedToWithEveryMonthOnce) {
+    // A single column of rows took 2 170 pages for 100 000 months.
+    plan("0", "20%", "100000");
+    const auto pages = savedPages();
+    EXPECT_LT(pages.size(), 724u);
+    const QString info = QString::fromUtf8(runTool("pdfinfo", {answer}));
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages.size()) + "\n")))
+        << info.toStdString();
+    EXPECT_EQ(allRows(pages), tableLines());
+}
+
+TEST_F(PrintTest, AStoppedPlanSaysWhereItStoppedAndPrintsNoFinalAmount) {
     plan("1000000", "75%", "24");
     ASSERT_EQ(rows().back(), "14;> 2.147.483.647;Руб.");
     const auto pages = savedPages();
     ASSERT_EQ(pages.size(), 1u);
-    const std::vector<std::string> part = tablePart(pages[0]);
-    ASSERT_EQ(part.size(), 15u);
-    EXPECT_EQ(std::vector<std::string>(part.begin() + 1, part.end()), tableLines());
+    const std::vector<std::string> head = linesBeforeTable(pages[0], 0);
+    ASSERT_GE(head.size(), 8u);
+    EXPECT_EQ(
+        std::vector<std::string>(head.begin() + 5, head.begin() + 8),
+        (std::vector<std::string>{"Вклад: 1.000.000 Руб.",
+                                  "На 14-м мес. сумма превысила 2.147.483.647: план остановлен",
+                                  "Доход за 13 мес.: 1.442.758.762 Руб., рост в 1.443,8 раза"}));
+    for (const std::string& line : head)
+        EXPECT_EQ(line.find("Итог"), std::string::npos) << line;
+    const std::vector<std::string> part = tableRows(pages[0]);
+    EXPECT_EQ(part, tableLines());
+    ASSERT_FALSE(part.empty());
     EXPECT_EQ(part.back(), "14 > 2.147.483.647 Руб.");
 }
 
@@ -168,11 +264,11 @@ TEST_F(PrintTest, TheChartsGreenLineIsOnPageOneUnderTheInputs) {
         }
     ASSERT_FALSE(green.isEmpty());
     // A rising line across the chart's width, in the upper part of an A4 page (the inputs
-    // take its top, the table follows under the chart).
+    // and the summary take its top, the table follows under the chart).
     EXPECT_GT(green.width(), image.width() / 2);
     EXPECT_GT(green.height(), image.height() / 8);
-    EXPECT_GT(green.top(), image.height() / 10);
-    EXPECT_LT(green.bottom(), image.height() / 2);
+    EXPECT_GT(green.top(), image.height() / 5);
+    EXPECT_LT(green.bottom(), image.height() * 3 / 5);
 }
 
 TEST_F(PrintTest, AFailedSaveLeavesTheOldFileByteForByte) {
@@ -237,7 +333,8 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     type(sumEdit(), "1000");
     QTest::keyClick(sumEdit(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(previews.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(previews[0].title), "ФЛИ-2011: план вклада");
+    // The job's name is the name the print dialog offers for a file.
+    EXPECT_EQ(cp1251ToUtf8(previews[0].title), "ФЛИ-2011 - план вклада");
     EXPECT_EQ(owners.back(), &table());
 
     // The Menu key in the table, Up past the help item to "Печать…", Enter: the preview
@@ -261,7 +358,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     QAction* save = scheme->planPrint().pdfAction();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.pdf");
+    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(previews.size(), 2u);
 
@@ -295,18 +392,10 @@ TEST_F(PrintTest, ThePreviewDrawsTheSameDocumentOnThePrintersPages) {
     const QString info = QString::fromUtf8(runTool("pdfinfo", {path}));
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts")))
         << info.toStdString();
-    // A landscape page holds fewer rows under the chart: the plan goes on to page 2.
     const auto pages = pdfPages(path);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages[0][0], "ФЛИ-2011: план вклада");
-    std::vector<std::string> rowsOnPaper;
-    for (const auto& page : pages) {
-        const auto part = tablePart(page);
-        if (!part.empty()) rowsOnPaper.insert(rowsOnPaper.end(), part.begin() + 1, part.end());
-        EXPECT_EQ(page.back(), "Стр. " + std::to_string(&page - &pages[0] + 1) + " из " +
-                                   std::to_string(pages.size()));
-    }
-    EXPECT_EQ(rowsOnPaper, tableLines());
+    EXPECT_EQ(allRows(pages), tableLines());
 }
 
 } // namespace

@@ -25,6 +25,15 @@ int PagePlan::rowsOn(int page, int rowCount) const {
     return std::clamp(rowCount - first, 0, room);
 }
 
+BandRows PagePlan::bandRows(int page, int band, int rowCount) const {
+    const int onPage = rowsOn(page, rowCount);
+    if (band < 0 || band >= bands) return {firstRow(page) + (band < 0 ? 0 : onPage), 0};
+    const int perBand = page == 0 ? bandRowsOnFirstPage : bandRowsPerPage;
+    // An empty band begins where the page's rows end.
+    const int before = std::min(band * perBand, onPage);
+    return {firstRow(page) + before, std::min(onPage - before, perBand)};
+}
+
 PagePlan planPages(const PageMetrics& m, int rowCount) {
     PagePlan plan;
     const int rowHeight = std::max(m.rowHeight, 1);
@@ -32,10 +41,15 @@ PagePlan planPages(const PageMetrics& m, int rowCount) {
     plan.firstTableTop = m.headHeight + m.chartHeight;
     plan.footTop = std::max(m.pageHeight - m.footHeight, 0);
 
+    plan.bandPitch = std::max(m.bandWidth, 1) + std::max(m.bandGap, 0);
+    plan.bands = std::max((m.pageWidth + std::max(m.bandGap, 0)) / plan.bandPitch, 1);
+
     const int tableRoom = plan.footTop - m.headerHeight;
-    plan.rowsPerPage = std::max(tableRoom / rowHeight, 1);
+    plan.bandRowsPerPage = std::max(tableRoom / rowHeight, 1);
     const int firstRoom = plan.footTop - plan.firstTableTop - m.headerHeight;
-    plan.rowsOnFirstPage = std::clamp(firstRoom / rowHeight, 0, plan.rowsPerPage);
+    plan.bandRowsOnFirstPage = std::clamp(firstRoom / rowHeight, 0, plan.bandRowsPerPage);
+    plan.rowsPerPage = plan.bands * plan.bandRowsPerPage;
+    plan.rowsOnFirstPage = plan.bands * plan.bandRowsOnFirstPage;
 
     const int later = std::max(rowCount - plan.rowsOnFirstPage, 0);
     plan.pageCount = 1 + (later + plan.rowsPerPage - 1) / plan.rowsPerPage;

@@ -23,9 +23,9 @@ namespace {
 constexpr double kTitlePoints = 14;
 constexpr double kTextPoints = 10;
 constexpr double kFootPoints = 9;
-constexpr double kGapPoints = 10;       // under the inputs, under the chart, above the foot
+constexpr double kGapPoints = 10;       // under the head, under the chart, above the foot,
+                                        // between two bands of the table
 constexpr double kCellMarginPoints = 3; // either side of a cell's text
-constexpr double kChartPixelPoints = 1; // one of the chart window's pixels, on paper
 
 QFont printFont(const TFontRec& rec, double points, bool bold) {
     QFont font = toQFont(rec);
@@ -38,9 +38,11 @@ QFont printFont(const TFontRec& rec, double points, bool bold) {
 // included, and never narrower than in the window.
 struct TableGeometry {
     QFont font;
+    CharAdvances advances;
     std::vector<int> widths;
     int padding = 0;
     int rowHeight = 1;
+    double baseline = 0; // from a line's top
     int width() const { return std::accumulate(widths.begin(), widths.end(), 0); }
 };
 
@@ -48,7 +50,7 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     TableGeometry t;
     t.font = printFont(doc.tableFont, points, (doc.tableFont.style & fsBold) != 0);
     const QFontMetricsF metrics(t.font, &device);
-    CharAdvances advances;
+    CharAdvances& advances = t.advances;
     for (int b = 0; b < 256; ++b) {
         const char32_t u = cp1251ToUnicode(static_cast<unsigned char>(b));
         advances.set(static_cast<unsigned char>(b),
@@ -56,7 +58,8 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     }
     const double dot = device.logicalDpiX() / 72.0;
     t.padding = int(std::ceil(2 * kCellMarginPoints * dot));
-    t.rowHeight = std::max(int(std::ceil(metrics.height() * 1.35)), 1);
+    t.rowHeight = std::max(int(std::ceil(metrics.height() * 1.25)), 1);
+    t.baseline = (t.rowHeight + metrics.ascent() - metrics.descent()) / 2;
     const double screenPixel = device.logicalDpiX() / 96.0;
     std::vector<std::string> captions;
     for (const TableColumn& column : doc.columns) {
@@ -69,7 +72,7 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     return t;
 }
 
-// The table at the document's own size, or smaller until it fits the page's width: a
+// The table at the document's own size, or smaller until one band fits the page's width: a
 // column is never cut.
 TableGeometry fitTable(const PlanDocument& doc, QPaintDevice& device, int pageWidth) {
     double points = doc.tableFont.size > 0 ? doc.tableFont.size : kTextPoints;
@@ -86,27 +89,34 @@ Qt::Alignment cellAlignment(const PlanDocument& doc, std::size_t column) {
     return cellAlignment(column, doc.columns[column].align);
 }
 
-// The texts of one line of the table: the header or a row.
-void paintTableLine(QPainter& painter, const PlanDocument& doc, const TableGeometry& t, int top,
-                    const std::vector<std::string>& cells) {
-    int x = 0;
+// The texts of one line of a band from `left`: the header or a row. Each text is placed by
+// its characters' advances and drawn at a point, which spares the PDF writer a text layout
+// per cell; the columns were made wide enough for those advances.
+void paintTableLine(QPainter& painter, const PlanDocument& doc, const TableGeometry& t, int left,
+                    int top, const std::vector<std::string>& cells) {
+    int x = left;
     const int half = t.padding / 2;
     for (std::size_t c = 0; c < t.widths.size(); ++c) {
         const int w = t.widths[c];
-        if (c < cells.size() && !cells[c].empty())
-            painter.drawText(QRectF(x + half, top, w - t.padding, t.rowHeight),
-                             cellAlignment(doc, c), toQString(cells[c]));
+        if (c < cells.size() && !cells[c].empty()) {
+            const Qt::Alignment align = cellAlignment(doc, c);
+            const int room = w - t.padding - textAdvance(cells[c], t.advances);
+            const double shift = align & Qt::AlignRight     ? room
+                                 : align & Qt::AlignHCenter ? room / 2.0
+                                                            : 0.0;
+            painter.drawText(QPointF(x + half + shift, top + t.baseline), toQString(cells[c]));
+        }
         x += w;
     }
 }
 
-// The grid of a page's part of the table: `lines` lines (the header included) from `top`.
-void paintTableGrid(QPainter& painter, const TableGeometry& t, int top, int lines) {
-    const int width = t.width();
+// The grid of a band: `lines` lines (the header included) from `left`, `top`; every line
+// boxed, the last one too.
+void paintTableGrid(QPainter& painter, const TableGeometry& t, int left, int top, int lines) {
     const int bottom = top + lines * t.rowHeight;
     for (int y = top; y <= bottom; y += t.rowHeight)
-        painter.drawLine(QPointF(0, y), QPointF(width, y));
-    int x = 0;
+        painter.drawLine(QPointF(left, y), QPointF(left + t.width(), y));
+    int x = left;
     painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     for (int w : t.widths) {
         x += w;
@@ -133,6 +143,8 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
     const int titleHeight = int(std::ceil(titleMetrics.height() * 1.5));
     const int lineHeight = int(std::ceil(textMetrics.lineSpacing() * 1.2));
     const int footLine = int(std::ceil(footMetrics.height()));
+    const int summaryTop = titleHeight + int(doc.inputLines.size()) * lineHeight +
+                           (doc.summaryLines.empty() ? 0 : gap / 2);
 
     const TableGeometry table = fitTable(doc, device, pageWidth);
     std::vector<std::string> header;
@@ -142,14 +154,27 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
     PageMetrics m;
     m.pageWidth = pageWidth;
     m.pageHeight = pageHeight;
-    m.headHeight = titleHeight + int(doc.inputLines.size()) * lineHeight + gap;
+    m.headHeight = summaryTop + int(doc.summaryLines.size()) * lineHeight + gap;
     m.footHeight = footLine + gap;
-    const int chartHeight = chartHeightFor(pageWidth, pageHeight - m.headHeight - m.footHeight);
+    const int chartHeight =
+        doc.chart.points.empty()
+            ? 0
+            : chartHeightFor(pageWidth, pageHeight - m.headHeight - m.footHeight);
     m.chartHeight = chartHeight > 0 ? chartHeight + gap : 0;
     m.headerHeight = table.rowHeight;
     m.rowHeight = table.rowHeight;
+    m.bandWidth = table.width();
+    m.bandGap = gap;
     const int rowCount = int(doc.rows.size());
     const PagePlan plan = planPages(m, rowCount);
+
+    const auto paintLines = [&](int top, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            painter.drawText(QRectF(0, top, pageWidth, lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, toQString(line));
+            top += lineHeight;
+        }
+    };
 
     const QPen rule(QColor(128, 128, 128), 0.5 * dot);
     for (int page = 0; page < plan.pageCount; ++page) {
@@ -160,29 +185,26 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
             painter.drawText(QRectF(0, 0, pageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
                              toQString(doc.title));
             painter.setFont(textFont);
-            int y = titleHeight;
-            for (const std::string& line : doc.inputLines) {
-                painter.drawText(QRectF(0, y, pageWidth, lineHeight),
-                                 Qt::AlignLeft | Qt::AlignVCenter, toQString(line));
-                y += lineHeight;
-            }
+            paintLines(titleHeight, doc.inputLines);
+            paintLines(summaryTop, doc.summaryLines);
             if (chartHeight > 0)
-                paintPrintedChart(painter, QRectF(0, plan.chartTop, pageWidth, chartHeight),
-                                  kChartPixelPoints * dot, doc.chart);
+                paintPrintedChart(painter, QRectF(0, plan.chartTop, pageWidth, chartHeight), dot,
+                                  doc.chart);
         }
 
-        const int rows = plan.rowsOn(page, rowCount);
-        if (rows > 0) {
-            const int tableTop = page == 0 ? plan.firstTableTop : 0;
+        const int tableTop = page == 0 ? plan.firstTableTop : 0;
+        for (int b = 0; b < plan.bands; ++b) {
+            const BandRows band = plan.bandRows(page, b, rowCount);
+            if (band.count == 0) break;
+            const int left = plan.bandLeft(b);
             painter.setFont(table.font);
             painter.setPen(Qt::black);
-            paintTableLine(painter, doc, table, tableTop, header);
-            const int first = plan.firstRow(page);
+            paintTableLine(painter, doc, table, left, tableTop, header);
             int top = tableTop + table.rowHeight;
-            for (int r = first; r < first + rows; ++r, top += table.rowHeight)
-                paintTableLine(painter, doc, table, top, doc.rows[std::size_t(r)]);
+            for (int r = band.first; r < band.first + band.count; ++r, top += table.rowHeight)
+                paintTableLine(painter, doc, table, left, top, doc.rows[std::size_t(r)]);
             painter.setPen(rule);
-            paintTableGrid(painter, table, tableTop, rows + 1);
+            paintTableGrid(painter, table, left, tableTop, band.count + 1);
         }
 
         painter.setPen(Qt::black);

@@ -1,6 +1,7 @@
-// Draws the printed plan page after page onto a printer or a PDF writer: the title and
-// the inputs, the chart under them on the first page, the table with its header at the
-// top of every page, and "Стр. N из M" at every foot.
+// Draws the printed plan page after page onto a printer or a PDF writer: the title, the
+// inputs and the summary, the chart under them on the first page, the table in as many
+// side-by-side bands as the page's width holds, each with its header, and "Стр. N из M" at
+// every foot.
 #pragma once
 
 #include "PlanDocument.h"

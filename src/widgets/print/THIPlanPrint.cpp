@@ -3,6 +3,7 @@
 #include "PageProgressDialog.h"
 #include "PlanPainter.h"
 #include "PlanPdf.h"
+#include "runtime/AmountText.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
 #include "widgets/controls/StringTableModel.h"
@@ -34,14 +35,30 @@ void THIPlanPrint::init() {
                                           [this] { savePdf(); });
 }
 
+PlanFacts THIPlanPrint::facts() const {
+    const auto read = [this](Input input) { return dataInputs[std::size_t(input)].read(); };
+    PlanFacts f;
+    f.calculated = true;
+    f.deposit = toInteger(read(Sum));
+    f.percent = toText(read(Percent));
+    f.term = toInteger(read(Term));
+    f.currency = toText(read(Currency));
+    f.months = toInteger(read(Months));
+    f.finalAmount = toInteger(read(FinalAmount));
+    f.stoppedAt = toInteger(read(StoppedAt));
+    return f;
+}
+
 PlanDocument THIPlanPrint::document() const {
+    const PlanFacts plan = facts();
     PlanDocument doc;
     doc.title = title;
-    for (int i = 0; i < InputCount; ++i) {
-        std::string value = toText(dataInputs[std::size_t(i)].read());
-        if (i == Currency && value.empty()) value = noCurrency;
-        doc.inputLines.push_back(planInputLine(inputCaptions[std::size_t(i)], value));
-    }
+    const std::array<std::string, kPrintedInputs> values = {
+        utf8ToCp1251(groupedAmount(plan.deposit)), plan.percent + utf8ToCp1251("% в месяц"),
+        std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        doc.inputLines.push_back(planInputLine(inputCaptions[i], values[i]));
+    doc.summaryLines = planSummaryLines(plan);
     if (table && table->model()) {
         doc.tableFont = table->font;
         doc.columns = table->model()->columns();
@@ -59,14 +76,10 @@ PlanDocument THIPlanPrint::document() const {
     }
     if (THIGrapher* grapher = chart ? chart() : nullptr) {
         PlanChart& c = doc.chart;
+        c.monthTitle = utf8ToCp1251("Месяц");
+        c.amountTitle = inputCaptions[Sum];
+        if (!plan.currency.empty()) c.amountTitle += ", " + plan.currency;
         c.points.assign(grapher->points().begin(), grapher->points().end());
-        c.frame = {0,
-                   0,
-                   grapher->marginLeft,
-                   grapher->marginRight,
-                   grapher->marginTop,
-                   grapher->marginBottom,
-                   grapher->gridDivisions};
         c.fixedMin = grapher->fixedMin;
         c.fixedMax = grapher->fixedMax;
         c.frameColor = grapher->frameColor;
@@ -84,7 +97,9 @@ void THIPlanPrint::printPlan() {
     const int delay = progressDelayMs;
     // Cancelling the progress stops the pages where they are: the preview shows the pages
     // drawn so far, and a printer prints them.
-    runtime().printPreview(table, {title, [doc, owner, delay](PrintTarget& target) {
+    // The job's name is the one the print dialog offers for a file: no character in it
+    // that a file system refuses.
+    runtime().printPreview(table, {planFileStem(title), [doc, owner, delay](PrintTarget& target) {
                                        PageProgressDialog progress(
                                            owner, QString::fromUtf8("Подготовка страниц…"), delay);
                                        paintPlan(target.printer(), *doc, progress.progress());
@@ -95,7 +110,7 @@ void THIPlanPrint::savePdf() {
     if (!table || table->rowCount() == 0) return;
     const PlanDocument doc = document();
     const std::string path = runtime().saveFileName(
-        table, {utf8ToCp1251("Сохранить в PDF"), pdfFileName, "PDF (*.pdf)"});
+        table, {utf8ToCp1251("Сохранить в PDF"), planFileStem(title) + ".pdf", "PDF (*.pdf)"});
     if (path.empty()) return;
     std::optional<QByteArray> bytes;
     {

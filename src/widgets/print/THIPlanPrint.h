@@ -1,8 +1,9 @@
 // Printing the plan and saving it as a PDF: one document for the printer, the preview and
-// the file, made of the inputs as they stand, the result table as the window shows it and
-// the chart. Its two items sit in the table's context menu, greyed while the table is
-// empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить в PDF…" (Ctrl+Shift+S)
-// asks for a file name and writes the file whole or not at all.
+// the file, made of the inputs that produced the plan, what it comes to, the result table
+// as the window shows it and the chart. Its two items sit in the table's context menu,
+// greyed while the table is empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить
+// в PDF…" (Ctrl+Shift+S) asks for a file name and writes the file whole or not at all. Both
+// offer the file name made of the title.
 #pragma once
 
 #include "PlanDocument.h"
@@ -22,8 +23,10 @@ class ThiStringTableMT;
 
 class THIPlanPrint : public Element {
 public:
-    // The data inputs, read when the document is made.
-    enum Input : int { Sum, Percent, Term, Currency, InputCount };
+    // The data inputs, read when the document is made: what the plan in the table was
+    // calculated from (the first four are printed as its inputs) and what it came to.
+    enum Input : int { Sum, Percent, Term, Currency, Months, FinalAmount, StoppedAt, InputCount };
+    static constexpr int kPrintedInputs = Currency + 1;
 
     using Element::Element;
     // Takes its items out of the table's menu: they call this element.
@@ -31,11 +34,10 @@ public:
 
     // Settings; texts are Windows-1251.
     std::string title;
-    std::array<std::string, InputCount> inputCaptions;
-    std::string noCurrency;               // the currency's value while none is picked
-    std::string pdfFileName = "plan.pdf"; // the save dialog's default name
-    int progressDelayMs = 500;            // the progress shows once the pages take longer
-    ThiStringTableMT* table = nullptr;    // the rows; its menu gets the items
+    std::array<std::string, kPrintedInputs> inputCaptions;
+    std::string noCurrency;            // the currency's value while none is picked
+    int progressDelayMs = 500;         // the progress shows once the pages take longer
+    ThiStringTableMT* table = nullptr; // the rows; its menu gets the items
     // The chart, asked for when a document is made: it lives in a sub-scheme built
     // after this element.
     std::function<THIGrapher*()> chart;
@@ -45,7 +47,9 @@ public:
     // Adds the two items to the table's context menu.
     void init();
 
-    // The document as things stand now.
+    // The plan in the table, as the data inputs tell it.
+    PlanFacts facts() const;
+    // The document of the plan in the table.
     PlanDocument document() const;
     // The print preview through the runtime, with the document of this moment.
     void printPlan();
