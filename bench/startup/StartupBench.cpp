@@ -57,7 +57,6 @@ double runUntil(std::vector<const char*> argv, const char* marker, std::string& 
 }
 
 void BM_FirstPaint(benchmark::State& state) {
-    setenv("FLI_STARTUP_PROBE", "1", 1);
     std::string line;
     double peak = 0;
     for (auto _ : state) {
@@ -80,7 +79,6 @@ double median(std::vector<double> v) {
 // The calculator and the plain window started in turn, so that a change in the machine's
 // load falls on both alike; the counters are the medians and their ratio.
 void BM_FirstPaintAgainstPlain(benchmark::State& state) {
-    setenv("FLI_STARTUP_PROBE", "1", 1);
     std::string line;
     std::vector<double> calculator, plain;
     for (auto _ : state) {

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cinttypes>
@@ -70,51 +69,6 @@ protected:
 
 private:
     THIMainForm& form_;
-};
-
-long peakResidentKiB() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-    std::fclose(status);
-    return kib;
-}
-
-// The start-up probe's report, in a function of its own that scripts/bench-startup tells
-// callgrind to stop counting at (the plain window it is measured against has one of the
-// same name).
-__attribute__((noinline)) void reportFirstPaint() {
-    std::printf("first-paint peak-kib=%ld\n", peakResidentKiB());
-    std::fflush(stdout);
-}
-
-// For the start-up benchmark (FLI_STARTUP_PROBE set): at the main window's first paint,
-// say so on standard output with the peak memory so far, and close the program.
-class StartupProbe : public QObject {
-public:
-    explicit StartupProbe(THIMainForm& form) : form_(form) {
-        if (form_.widget()) form_.widget()->window()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                reportFirstPaint();
-                form_.close();
-            });
-        }
-        return false;
-    }
-
-private:
-    THIMainForm& form_;
-    bool done_ = false;
 };
 
 std::string demangle(const char* name) {
@@ -183,9 +137,6 @@ int runProgram(Runtime& runtime, int argc, const char* const* argv) {
         }
         TClassMainForm_1F07830 scheme(runtime);
         QuitWhenClosed quit(scheme.mainForm());
-        std::unique_ptr<StartupProbe> probe;
-        if (qEnvironmentVariableIsSet("FLI_STARTUP_PROBE"))
-            probe = std::make_unique<StartupProbe>(scheme.mainForm());
         scheme.run();
         const int code = QApplication::exec();
         // A loop that ended without the main window closing (the session ends, a failure):

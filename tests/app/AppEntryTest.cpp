@@ -145,16 +145,16 @@ TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
     EXPECT_EQ(w->frameGeometry(), QRect(224, 213, 351, 374));
 }
 
-#ifdef FLI_PROGRAM
+#ifdef FLI_PROBE_PROGRAM
 // Qt's own command-line options do not reach Qt: the calculator starts as always (here on
-// the platform that QT_QPA_PLATFORM names) and paints its window.
+// the platform that QT_QPA_PLATFORM names) and paints its window. The program with the
+// first-paint probe says when it has, and closes.
 TEST(CommandLine, QtOptionsChangeNothing) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("FLI_STARTUP_PROBE"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(FLI_PROGRAM),
+    program.start(QStringLiteral(FLI_PROBE_PROGRAM),
                   {"-platform", "nosuchplatform", "-style", "nosuchstyle", "-reverse",
                    "-qwindowgeometry", "100x100+7+9", "-stylesheet", "/nonexistent.qss"});
     ASSERT_TRUE(program.waitForFinished(60000));
