@@ -70,7 +70,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     panel_ = framedPanel(rt, parentControl, THIPanel::frStaticEdge, 7, 80, 140, 92);
 
     // 2: the boundary: one work input in, the total out, the currency label read from outside.
-    boundary_ = boundaryElement(rt, kWorkInputCount, kInnerDataCount);
+    boundary_ = boundaryElement(rt, kWorkInputCount);
 
     bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
     bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
@@ -137,7 +137,6 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     boundary_->setContainer(&container);
 
     boundary_->workLink(kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
-    boundary_->dataOutput(kTotalValue).connect(*totalAdder_, THIMath::result);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
     bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
     bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);

@@ -38,11 +38,6 @@ public:
         kCurrencyLabel, // the label the sentence ends with
         kDataPointCount
     };
-    // The boundary's inner data outputs: what the panel offers to read from inside.
-    enum InnerData : int {
-        kTotalValue, // the last amount plus bonus
-        kInnerDataCount
-    };
 
     TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F79550() override;

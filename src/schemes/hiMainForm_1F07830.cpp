@@ -40,6 +40,11 @@
 namespace fli {
 namespace {
 
+// The names of the shared variables the main scheme's writers and readers are bound to.
+constexpr const char* kPercentVar = "1";  // the monthly percentage as the list gives it, "45"
+constexpr const char* kAmountVar = "2";   // the start sum, then each month's unrounded amount
+constexpr const char* kBonusSumVar = "3"; // the start sum again: its writer feeds the bonus panel
+
 // The address the logo opens. The scheme has no public site of its own.
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
 
@@ -229,11 +234,11 @@ void TClassMainForm_1F07830::createElements() {
     table_->init(&form);
 
     // 3: the percentage starts as the list's initial pick, "45", without any event.
-    percentWriter_ = sharedVariable(rt, "1");
-    rt.sharedCell("1") = TData::string("45");
-    startSumWriter_ = sharedVariable(rt, "2");                                             // 4
+    percentWriter_ = sharedVariable(rt, kPercentVar);
+    rt.sharedCell(kPercentVar) = TData::string("45");
+    startSumWriter_ = sharedVariable(rt, kAmountVar);                                      // 4
     sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма", kSumHint, kSumLimitHint); // 5
-    resultWriter_ = sharedVariable(rt, "2");                                               // 6
+    resultWriter_ = sharedVariable(rt, kAmountVar);                                        // 6
 
     // 7: one step per month; the end comes from the term box.
     monthLoop_ = std::make_unique<THIFor>(rt);
@@ -250,8 +255,8 @@ void TClassMainForm_1F07830::createElements() {
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
-    sumReader_ = sharedVariable(rt, "2");     // 9
-    percentReader_ = sharedVariable(rt, "1"); // 10
+    sumReader_ = sharedVariable(rt, kAmountVar);      // 9
+    percentReader_ = sharedVariable(rt, kPercentVar); // 10
     // 11: the term in months.
     termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)", kTermHint, kTermLimitHint);
     startSumLoader_ = std::make_unique<THIDoData>(rt); // 12
@@ -294,22 +299,13 @@ void TClassMainForm_1F07830::createElements() {
     percentageSplitter_->mode = THIStrPart::Mode::LeftFirst;
 
     // 23-26: the currency buttons, one radio group.
-    struct Button {
-        const char* caption;
-        int left, top, width;
-        const char* hint;
-    };
-    const Button buttons[4] = {
-        {"РУБ", 15, 285, 55, "Суммы в рублях: меняется только подпись, не числа"},
-        {"DOLLAR", 70, 285, 65, "Суммы в долларах: меняется только подпись, не числа"},
-        {"EURO", 15, 305, 55, "Суммы в евро: меняется только подпись, не числа"},
-        {"ГРИВНА", 70, 305, 65, "Суммы в гривнах: меняется только подпись, не числа"}};
-    for (int k = 0; k < 4; ++k) {
-        auto& b = currencyButtons_[k];
+    for (int k = 0; k < kCurrencyCount; ++k) {
+        const Currency& c = kCurrencies[std::size_t(k)];
+        auto& b = currencyButtons_[std::size_t(k)];
         b = std::make_unique<THIRadioButton>(rt);
-        place(*b, buttons[k].left, buttons[k].top, buttons[k].width, 20);
-        b->caption = utf8ToCp1251(buttons[k].caption);
-        b->hint = utf8ToCp1251(buttons[k].hint);
+        place(*b, c.left, c.top, c.width, 20);
+        b->caption = utf8ToCp1251(c.caption);
+        b->hint = utf8ToCp1251(c.hint);
         b->checked = false;
         b->color = clBtnFace;
         b->init(&form);
@@ -320,9 +316,12 @@ void TClassMainForm_1F07830::createElements() {
         check->comparison = THIIf_else::Comparison::Equal;
         check->op2 = TData::integer(1);
     }
-    currencyIndex_ = std::make_unique<THIChanelToIndex>(rt, 4); // 31
-    currencyLabels_ = std::make_unique<THIStrList>(rt);         // 32
-    currencyLabels_->strings = utf8ToCp1251("Руб.\r\n$\r\n€\r\nГрив.");
+    currencyIndex_ = std::make_unique<THIChanelToIndex>(rt, kCurrencyCount); // 31
+    currencyLabels_ = std::make_unique<THIStrList>(rt);                      // 32
+    for (const Currency& c : kCurrencies) {
+        if (!currencyLabels_->strings.empty()) currencyLabels_->strings += "\r\n";
+        currencyLabels_->strings += utf8ToCp1251(c.label);
+    }
 
     clearHub_ = hub(rt, 1, 3);                              // 33
     resultHub_ = hub(rt, 1, 3);                             // 34
@@ -336,7 +335,7 @@ void TClassMainForm_1F07830::createElements() {
 
     rowHub_ = hub(rt, 1, 2);                               // 37
     ledContainer_ = containerFor<LedPanel>(rt, &form);     // 38
-    bonusSumWriter_ = sharedVariable(rt, "3");             // 39
+    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);    // 39
     bonusContainer_ = containerFor<BonusPanel>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
@@ -423,10 +422,12 @@ void TClassMainForm_1F07830::linkCalculation() {
 }
 
 void TClassMainForm_1F07830::linkCurrencyChoice() {
-    for (int k = 0; k < 4; ++k) {
-        currencyButtons_[k]->onClick.connect(*currencyChecks_[k], THIIf_else::doCompare);
-        currencyChecks_[k]->onTrue.connect(*currencyIndex_, k);
-        currencyChecks_[k]->dataOp1.connect(*currencyButtons_[k], THIRadioButton::Checked);
+    for (int k = 0; k < kCurrencyCount; ++k) {
+        THIRadioButton& button = *currencyButtons_[std::size_t(k)];
+        THIIf_else& check = *currencyChecks_[std::size_t(k)];
+        button.onClick.connect(check, THIIf_else::doCompare);
+        check.onTrue.connect(*currencyIndex_, k);
+        check.dataOp1.connect(button, THIRadioButton::Checked);
     }
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
@@ -520,7 +521,7 @@ THIGrapher* TClassMainForm_1F07830::chart() const {
 }
 
 THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {
-    return *currencyButtons_[index];
+    return *currencyButtons_.at(std::size_t(index));
 }
 
 } // namespace fli
