@@ -164,12 +164,10 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
 //  51  THIHelpWindow      help window: the manual, from F1 and the menus' "Справка"; built
 //                         on its first show
 //
-// Finishing calls, in order: the main window's hooks (none set); each visual control's hooks
-// in creation order (none set), with the containers' creation callbacks in their places:
-// formatting container after the captions, chart container after the currency buttons, LED
-// and bonus containers after the chart button, About container after the About button; then
-// keyboard tabulation for the main window; last, the sum box as the control that has the
-// focus when the window opens, so that digits typed at once make a plan.
+// Finishing calls, in order: the five containers build their sub-schemes (number formatting,
+// chart window, LED panel, bonus panel, About window); keyboard tabulation for the main
+// window; last, the sum box as the control that has the focus when the window opens, so
+// that digits typed at once make a plan.
 
 TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
     // Nothing may fire while the scheme is built: the initial texts start no calculation.
