@@ -1,0 +1,24 @@
+// The currencies the calculator offers, one radio button each. A currency only labels the
+// amounts: no number depends on it.
+#pragma once
+
+#include <array>
+
+namespace fli {
+
+struct Currency {
+    const char* caption;  // the button's caption
+    const char* label;    // what the table's rows and the bonus sentence say after an amount
+    const char* hint;     // the button's tool tip
+    int left, top, width; // the button's place in the main window
+};
+
+inline constexpr std::array<Currency, 4> kCurrencies{{
+    {"РУБ", "Руб.", "Суммы в рублях: меняется только подпись, не числа", 15, 285, 55},
+    {"DOLLAR", "$", "Суммы в долларах: меняется только подпись, не числа", 70, 285, 65},
+    {"EURO", "€", "Суммы в евро: меняется только подпись, не числа", 15, 305, 55},
+    {"ГРИВНА", "Грив.", "Суммы в гривнах: меняется только подпись, не числа", 70, 305, 65},
+}};
+inline constexpr int kCurrencyCount = int(kCurrencies.size());
+
+} // namespace fli
