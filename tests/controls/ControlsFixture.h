@@ -4,6 +4,7 @@
 
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
+#include "support/Doubles.h"
 #include "support/HostWindow.h"
 
 #include <QTest>
@@ -16,27 +17,13 @@
 
 namespace fli::test {
 
-// Records every event that reaches it; `react` runs inside the event, while the firing
-// control still waits for it to return.
-class EventLog : public Element {
-public:
-    using Element::Element;
-    std::vector<std::pair<int, TData>> events;
-    std::function<void()> react;
-
-    void onEvent(int input, TData& data) override {
-        events.emplace_back(input, data);
-        if (react) react();
-    }
-};
-
 class ControlsTest : public ::testing::Test {
 protected:
     ControlsTest() { runtime.setDispatchLive(true); }
 
     Runtime runtime;
     HostWindow host{runtime, 353, 370};
-    EventLog log{runtime};
+    Recorder log{runtime};
 };
 
 // Types `text` key by key as a keyboard would, any character included.
