@@ -6,13 +6,11 @@
 #include "runtime/Runtime.h"
 #include "support/Doubles.h"
 #include "support/HostWindow.h"
+#include "support/Typing.h"
 
 #include <QTest>
-#include <QWidget>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fli::test {
@@ -25,12 +23,6 @@ protected:
     HostWindow host{runtime, 353, 370};
     Recorder log{runtime};
 };
-
-// Types `text` key by key as a keyboard would, any character included.
-inline void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 inline std::string cp(const char* utf8) {
     return utf8ToCp1251(utf8);

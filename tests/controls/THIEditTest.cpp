@@ -78,7 +78,7 @@ TEST_F(EditTest, RefusedKeystrokesPutBackTextAndCaret) {
         log.calls.clear();
         auto box = integerBox(c.text, c.maxValue);
         box->edit()->setCursorPosition(c.caret);
-        typeText(box->edit(), QString(c.key));
+        typeKeys(box->edit(), QString(c.key));
         EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(box->edit()->cursorPosition(), c.caret);
         EXPECT_TRUE(log.calls.empty());
@@ -316,7 +316,7 @@ TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
     box.onChange.connect(log, 0);
     EXPECT_TRUE(log.calls.empty()); // not for the initial text
 
-    typeText(box.edit(), QString::fromUtf8("1,5ж"));
+    typeKeys(box.edit(), QString::fromUtf8("1,5ж"));
     ASSERT_EQ(log.calls.size(), 4u);
     EXPECT_EQ(log.calls[0].data.type, DataType::String);
     EXPECT_EQ(log.calls[0].data.sdata, "251");
@@ -352,7 +352,7 @@ TEST_F(EditTest, DigitsKindTakesDigitsOnlyAndFiresTheWholeText) {
         return out;
     };
 
-    typeText(box.edit(), QString::fromUtf8("1,5ж-"));
+    typeKeys(box.edit(), QString::fromUtf8("1,5ж-"));
     EXPECT_EQ(box.edit()->text(), "2515");
     EXPECT_EQ(texts(), (std::vector<std::string>{"251", "2515"}));
 
