@@ -4,6 +4,7 @@
 #include "widgets/core/Export.h"
 #include "ExportTools.h"
 #include "SchemeFixture.h"
+#include "support/SaveDialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,19 +37,12 @@ std::string workedExample(const std::string& label, const char* sep, const char*
 class ExportTest : public SchemeTest {
 protected:
     std::vector<Runtime::ClipboardItem> clipboard;
-    std::vector<Runtime::SaveQuestion> questions;
-    std::vector<Element*> askedBy;
-    QString answer; // the path the save dialog gives; empty: cancelled
+    SaveDialog saveDialog{runtime};
     QTemporaryDir folder;
 
     ExportTest() {
         runtime.setClipboard(
             [this](const Runtime::ClipboardItem& item) { clipboard.push_back(item); });
-        runtime.setSaveFileName([this](Element* owner, const Runtime::SaveQuestion& q) {
-            questions.push_back(q);
-            askedBy.push_back(owner);
-            return answer.toStdString();
-        });
     }
 
     ThiStringTableMT& table() { return scheme->table(); }
@@ -179,16 +173,16 @@ TEST_F(ExportTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
 TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
     type(sumEdit(), "1000");
     clickCurrency(0);
-    answer = folder.filePath(QString::fromUtf8("вклад.csv"));
+    saveDialog.answer = folder.filePath(QString::fromUtf8("вклад.csv"));
     // The focus stays in the sum box.
     sumEdit()->setFocus();
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить таблицу");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.csv");
-    EXPECT_EQ(questions[0].filter, "CSV (*.csv)");
-    EXPECT_EQ(askedBy[0], &table());
-    EXPECT_EQ(readFile(answer), csv(workedExample("Руб.", ";", "\r\n")));
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить таблицу");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.csv");
+    EXPECT_EQ(saveDialog.questions[0].filter, "CSV (*.csv)");
+    EXPECT_EQ(saveDialog.askedBy[0], &table());
+    EXPECT_EQ(readFile(saveDialog.answer), csv(workedExample("Руб.", ";", "\r\n")));
 
     // Saved again over it from the menu, after a change: replaced whole.
     retype(termEdit(), "2");
@@ -197,7 +191,8 @@ TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     menu->actions()[2]->trigger();
-    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n1;1450;Грив.\r\n2;2102;Грив.\r\n"));
+    EXPECT_EQ(readFile(saveDialog.answer),
+              csv("Мес.;Сумма;Валюта\r\n1;1450;Грив.\r\n2;2102;Грив.\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QString::fromUtf8("вклад.csv")});
     EXPECT_TRUE(boxes.empty());
@@ -205,9 +200,9 @@ TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
 
 TEST_F(ExportTest, CancellingTheDialogDoesNothing) {
     type(sumEdit(), "1000");
-    answer.clear();
+    saveDialog.answer.clear();
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(clipboard.empty());
@@ -235,7 +230,7 @@ TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
     };
     for (const Case& c : cases) {
         boxes.clear();
-        answer = c.path;
+        saveDialog.answer = c.path;
         QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].caption, "Файл не сохранён") << c.name;
@@ -275,9 +270,9 @@ TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWo
 
 TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
     type(sumEdit(), "1000");
-    answer = folder.filePath("plan.csv");
+    saveDialog.answer = folder.filePath("plan.csv");
     const QByteArray old("\xEF\xBB\xBFold plan;\r\n\"kept\"\r\n");
-    writeFile(answer, old);
+    writeFile(saveDialog.answer, old);
 
     {
         // The system refuses files longer than 16 bytes for a moment: the new file cannot
@@ -287,16 +282,16 @@ TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
         QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
     }
 
-    EXPECT_EQ(readFile(answer), old);
+    EXPECT_EQ(readFile(saveDialog.answer), old);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Не удалось сохранить файл\n" + answer.toStdString() +
+    EXPECT_EQ(boxes[0].text, "Не удалось сохранить файл\n" + saveDialog.answer.toStdString() +
                                  "\n\nФайл больше, чем позволяет система.");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"plan.csv"});
 
     // And the same save succeeds once the limit is gone.
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer), csv(workedExample("", ";", "\r\n")));
+    EXPECT_EQ(readFile(saveDialog.answer), csv(workedExample("", ";", "\r\n")));
     EXPECT_EQ(boxes.size(), 1u);
 }
 
@@ -306,9 +301,9 @@ TEST_F(ExportTest, AnEmptyTableGivesTheHeaderOnly) {
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"Мес.\tСумма\tВалюта\n"}));
-    answer = folder.filePath("empty.csv");
+    saveDialog.answer = folder.filePath("empty.csv");
     QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n"));
+    EXPECT_EQ(readFile(saveDialog.answer), csv("Мес.;Сумма;Валюта\r\n"));
 }
 
 TEST_F(ExportTest, TheOverflowRowLosesItsGroupsLikeEveryAmount) {
@@ -318,9 +313,9 @@ TEST_F(ExportTest, TheOverflowRowLosesItsGroupsLikeEveryAmount) {
     clickRow(12);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"13\t> 2147483647\tРуб.\n"}));
-    answer = folder.filePath("stop.csv");
+    saveDialog.answer = folder.filePath("stop.csv");
     QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer),
+    EXPECT_EQ(readFile(saveDialog.answer),
               csv(workedExample("Руб.", ";", "\r\n") + "13;> 2147483647;Руб.\r\n"));
 }
 
@@ -348,15 +343,16 @@ TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
     EXPECT_EQ(shown.size(), QSize(600, 300));
     EXPECT_EQ(copiedPicture(), shown);
 
-    answer = folder.filePath(QString::fromUtf8("вклад.png"));
+    saveDialog.answer = folder.filePath(QString::fromUtf8("вклад.png"));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить изображение");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.png");
-    EXPECT_EQ(questions[0].filter, "PNG (*.png)");
-    EXPECT_EQ(askedBy[0], &chartWindow().chart());
-    EXPECT_EQ(QImage::fromData(readFile(answer), "PNG").convertToFormat(QImage::Format_RGB32),
-              shown);
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить изображение");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.png");
+    EXPECT_EQ(saveDialog.questions[0].filter, "PNG (*.png)");
+    EXPECT_EQ(saveDialog.askedBy[0], &chartWindow().chart());
+    EXPECT_EQ(
+        QImage::fromData(readFile(saveDialog.answer), "PNG").convertToFormat(QImage::Format_RGB32),
+        shown);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -383,12 +379,12 @@ TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
         menu = openMenu();
         ASSERT_NE(menu, nullptr) << key;
         EXPECT_EQ(menuItems(menu), items);
-        answer.clear();
+        saveDialog.answer.clear();
         QTest::keyClick(menu, Qt::Key_Up); // the last item, help
         QTest::keyClick(menu, Qt::Key_Up); // save
         QTest::keyClick(menu, Qt::Key_Return);
     }
-    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(saveDialog.questions.size(), 2u);
 }
 
 } // namespace
