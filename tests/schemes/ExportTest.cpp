@@ -1,6 +1,7 @@
 // Taking the results away as a person does: copying and saving the table from the main
-// window, copying and saving the picture from the chart window. The clipboard and the
-// save dialog are captured; files are really written.
+// window, copying and saving the picture from the chart window, and what every way of
+// saving (the table, the chart, the plan's PDF) does when the file cannot be written. The
+// clipboard and the save dialog are captured; files are really written.
 #include "widgets/core/Export.h"
 #include "ExportTools.h"
 #include "SchemeFixture.h"
@@ -208,40 +209,6 @@ TEST_F(ExportTest, CancellingTheDialogDoesNothing) {
     EXPECT_TRUE(clipboard.empty());
 }
 
-TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
-    type(sumEdit(), "1000");
-    QDir(folder.path()).mkdir(QString::fromUtf8("вклад.csv"));
-    struct Case {
-        const char* name;
-        QString path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"a folder that does not exist", folder.filePath(QString::fromUtf8("нет/вклад.csv")),
-         "Такой папки нет."},
-        {"a name that is a folder", folder.filePath(QString::fromUtf8("вклад.csv")),
-         "Это имя папки, а не файла."},
-        // Shown as the file system spells it, not through the program's code page.
-        {"a folder named with a letter Windows-1251 has not",
-         folder.filePath(QString::fromUtf8("Übersicht/x.csv")), "Такой папки нет."},
-        // The folder is there, and the system says why it takes no file (not a
-        // permission: the tests run as root).
-        {"a folder of the system's own", "/proc/x.csv", "Нет такого файла или каталога."},
-    };
-    for (const Case& c : cases) {
-        boxes.clear();
-        saveDialog.answer = c.path;
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes[0].caption, "Файл не сохранён") << c.name;
-        EXPECT_EQ(boxes[0].text,
-                  "Не удалось сохранить файл\n" + c.path.toStdString() + "\n\n" + c.reason)
-            << c.name;
-    }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QString::fromUtf8("вклад.csv")}); // no temporary file left over
-}
-
 TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWords) {
     const std::string tmp = QDir::tempPath().toStdString();
     const std::string here = tmp + "/plan.csv";
@@ -268,32 +235,133 @@ TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWo
     EXPECT_EQ(saveFailureReason(nowhere, EACCES), "Такой папки нет.");
 }
 
-TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
-    type(sumEdit(), "1000");
-    saveDialog.answer = folder.filePath("plan.csv");
-    const QByteArray old("\xEF\xBB\xBFold plan;\r\n\"kept\"\r\n");
-    writeFile(saveDialog.answer, old);
+// The three ways a file leaves the program, each as a person takes it. A failed save
+// must read and end the same on every one of them.
+enum class SaveWay { TableCsv, ChartPng, PlanPdf };
 
+struct SavePath {
+    const char* name;
+    SaveWay way;
+    const char* file; // the name the dialog answers, in the test's folder
+};
+void PrintTo(const SavePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class FailedSave : public ExportTest, public ::testing::WithParamInterface<SavePath> {
+protected:
+    FailedSave() {
+        type(sumEdit(), "1000");
+        if (GetParam().way == SaveWay::ChartPng) chart = openChart();
+    }
+
+    // Ctrl+S in the main window saves the table, in the chart window the chart;
+    // Ctrl+Shift+S saves the plan as a PDF.
+    void save() {
+        switch (GetParam().way) {
+        case SaveWay::TableCsv:
+            QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+            break;
+        case SaveWay::ChartPng:
+            QTest::keyClick(chart, Qt::Key_S, Qt::ControlModifier);
+            break;
+        case SaveWay::PlanPdf:
+            QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+    }
+    // The element that asks where to save, and owns the box when it fails.
+    Element* saver() {
+        if (GetParam().way == SaveWay::ChartPng) return &chartWindow().chart();
+        return &table();
+    }
+    // Whether `bytes` is the whole file of the worked example that the way saves.
+    bool whole(const QByteArray& bytes) {
+        switch (GetParam().way) {
+        case SaveWay::TableCsv:
+            return bytes == csv(workedExample("", ";", "\r\n"));
+        case SaveWay::ChartPng:
+            return QImage::fromData(bytes, "PNG").size() == QSize(442, 258);
+        case SaveWay::PlanPdf:
+            return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+        }
+        return false;
+    }
+    // The one box a failed save shows, for `path`, saying `reason`.
+    void expectOneBox(const QString& path, const std::string& reason) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, saver());
+        EXPECT_EQ(boxes[0].caption, "Файл не сохранён");
+        EXPECT_EQ(boxes[0].text,
+                  "Не удалось сохранить файл\n" + path.toStdString() + "\n\n" + reason);
+    }
+    QStringList folderEntries() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    QWidget* chart = nullptr; // the chart window, open when the chart is saved
+};
+
+TEST_P(FailedSave, SaysWhyOnceAndLeavesNothingBehind) {
+    const QString file = QString::fromUtf8(GetParam().file);
+    QDir(folder.path()).mkdir(file);
+    struct Case {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", folder.filePath(QString::fromUtf8("нет/") + file),
+         "Такой папки нет."},
+        {"a name that is a folder", folder.filePath(file), "Это имя папки, а не файла."},
+        // Shown as the file system spells it, not through the program's code page.
+        {"a folder named with a letter Windows-1251 has not",
+         folder.filePath(QString::fromUtf8("Übersicht/") + file), "Такой папки нет."},
+        // The folder is there, and the system says why it takes no file (not a
+        // permission: the tests run as root).
+        {"a folder of the system's own", "/proc/" + file, "Нет такого файла или каталога."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        saveDialog.answer = c.path;
+        save();
+        EXPECT_EQ(saveDialog.askedBy.back(), saver());
+        expectOneBox(c.path, c.reason);
+    }
+    EXPECT_EQ(folderEntries(), QStringList{file}); // no temporary file left over
+}
+
+TEST_P(FailedSave, LeavesAnExistingFileByteForByteAndSucceedsOnceItCan) {
+    const QString file = QString::fromUtf8(GetParam().file);
+    saveDialog.answer = folder.filePath(file);
+    const QByteArray old("\xEF\xBB\xBF"
+                         "an older file;\r\n\"kept\"\r\n");
+    writeFile(saveDialog.answer, old);
     {
         // The system refuses files longer than 16 bytes for a moment: the new file cannot
         // be completed, as on a full disk.
         const FileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+        save();
     }
-
     EXPECT_EQ(readFile(saveDialog.answer), old);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Не удалось сохранить файл\n" + saveDialog.answer.toStdString() +
-                                 "\n\nФайл больше, чем позволяет система.");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"plan.csv"});
+    expectOneBox(saveDialog.answer, "Файл больше, чем позволяет система.");
+    EXPECT_EQ(folderEntries(), QStringList{file});
 
     // And the same save succeeds once the limit is gone.
-    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(saveDialog.answer), csv(workedExample("", ";", "\r\n")));
+    save();
+    EXPECT_TRUE(whole(readFile(saveDialog.answer)));
     EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(folderEntries(), QStringList{file});
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedSave,
+                         ::testing::Values(SavePath{"TableAsCsv", SaveWay::TableCsv, "вклад.csv"},
+                                           SavePath{"ChartAsPng", SaveWay::ChartPng, "вклад.png"},
+                                           SavePath{"PlanAsPdf", SaveWay::PlanPdf,
+                                                    "ФЛИ-2011 - план вклада.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportTest, AnEmptyTableGivesTheHeaderOnly) {
     ASSERT_EQ(table().rowCount(), 0);

@@ -267,25 +267,6 @@ TEST_F(PrintTest, TheChartsGreenLineIsOnPageOneUnderTheInputs) {
     EXPECT_LT(green.bottom(), image.height() * 3 / 5);
 }
 
-TEST_F(PrintTest, AFailedSaveLeavesTheOldFileByteForByte) {
-    plan("1000", "45%", "12");
-    saveDialog.answer = folder.filePath("plan.pdf");
-    const QByteArray old("%PDF-1.4 an older plan");
-    writeFile(saveDialog.answer, old);
-    {
-        // The system refuses files longer than 64 bytes for a moment, as on a full disk.
-        const FileSizeLimit limit(64);
-        ASSERT_TRUE(limit.active());
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    EXPECT_EQ(readFile(saveDialog.answer), old);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Файл не сохранён");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"plan.pdf"});
-}
-
 TEST_F(PrintTest, CancellingTheProgressLeavesNoFile) {
     plan("0", "20%", "3000");
     scheme->planPrint().progressDelayMs = 0; // the dialog shows at once
