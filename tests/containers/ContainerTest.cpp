@@ -4,6 +4,7 @@
 #include "ProbeScheme.h"
 
 #include "runtime/Runtime.h"
+#include "support/Doubles.h"
 #include "support/MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
@@ -167,12 +168,10 @@ TEST_F(Containers, DataReadCrossesOutwardAndBreakLetsTheReaderFallBack) {
         auto c =
             makeContainer({.relays = 0, .readPoint = row.readPoint, .readerSetting = row.setting});
         Source source(rt);
-        source.answer = row.answer;
         Chain seen;
-        bool asked = false;
-        source.action = [&] {
-            asked = true;
+        source.answer = [&](TData& out) {
             seen = c->activeChain();
+            out = row.answer;
         };
         if (row.linked) c->dataPoint(0).connect(source, 0);
 
@@ -183,7 +182,7 @@ TEST_F(Containers, DataReadCrossesOutwardAndBreakLetsTheReaderFallBack) {
         EXPECT_EQ(sink.received[0].type, row.expected.type);
         EXPECT_EQ(sink.received[0].idata, row.expected.idata);
         EXPECT_EQ(sink.received[0].sdata, row.expected.sdata);
-        EXPECT_EQ(asked, row.crossesOut);
+        EXPECT_EQ(source.reads > 0, row.crossesOut);
         if (row.crossesOut) {
             EXPECT_EQ(seen, Chain{c->currentInstance()});
         }
@@ -197,8 +196,10 @@ TEST_F(Containers, DeletingAnInstanceThatAnEventPassesOutThroughIsRefused) {
     std::vector<bool> refusedResults;
     sink.action = [&](TData&) { refusedResults.push_back(c->deleteInstance(instance)); };
     Source source(rt);
-    source.answer = TData::integer(1);
-    source.action = [&] { refusedResults.push_back(c->deleteInstance(instance)); };
+    source.answer = [&](TData& out) {
+        refusedResults.push_back(c->deleteInstance(instance));
+        out = TData::integer(1);
+    };
     c->dataPoint(0).connect(source, 0);
 
     TData v = TData::integer(5);
@@ -241,8 +242,7 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     outer.setEventOutputCount(1);
     outer.setDataPointCount(1);
     outer.eventOutput(0).connect(sink, 0);
-    Source source(rt);
-    source.answer = TData::integer(99);
+    Source source(rt, TData::integer(99));
     outer.dataPoint(0).connect(source, 0);
     outer.setCreationCallback(NestingScheme::callback(&log, {.log = &log, .id = "B"}));
 
@@ -272,7 +272,10 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     // B's reader (its work link 1; a fresh event) asks its boundary data 0, which
     // reads A's boundary data 0, which reads the outer data point: both on their chains.
     sink.action = nullptr;
-    source.action = look;
+    source.answer = [&](TData& out) {
+        look();
+        out = source.value;
+    };
     b.edge->workLink(1).fire(TData::string("unused"));
     ASSERT_EQ(sink.received.size(), 2u);
     EXPECT_EQ(sink.received[1].idata, 99);

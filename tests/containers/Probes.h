@@ -51,18 +51,6 @@ private:
     Tomb tomb_;
 };
 
-// Answers every data read with `answer` after running `action`.
-class Source : public Element {
-public:
-    using Element::Element;
-    TData answer;
-    std::function<void()> action;
-    void readData(int, TData& out) override {
-        if (action) action();
-        out = answer;
-    }
-};
-
 // On an event reads its data input the usual way (source, else its setting, else the
 // value that came with the event) and fires the value read.
 class Reader : public Element {

@@ -68,9 +68,9 @@ TEST_F(ControlsTest, ButtonClickFiresOnceWithAnEmptyValue) {
     chart.onClick.connect(log, 2);
     host.showExposed();
     QTest::mouseClick(chart.button(), Qt::LeftButton);
-    ASSERT_EQ(log.events.size(), 1u);
-    EXPECT_EQ(log.events[0].first, 2);
-    EXPECT_TRUE(log.events[0].second.isNull());
+    ASSERT_EQ(log.calls.size(), 1u);
+    EXPECT_EQ(log.calls[0].input, 2);
+    EXPECT_TRUE(log.calls[0].data.isNull());
     EXPECT_EQ(chart.button()->geometry(), QRect(48, 347, 55, 20));
     EXPECT_EQ(chart.button()->accessibleName(), QString::fromUtf8("График"));
     EXPECT_FALSE(chart.button()->autoDefault());

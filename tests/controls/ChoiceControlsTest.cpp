@@ -28,9 +28,9 @@ protected:
 
     std::vector<std::string> picked() const {
         std::vector<std::string> out;
-        for (const auto& e : log.events) {
-            EXPECT_EQ(e.second.type, DataType::String);
-            out.push_back(e.second.sdata);
+        for (const auto& e : log.calls) {
+            EXPECT_EQ(e.data.type, DataType::String);
+            out.push_back(e.data.sdata);
         }
         return out;
     }
@@ -49,7 +49,7 @@ TEST_F(ComboTest, SortedItemsWithTheInitialOneShown) {
     box->readData(THIComboBox::Index, index);
     EXPECT_EQ(text.sdata, "45%");
     EXPECT_EQ(index.idata, 2);
-    EXPECT_TRUE(log.events.empty()); // setting the initial item picks nothing
+    EXPECT_TRUE(log.calls.empty()); // setting the initial item picks nothing
     EXPECT_EQ(c->accessibleName(), QString::fromUtf8("Процент"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(RadioTest, OneGroupPerWindowAndClickFiresAfterTheCheck) {
     // Inside each click the log reads every button's checked state, as the scheme's
     // comparison does.
     std::vector<std::vector<int>> statesAtClick;
-    log.react = [&] {
+    log.then = [&](int, TData&) {
         std::vector<int> states;
         for (auto& b : buttons) {
             TData v;
@@ -119,10 +119,10 @@ TEST_F(RadioTest, OneGroupPerWindowAndClickFiresAfterTheCheck) {
     const std::vector<std::vector<int>> expected = {
         {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}};
     EXPECT_EQ(statesAtClick, expected);
-    ASSERT_EQ(log.events.size(), 4u);
-    EXPECT_EQ(log.events[2].first, 3);
-    EXPECT_EQ(log.events[3].first, 0);
-    EXPECT_TRUE(log.events[0].second.isNull());
+    ASSERT_EQ(log.calls.size(), 4u);
+    EXPECT_EQ(log.calls[2].input, 3);
+    EXPECT_EQ(log.calls[3].input, 0);
+    EXPECT_TRUE(log.calls[0].data.isNull());
     EXPECT_TRUE(elsewhere->radio()->isChecked()); // another window, another group
     EXPECT_EQ(buttons[3]->radio()->accessibleName(), QString::fromUtf8("ГРИВНА"));
 }

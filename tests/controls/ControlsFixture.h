@@ -4,31 +4,16 @@
 
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
+#include "support/Doubles.h"
 #include "support/HostWindow.h"
+#include "support/Typing.h"
 
 #include <QTest>
-#include <QWidget>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fli::test {
-
-// Records every event that reaches it; `react` runs inside the event, while the firing
-// control still waits for it to return.
-class EventLog : public Element {
-public:
-    using Element::Element;
-    std::vector<std::pair<int, TData>> events;
-    std::function<void()> react;
-
-    void onEvent(int input, TData& data) override {
-        events.emplace_back(input, data);
-        if (react) react();
-    }
-};
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -36,14 +21,8 @@ protected:
 
     Runtime runtime;
     HostWindow host{runtime, 353, 370};
-    EventLog log{runtime};
+    Recorder log{runtime};
 };
-
-// Types `text` key by key as a keyboard would, any character included.
-inline void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 inline std::string cp(const char* utf8) {
     return utf8ToCp1251(utf8);

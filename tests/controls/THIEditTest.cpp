@@ -28,7 +28,7 @@ protected:
 
     std::vector<int> firedNumbers() const {
         std::vector<int> out;
-        for (const auto& [input, value] : log.events) {
+        for (const auto& [input, value] : log.calls) {
             EXPECT_EQ(input, 7);
             EXPECT_EQ(value.type, DataType::Integer);
             out.push_back(value.idata);
@@ -48,7 +48,7 @@ TEST_F(EditTest, TypingDigitsFiresEachNumberAsItGrows) {
 TEST_F(EditTest, InitialTextStartsNothing) {
     auto box = integerBox("12");
     EXPECT_EQ(box->edit()->text(), "12");
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
 }
 
 // A keystroke that would leave anything but a number within the limit is refused: the
@@ -75,13 +75,13 @@ TEST_F(EditTest, RefusedKeystrokesPutBackTextAndCaret) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.events.clear();
+        log.calls.clear();
         auto box = integerBox(c.text, c.maxValue);
         box->edit()->setCursorPosition(c.caret);
-        typeText(box->edit(), QString(c.key));
+        typeKeys(box->edit(), QString(c.key));
         EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(box->edit()->cursorPosition(), c.caret);
-        EXPECT_TRUE(log.events.empty());
+        EXPECT_TRUE(log.calls.empty());
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(EditTest, PasteIsRefusedOrTakenWhole) {
         EXPECT_EQ(box->edit()->text(), "12");
         EXPECT_EQ(box->edit()->cursorPosition(), 1);
     }
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
     QApplication::clipboard()->setText(QStringLiteral("05"));
     box->edit()->paste();
     EXPECT_EQ(box->edit()->text(), "1052");
@@ -173,7 +173,7 @@ TEST_F(EditTest, PastedGroupedNumberEntersAsItsDigits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.events.clear();
+        log.calls.clear();
         auto box = integerBox(c.text);
         if (c.selectLength)
             box->edit()->setSelection(c.selectFrom, c.selectLength);
@@ -194,13 +194,13 @@ TEST_F(EditTest, EmptyingShowsZeroAndStartsNothing) {
     auto box = integerBox("45");
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
     EXPECT_EQ(firedNumbers(), (std::vector<int>{4}));
-    log.events.clear();
+    log.calls.clear();
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
     EXPECT_EQ(box->edit()->text(), "0");
     box->edit()->selectAll();
     QTest::keyClick(box->edit(), Qt::Key_Delete);
     EXPECT_EQ(box->edit()->text(), "0");
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
     // Typing after the shown "0" is an ordinary change again, and the digit takes the
     // zero's place.
     QTest::keyClick(box->edit(), '3');
@@ -214,7 +214,7 @@ TEST_F(EditTest, TheLargestNumberTypedIntoAnEmptiedBoxIsTakenWhole) {
     box->edit()->end(false);
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
-    log.events.clear();
+    log.calls.clear();
     QTest::keyClicks(box->edit(), "100000");
     EXPECT_EQ(box->edit()->text(), "100000");
     EXPECT_EQ(box->edit()->cursorPosition(), 6);
@@ -266,7 +266,7 @@ TEST_F(EditTest, ReadingAnEmptyBoxPutsZeroWithoutFiring) {
     box->readData(THIEdit::Value, second);
     EXPECT_EQ(second.type, DataType::Integer);
     EXPECT_EQ(second.idata, 0);
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
 
     auto full = integerBox("0012");
     TData value;
@@ -293,7 +293,7 @@ TEST_F(EditTest, SetTextCountsAsAChangeWhenItIsANumber) {
     auto box = integerBox("77");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.events.clear();
+        log.calls.clear();
         TData v = c.value;
         box->onEvent(THIEdit::doText, v);
         EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.shown));
@@ -306,7 +306,7 @@ TEST_F(EditTest, NothingFiresWhileTheDispatchIsInert) {
     runtime.setDispatchLive(false);
     QTest::keyClicks(box->edit(), "12x");
     EXPECT_EQ(box->edit()->text(), "12");
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
 }
 
 TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
@@ -314,22 +314,22 @@ TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
     box.text = "25";
     box.init(&host);
     box.onChange.connect(log, 0);
-    EXPECT_TRUE(log.events.empty()); // not for the initial text
+    EXPECT_TRUE(log.calls.empty()); // not for the initial text
 
-    typeText(box.edit(), QString::fromUtf8("1,5ж"));
-    ASSERT_EQ(log.events.size(), 4u);
-    EXPECT_EQ(log.events[0].second.type, DataType::String);
-    EXPECT_EQ(log.events[0].second.sdata, "251");
-    EXPECT_EQ(log.events[3].second.sdata, cp("251,5ж")); // no filter, Windows-1251 inside
+    typeKeys(box.edit(), QString::fromUtf8("1,5ж"));
+    ASSERT_EQ(log.calls.size(), 4u);
+    EXPECT_EQ(log.calls[0].data.type, DataType::String);
+    EXPECT_EQ(log.calls[0].data.sdata, "251");
+    EXPECT_EQ(log.calls[3].data.sdata, cp("251,5ж")); // no filter, Windows-1251 inside
 
     QTest::keyClick(box.edit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box.edit(), Qt::Key_Delete);
-    EXPECT_EQ(log.events.back().second.type, DataType::String);
-    EXPECT_EQ(log.events.back().second.sdata, "");
+    EXPECT_EQ(log.calls.back().data.type, DataType::String);
+    EXPECT_EQ(log.calls.back().data.sdata, "");
 
     TData set = TData::integer(1000);
     box.onEvent(THIEdit::doText, set);
-    EXPECT_EQ(log.events.back().second.sdata, "1000");
+    EXPECT_EQ(log.calls.back().data.sdata, "1000");
     TData read;
     box.readData(THIEdit::Value, read);
     EXPECT_EQ(read.type, DataType::String);
@@ -345,14 +345,14 @@ TEST_F(EditTest, DigitsKindTakesDigitsOnlyAndFiresTheWholeText) {
     box.onChange.connect(log, 0);
     auto texts = [this] {
         std::vector<std::string> out;
-        for (const auto& [input, value] : log.events) {
+        for (const auto& [input, value] : log.calls) {
             EXPECT_EQ(value.type, DataType::String);
             out.push_back(value.sdata);
         }
         return out;
     };
 
-    typeText(box.edit(), QString::fromUtf8("1,5ж-"));
+    typeKeys(box.edit(), QString::fromUtf8("1,5ж-"));
     EXPECT_EQ(box.edit()->text(), "2515");
     EXPECT_EQ(texts(), (std::vector<std::string>{"251", "2515"}));
 
@@ -365,7 +365,7 @@ TEST_F(EditTest, DigitsKindTakesDigitsOnlyAndFiresTheWholeText) {
     EXPECT_EQ(box.edit()->text(), ""); // stays empty, and says so
     EXPECT_EQ(texts(), (std::vector<std::string>{"251", "2515", "3000000000", ""}));
 
-    log.events.clear();
+    log.calls.clear();
     for (TData refused : {TData::integer(-5), TData::string("12,5")}) {
         box.onEvent(THIEdit::doText, refused);
         EXPECT_EQ(box.edit()->text(), "");

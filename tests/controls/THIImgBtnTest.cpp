@@ -51,16 +51,16 @@ TEST_F(ImgBtnTest, ShowsItsThreeImagesUnderHoverAndPress) {
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(70, 34));
     EXPECT_EQ(shown(), QColor(Qt::blue));
     EXPECT_EQ(b->drawnState(), ImageButton::State::Pressed);
-    EXPECT_TRUE(log.events.empty()); // the click comes with the release
+    EXPECT_TRUE(log.calls.empty()); // the click comes with the release
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(70, 34));
     EXPECT_EQ(shown(), QColor(Qt::green));
-    ASSERT_EQ(log.events.size(), 1u);
-    EXPECT_TRUE(log.events[0].second.isNull());
+    ASSERT_EQ(log.calls.size(), 1u);
+    EXPECT_TRUE(log.calls[0].data.isNull());
 
     QTest::mouseMove(host.widget(), kAway); // the mouse leaves
     EXPECT_EQ(shown(), QColor(Qt::red));
-    EXPECT_EQ(log.events.size(), 1u);
+    EXPECT_EQ(log.calls.size(), 1u);
 }
 
 TEST_F(ImgBtnTest, FocusKeepsTheNormalImageAndSpaceClicksOnce) {
@@ -68,7 +68,7 @@ TEST_F(ImgBtnTest, FocusKeepsTheNormalImageAndSpaceClicksOnce) {
     b->setFocus();
     EXPECT_EQ(shown(), QColor(Qt::red));
     QTest::keyClick(b, Qt::Key_Space);
-    EXPECT_EQ(log.events.size(), 1u);
+    EXPECT_EQ(log.calls.size(), 1u);
     EXPECT_EQ(b->accessibleName(), QString::fromUtf8("Логотип"));
 }
 

@@ -125,8 +125,8 @@ TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
     table->onEvent(ThiStringTableMT::doAdd, again);
     EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "5", ""}));
     // Each input passes its value on to the change event once it is done.
-    ASSERT_EQ(log.events.size(), 5u);
-    EXPECT_EQ(log.events[1].second.sdata, "1;1000;$");
+    ASSERT_EQ(log.calls.size(), 5u);
+    EXPECT_EQ(log.calls[1].data.sdata, "1;1000;$");
 }
 
 TEST_F(TableTest, StaysDockedRightOverTheFullHeightWhenTheWindowResizes) {

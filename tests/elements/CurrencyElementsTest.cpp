@@ -1,9 +1,9 @@
 // The elements of the currency choice: the comparison, the channel index and the list
 // of labels, alone and wired as the main window wires them.
-#include "runtime/Probe.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIIf_else.h"
 #include "runtime/elements/THIStrList.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "runtime/Probe.h"
 #include "runtime/elements/THIFormatStr.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "runtime/Probe.h"
 #include "runtime/elements/THIMath.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

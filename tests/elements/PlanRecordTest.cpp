@@ -1,8 +1,8 @@
 // The plan record and the summary both the read-out's tip and the printed plan give.
 #include "runtime/Cp1251.h"
-#include "runtime/Probe.h"
 #include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIPlanRecord.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The elements that pass, keep and hand out values: data sender, memory, shell opener.
-#include "runtime/Probe.h"
 #include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIMemory.h"
 #include "runtime/elements/THIWinExec.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

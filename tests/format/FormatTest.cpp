@@ -7,6 +7,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@
 
 namespace fli {
 namespace {
-
-// Collects what leaves the container.
-class Sink : public Element {
-public:
-    using Element::Element;
-    std::vector<TData> received;
-    void onEvent(int, TData& data) override { received.push_back(data); }
-};
 
 struct Copy {
     const char* name;
@@ -44,13 +37,13 @@ protected:
 
     // Sends one value in and returns everything that came out for it.
     std::vector<TData> format(TData value) {
-        sink.received.clear();
+        sink.calls.clear();
         container->onEvent(0, value);
-        return sink.received;
+        return sink.values();
     }
 
     Runtime rt;
-    Sink sink{rt};
+    test::Recorder sink{rt}; // what leaves the container
     std::unique_ptr<THIMultiElementEx> container = std::make_unique<THIMultiElementEx>(rt, nullptr);
 };
 

@@ -1,10 +1,11 @@
 // Shared pieces of the window and panel tests: a fresh runtime per test whose message box
-// fails the test (a real box would block), and small elements that record or answer.
+// fails the test (a real box would block).
 #pragma once
 
 #include "runtime/Cp1251.h"
 #include "runtime/Element.h"
 #include "runtime/Runtime.h"
+#include "support/Doubles.h"
 #include "widgets/forms/THIMainForm.h"
 
 #include <QApplication>
@@ -18,24 +19,6 @@
 #include <vector>
 
 namespace fli::test {
-
-// Records every event that reaches it, with the input it came to.
-struct Recorder : Element {
-    using Element::Element;
-    std::vector<int> inputs;
-    std::vector<TData> values;
-    void onEvent(int input, TData& data) override {
-        inputs.push_back(input);
-        values.push_back(data);
-    }
-};
-
-// Answers every data read with `value`.
-struct Constant : Element {
-    using Element::Element;
-    TData value;
-    void readData(int, TData& out) override { out = value; }
-};
 
 class FormsTest : public ::testing::Test {
 protected:

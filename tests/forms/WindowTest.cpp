@@ -169,13 +169,13 @@ TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
     // Built, but nothing happens before the run step.
     EXPECT_FALSE(runtime.dispatchLive());
     EXPECT_EQ(runtime.pendingStartupHandlers(), 2u);
-    EXPECT_TRUE(created.inputs.empty());
+    EXPECT_TRUE(created.calls.empty());
 
     main->run();
     EXPECT_TRUE(runtime.dispatchLive());
     EXPECT_TRUE(runtime.startupComplete());
     EXPECT_EQ(runtime.mainWindow(), main.get());
-    EXPECT_EQ(created.inputs, (std::vector<int>{1, 2})); // construction order
+    EXPECT_EQ(created.inputs(), (std::vector<int>{1, 2})); // construction order
     EXPECT_TRUE(main->widget()->isVisible());
     EXPECT_FALSE(child->widget()->isVisible()); // visible setting off
 
@@ -184,7 +184,7 @@ TEST_F(FormsTest, StartupHandlersWaitForTheRunStep) {
     late->onCreate.connect(created, 3);
     EXPECT_EQ(runtime.pendingStartupHandlers(), 1u);
     runtime.runStartupHandlers();
-    EXPECT_EQ(created.inputs.back(), 3);
+    EXPECT_EQ(created.calls.back().input, 3);
 }
 
 TEST_F(FormsTest, HandlerOfAWindowFreedBeforeTheRunDoesNothing) {
@@ -335,8 +335,7 @@ TEST_F(FormsTest, CloseBoxHidesAChildWindowAndKeepsIt) {
 TEST_F(FormsTest, CloseQueryIsAskedOnlyByTheCloseBox) {
     auto main = makeMain();
     auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
-    Constant refuse(runtime);
-    refuse.value = TData::integer(1);
+    Source refuse(runtime, TData::integer(1));
     main->closeQuery.connect(refuse, 0);
     chart->closeQuery.connect(refuse, 0);
     main->run();
@@ -359,26 +358,18 @@ TEST_F(FormsTest, ClosingTheMainWindowClosesChildWindowsAndTurnsTheDispatchInert
     auto chart = makeChild(*main, THIMainForm::BorderStyle::Sizeable);
     auto about = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
     // The close event: the child windows must already be hidden when it fires.
-    struct Probe : Element {
-        using Element::Element;
-        std::function<void()> action;
-        int fired = 0;
-        void onEvent(int, TData&) override {
-            ++fired;
-            action();
-        }
-    } probe(runtime);
+    Recorder closing(runtime);
     bool childrenHiddenAtClose = false;
-    probe.action = [&] {
+    closing.then = [&](int, TData&) {
         childrenHiddenAtClose = !chart->widget()->isVisible() && !about->widget()->isVisible();
     };
-    main->onClose.connect(probe, 0);
+    main->onClose.connect(closing, 0);
     main->run();
     chart->setShown(true);
     about->setShown(true);
 
     EXPECT_TRUE(main->widget()->close()); // the close box
-    EXPECT_EQ(probe.fired, 1);
+    EXPECT_EQ(closing.calls.size(), 1u);
     EXPECT_TRUE(childrenHiddenAtClose);
     EXPECT_TRUE(main->closed());
     EXPECT_FALSE(main->widget()->isVisible());
@@ -388,7 +379,7 @@ TEST_F(FormsTest, ClosingTheMainWindowClosesChildWindowsAndTurnsTheDispatchInert
     main->onClose.fire(TData::integer(1));
     main->run();
     EXPECT_FALSE(runtime.dispatchLive());
-    EXPECT_EQ(probe.fired, 1);
+    EXPECT_EQ(closing.calls.size(), 1u);
     // The windows are still there for the scheme to free.
     EXPECT_NE(chart->widget(), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "runtime/mathparse/THIMathParse.h"
-#include "mathparse/Probes.h"
 #include "runtime/Cp1251.h"
+#include "support/Doubles.h"
 #include "support/MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace fli {
 namespace {
 
-using test::Capture;
 using test::CapturedBox;
 using test::captureMessageBoxes;
+using test::Recorder;
 using test::Source;
 
 constexpr auto kInteger = THIMathParse::ResultType::Integer;
@@ -52,7 +52,7 @@ protected:
 
     Runtime runtime;
     Element mainWindow{runtime};
-    Capture results{runtime};
+    Recorder results{runtime};
     std::vector<CapturedBox> boxes;
     std::vector<std::unique_ptr<Source>> sources;
 };
@@ -77,8 +77,8 @@ TEST_P(SchemeFormulas, Deliver) {
     e->arg(1).connect(source(c.arg1), 0);
     e->arg(2).connect(source(c.arg2), 0);
     calc(*e);
-    ASSERT_EQ(results.values.size(), 1u) << (boxes.empty() ? "" : boxes[0].text);
-    const TData& r = results.values[0];
+    ASSERT_EQ(results.calls.size(), 1u) << (boxes.empty() ? "" : boxes[0].text);
+    const TData& r = results.calls[0].data;
     EXPECT_EQ(r.type, c.expected.type);
     EXPECT_EQ(r.idata, c.expected.idata);
     EXPECT_EQ(r.rdata, c.expected.rdata);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(MathParse, SchemeFormulas, testing::ValuesIn(kSchemeFor
 TEST_F(MathParseTest, IntegerBeyond2To63FailsAtTheEndAndStillReplacesLastResult) {
     auto e = make("1e19", 0, kInteger, 5);
     calc(*e);
-    EXPECT_TRUE(results.values.empty());
+    EXPECT_TRUE(results.calls.empty());
     EXPECT_EQ(e->errorKind(), 1);
     EXPECT_EQ(e->errorPosition(), 4);
     EXPECT_EQ(e->lastResult(), 1e19);
@@ -127,8 +127,8 @@ TEST_F(MathParseTest, AfterAFailedIntegerConversionPercentZeroStartsFromTheDefau
     EXPECT_EQ(e->errorKind(), 1);
     EXPECT_EQ(e->lastResult(), 1e19 + 5);
     calc(*e, TData::integer(2));
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].idata, 7); // 5 + 2, not 1e19 + 2
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.idata, 7); // 5 + 2, not 1e19 + 2
 }
 
 TEST_F(MathParseTest, RejectingInt32OverflowIsOptional) {
@@ -137,15 +137,15 @@ TEST_F(MathParseTest, RejectingInt32OverflowIsOptional) {
     Source& s = source(str("2147483647"));
     e->arg(1).connect(s, 0);
     calc(*e);
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].idata, 2147483647);
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.idata, 2147483647);
     for (const char* beyond : {"2147483648", "-2147483649", "3000000000"}) {
         s.value = str(beyond);
         calc(*e);
         EXPECT_EQ(e->errorKind(), 1) << beyond;
         EXPECT_EQ(e->errorPosition(), 3) << beyond; // the end, after the blank
     }
-    EXPECT_EQ(results.values.size(), 1u);
+    EXPECT_EQ(results.calls.size(), 1u);
 }
 
 TEST_F(MathParseTest, LastResultCarriesOnAndRestartsFromDefaultAfterAFailure) {
@@ -164,8 +164,8 @@ TEST_F(MathParseTest, PlusOneThreeTimes) {
     auto e = make("%0+1", 0, kInteger);
     for (int i = 0; i < 3; ++i)
         calc(*e);
-    ASSERT_EQ(results.values.size(), 3u);
-    EXPECT_EQ(results.values[2].idata, 3);
+    ASSERT_EQ(results.calls.size(), 3u);
+    EXPECT_EQ(results.calls[2].data.idata, 3);
 }
 
 TEST_F(MathParseTest, EachArgumentIsReadOncePerCalculation) {
@@ -175,7 +175,7 @@ TEST_F(MathParseTest, EachArgumentIsReadOncePerCalculation) {
     calc(*e);
     calc(*e);
     EXPECT_EQ(s.reads, 2);
-    EXPECT_EQ(results.values.at(1).rdata, 12);
+    EXPECT_EQ(results.calls.at(1).data.rdata, 12);
 }
 
 // Every read starts from an empty value: a source that answers nothing, or only adds to
@@ -194,9 +194,9 @@ TEST_F(MathParseTest, EachReadStartsFromAnEmptyValue) {
     e->arg(3).connect(appending, 0);
     calc(*e);
     calc(*e);
-    ASSERT_EQ(results.values.size(), 2u);
-    EXPECT_EQ(results.values[0].rdata, 45 + 0 + 7);
-    EXPECT_EQ(results.values[1].rdata, 45 + 0 + 7);
+    ASSERT_EQ(results.calls.size(), 2u);
+    EXPECT_EQ(results.calls[0].data.rdata, 45 + 0 + 7);
+    EXPECT_EQ(results.calls[1].data.rdata, 45 + 0 + 7);
 }
 
 TEST_F(MathParseTest, UnlinkedArgumentsTakePendingValuesInScanOrder) {
@@ -208,11 +208,11 @@ TEST_F(MathParseTest, UnlinkedArgumentsTakePendingValuesInScanOrder) {
     with.append(TData::integer(3));
     with.append(str("2"));
     calc(*e, with);
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].rdata, 10 - 3 * 2); // %2 took 10, %1 3, %3 "2"
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.rdata, 10 - 3 * 2); // %2 took 10, %1 3, %3 "2"
     // no pending values left: NULL counts as 0
     calc(*e);
-    EXPECT_EQ(results.values.at(1).rdata, 0);
+    EXPECT_EQ(results.calls.at(1).data.rdata, 0);
 }
 
 TEST_F(MathParseTest, ResultOutputFollowsTheState) {
@@ -257,7 +257,7 @@ TEST_F(MathParseTest, FailureCarriesOnThroughASecondElement) {
         EXPECT_EQ(second->errorKind(), kind) << formula;
         EXPECT_EQ(second->errorPosition(), 6) << formula;
     }
-    EXPECT_TRUE(results.values.empty());
+    EXPECT_TRUE(results.calls.empty());
 }
 
 TEST_F(MathParseTest, MessageBoxWhenTheErrorEventIsUnlinked) {
@@ -270,20 +270,20 @@ TEST_F(MathParseTest, MessageBoxWhenTheErrorEventIsUnlinked) {
     EXPECT_EQ(boxes[0].caption, "String-Debug");
     EXPECT_EQ(boxes[0].text, "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2");
     EXPECT_EQ(boxes[1].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8");
-    EXPECT_TRUE(results.values.empty());
+    EXPECT_TRUE(results.calls.empty());
 }
 
 TEST_F(MathParseTest, ErrorEventInsteadOfTheBox) {
     auto e = make("", 0, kReal);
-    Capture errors(runtime);
+    Recorder errors(runtime);
     e->onError.connect(errors, 0);
     calc(*e);
     e->setFormula("ln(0)");
     calc(*e);
-    ASSERT_EQ(errors.values.size(), 2u);
-    EXPECT_EQ(errors.values[0].type, DataType::Integer);
-    EXPECT_EQ(errors.values[0].idata, 0);
-    EXPECT_EQ(errors.values[1].idata, 1);
+    ASSERT_EQ(errors.calls.size(), 2u);
+    EXPECT_EQ(errors.calls[0].data.type, DataType::Integer);
+    EXPECT_EQ(errors.calls[0].data.idata, 0);
+    EXPECT_EQ(errors.calls[1].data.idata, 1);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -310,7 +310,7 @@ TEST_F(MathParseTest, ArgumentsThatCannotBeCalculatedWith) {
     s.value = TData::integer(4); // any other kind but numbers and text counts as 0
     s.value.type = DataType::Color;
     calc(*e);
-    EXPECT_EQ(results.values.at(0).rdata, 0);
+    EXPECT_EQ(results.calls.at(0).data.rdata, 0);
 }
 
 // An array of squares and a matrix of x*10+y; index 99 fails.
@@ -346,8 +346,8 @@ TEST_F(MathParseTest, ArrayMatrixAndCallForms) {
     caller.answer = [](TData& x) { x = TData::integer(int(x.rdata) * 100); };
     e->arg(3).connect(caller, 0);
     calc(*e);
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].rdata, 9 + 24 + 500);
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.rdata, 9 + 24 + 500);
 
     struct Row {
         const char* formula;
@@ -364,7 +364,7 @@ TEST_F(MathParseTest, ArrayMatrixAndCallForms) {
     // An unlinked call form answers Break, which counts as 0.
     e->setFormula("%4(1) + 1");
     calc(*e);
-    EXPECT_EQ(results.values.back().rdata, 1);
+    EXPECT_EQ(results.last().rdata, 1);
 }
 
 TEST_F(MathParseTest, DegreesAndArgumentCountChanges) {
@@ -372,11 +372,11 @@ TEST_F(MathParseTest, DegreesAndArgumentCountChanges) {
     e->angleUnit = THIMathParse::AngleUnit::Degrees;
     e->arg(1).connect(source(TData::integer(90)), 0);
     calc(*e);
-    EXPECT_EQ(results.values.at(0).rdata, 1);
+    EXPECT_EQ(results.calls.at(0).data.rdata, 1);
     e->setArgCount(3); // keeps the existing link
     e->setFormula("%1 + %3");
     calc(*e, TData::integer(7));
-    EXPECT_EQ(results.values.at(1).rdata, 97);
+    EXPECT_EQ(results.calls.at(1).data.rdata, 97);
     e->setArgCount(0);
     calc(*e);
     EXPECT_EQ(e->errorKind(), 0);
@@ -398,8 +398,8 @@ TEST_F(MathParseTest, ARecursiveCalculateDuringAReadIsRefused) {
     e->arg(2).connect(source(TData::integer(3)), 0);
     calc(*e);
     EXPECT_EQ(nested, 1);
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].rdata, 5);
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.rdata, 5);
     calc(*e); // the new formula applies from the next calculation on
     EXPECT_EQ(e->errorKind(), 0);
 }
@@ -416,14 +416,14 @@ TEST_F(MathParseTest, ArgumentCountChangedDuringAReadAppliesAfterTheCalculation)
     e->arg(1).connect(s, 0);
     e->arg(2).connect(source(TData::integer(3)), 0);
     calc(*e);
-    ASSERT_EQ(results.values.size(), 1u);
-    EXPECT_EQ(results.values[0].rdata, 5);
+    ASSERT_EQ(results.calls.size(), 1u);
+    EXPECT_EQ(results.calls[0].data.rdata, 5);
     EXPECT_EQ(e->argCount(), 40);
     e->arg(40).connect(source(TData::integer(1)), 0);
     e->setFormula("%40 + %2");
     s.answer = nullptr; // answers its (empty) value: 0
     calc(*e);
-    EXPECT_EQ(results.values.back().rdata, 4);
+    EXPECT_EQ(results.last().rdata, 4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // picture is a 2 x 2 block of the screen's pixels, so nothing is cut or smeared, and
 // texts are drawn at the screen's own resolution.
 #include "PaintFixture.h"
+#include "support/SaveDialog.h"
 #include "widgets/paint/PictureWidget.h"
 #include "widgets/paint/Raster.h"
 #include "widgets/paint/THIGrapher.h"
@@ -111,8 +112,8 @@ TEST(PixelRatioChild, TheChartLeavesAsTheScreenShowsIt) {
     const QString path = QDir(dir.path()).filePath("chart.png");
     std::string copied;
     runtime.setClipboard([&](const Runtime::ClipboardItem& item) { copied = item.bytes; });
-    runtime.setSaveFileName(
-        [&](Element*, const Runtime::SaveQuestion&) { return path.toStdString(); });
+    SaveDialog saveDialog(runtime);
+    saveDialog.answer = path;
     HostWindow parent(runtime, 442, 258);
     THIGrapher chart(runtime);
     chart.init(&parent);

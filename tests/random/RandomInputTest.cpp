@@ -2,6 +2,7 @@
 // what must always hold: the table is the compound growth of the inputs it was last
 // calculated from, the read-out shows its last amount, and every box holds what it may.
 #include "schemes/SchemeFixture.h"
+#include "support/Doubles.h"
 
 #include "runtime/elements/THIHub.h"
 #include "widgets/controls/THIButton.h"
@@ -58,13 +59,6 @@ std::vector<std::string> expectedRows(const Inputs& in, bool* overflow) {
     return rows;
 }
 
-// Records the widgets' inputs at the start of every recalculation.
-struct RecalculationSpy : Element {
-    using Element::Element;
-    std::function<void()> onRecalculation;
-    void onEvent(int, TData&) override { onRecalculation(); }
-};
-
 bool digitsOnly(const QString& s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
@@ -75,7 +69,7 @@ bool digitsOnly(const QString& s) {
 class RandomInputTest : public SchemeTest {
 protected:
     std::mt19937 rng{20111217};
-    RecalculationSpy spy{runtime};
+    Recorder spy{runtime};      // reads the widgets' inputs at the start of every recalculation
     std::optional<Inputs> last; // the inputs of the latest recalculation
     int recalculations = 0;
     std::size_t overflowStops = 0; // checks that found a table ending in the stop row
@@ -83,7 +77,8 @@ protected:
     std::size_t tooLargeLines = 0; // checks that found the sentence saying "too large"
 
     RandomInputTest() {
-        spy.onRecalculation = [this] {
+        spy.then = [this](int, TData&) {
+            spy.calls.clear(); // the widgets are what it reads: a long run keeps no values
             Inputs in;
             in.sum = sumEdit()->text().toLongLong();
             in.term = termEdit()->text().toLongLong();

@@ -1,5 +1,5 @@
 #include "runtime/Cp1251.h"
-#include "runtime/Probe.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

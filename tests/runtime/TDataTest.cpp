@@ -1,4 +1,4 @@
-#include "runtime/Probe.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 

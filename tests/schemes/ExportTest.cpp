@@ -1,9 +1,11 @@
 // Taking the results away as a person does: copying and saving the table from the main
-// window, copying and saving the picture from the chart window. The clipboard and the
-// save dialog are captured; files are really written.
+// window, copying and saving the picture from the chart window, and what every way of
+// saving (the table, the chart, the plan's PDF) does when the file cannot be written. The
+// clipboard and the save dialog are captured; files are really written.
 #include "widgets/core/Export.h"
 #include "ExportTools.h"
 #include "SchemeFixture.h"
+#include "support/SaveDialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,19 +38,12 @@ std::string workedExample(const std::string& label, const char* sep, const char*
 class ExportTest : public SchemeTest {
 protected:
     std::vector<Runtime::ClipboardItem> clipboard;
-    std::vector<Runtime::SaveQuestion> questions;
-    std::vector<Element*> askedBy;
-    QString answer; // the path the save dialog gives; empty: cancelled
+    SaveDialog saveDialog{runtime};
     QTemporaryDir folder;
 
     ExportTest() {
         runtime.setClipboard(
             [this](const Runtime::ClipboardItem& item) { clipboard.push_back(item); });
-        runtime.setSaveFileName([this](Element* owner, const Runtime::SaveQuestion& q) {
-            questions.push_back(q);
-            askedBy.push_back(owner);
-            return answer.toStdString();
-        });
     }
 
     ThiStringTableMT& table() { return scheme->table(); }
@@ -179,16 +174,16 @@ TEST_F(ExportTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
 TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
     type(sumEdit(), "1000");
     clickCurrency(0);
-    answer = folder.filePath(QString::fromUtf8("вклад.csv"));
+    saveDialog.answer = folder.filePath(QString::fromUtf8("вклад.csv"));
     // The focus stays in the sum box.
     sumEdit()->setFocus();
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить таблицу");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.csv");
-    EXPECT_EQ(questions[0].filter, "CSV (*.csv)");
-    EXPECT_EQ(askedBy[0], &table());
-    EXPECT_EQ(readFile(answer), csv(workedExample("Руб.", ";", "\r\n")));
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить таблицу");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.csv");
+    EXPECT_EQ(saveDialog.questions[0].filter, "CSV (*.csv)");
+    EXPECT_EQ(saveDialog.askedBy[0], &table());
+    EXPECT_EQ(readFile(saveDialog.answer), csv(workedExample("Руб.", ";", "\r\n")));
 
     // Saved again over it from the menu, after a change: replaced whole.
     retype(termEdit(), "2");
@@ -197,7 +192,8 @@ TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     menu->actions()[2]->trigger();
-    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n1;1450;Грив.\r\n2;2102;Грив.\r\n"));
+    EXPECT_EQ(readFile(saveDialog.answer),
+              csv("Мес.;Сумма;Валюта\r\n1;1450;Грив.\r\n2;2102;Грив.\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QString::fromUtf8("вклад.csv")});
     EXPECT_TRUE(boxes.empty());
@@ -205,46 +201,12 @@ TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
 
 TEST_F(ExportTest, CancellingTheDialogDoesNothing) {
     type(sumEdit(), "1000");
-    answer.clear();
+    saveDialog.answer.clear();
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(clipboard.empty());
-}
-
-TEST_F(ExportTest, AFailedSaveSaysWhyOnceAndLeavesNothingBehind) {
-    type(sumEdit(), "1000");
-    QDir(folder.path()).mkdir(QString::fromUtf8("вклад.csv"));
-    struct Case {
-        const char* name;
-        QString path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"a folder that does not exist", folder.filePath(QString::fromUtf8("нет/вклад.csv")),
-         "Такой папки нет."},
-        {"a name that is a folder", folder.filePath(QString::fromUtf8("вклад.csv")),
-         "Это имя папки, а не файла."},
-        // Shown as the file system spells it, not through the program's code page.
-        {"a folder named with a letter Windows-1251 has not",
-         folder.filePath(QString::fromUtf8("Übersicht/x.csv")), "Такой папки нет."},
-        // The folder is there, and the system says why it takes no file (not a
-        // permission: the tests run as root).
-        {"a folder of the system's own", "/proc/x.csv", "Нет такого файла или каталога."},
-    };
-    for (const Case& c : cases) {
-        boxes.clear();
-        answer = c.path;
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes[0].caption, "Файл не сохранён") << c.name;
-        EXPECT_EQ(boxes[0].text,
-                  "Не удалось сохранить файл\n" + c.path.toStdString() + "\n\n" + c.reason)
-            << c.name;
-    }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QString::fromUtf8("вклад.csv")}); // no temporary file left over
 }
 
 TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWords) {
@@ -273,32 +235,133 @@ TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWo
     EXPECT_EQ(saveFailureReason(nowhere, EACCES), "Такой папки нет.");
 }
 
-TEST_F(ExportTest, AnExistingFileOutlivesAFailedSaveByteForByte) {
-    type(sumEdit(), "1000");
-    answer = folder.filePath("plan.csv");
-    const QByteArray old("\xEF\xBB\xBFold plan;\r\n\"kept\"\r\n");
-    writeFile(answer, old);
+// The three ways a file leaves the program, each as a person takes it. A failed save
+// must read and end the same on every one of them.
+enum class SaveWay { TableCsv, ChartPng, PlanPdf };
 
+struct SavePath {
+    const char* name;
+    SaveWay way;
+    const char* file; // the name the dialog answers, in the test's folder
+};
+void PrintTo(const SavePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class FailedSave : public ExportTest, public ::testing::WithParamInterface<SavePath> {
+protected:
+    FailedSave() {
+        type(sumEdit(), "1000");
+        if (GetParam().way == SaveWay::ChartPng) chart = openChart();
+    }
+
+    // Ctrl+S in the main window saves the table, in the chart window the chart;
+    // Ctrl+Shift+S saves the plan as a PDF.
+    void save() {
+        switch (GetParam().way) {
+        case SaveWay::TableCsv:
+            QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+            break;
+        case SaveWay::ChartPng:
+            QTest::keyClick(chart, Qt::Key_S, Qt::ControlModifier);
+            break;
+        case SaveWay::PlanPdf:
+            QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+    }
+    // The element that asks where to save, and owns the box when it fails.
+    Element* saver() {
+        if (GetParam().way == SaveWay::ChartPng) return &chartWindow().chart();
+        return &table();
+    }
+    // Whether `bytes` is the whole file of the worked example that the way saves.
+    bool whole(const QByteArray& bytes) {
+        switch (GetParam().way) {
+        case SaveWay::TableCsv:
+            return bytes == csv(workedExample("", ";", "\r\n"));
+        case SaveWay::ChartPng:
+            return QImage::fromData(bytes, "PNG").size() == QSize(442, 258);
+        case SaveWay::PlanPdf:
+            return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+        }
+        return false;
+    }
+    // The one box a failed save shows, for `path`, saying `reason`.
+    void expectOneBox(const QString& path, const std::string& reason) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, saver());
+        EXPECT_EQ(boxes[0].caption, "Файл не сохранён");
+        EXPECT_EQ(boxes[0].text,
+                  "Не удалось сохранить файл\n" + path.toStdString() + "\n\n" + reason);
+    }
+    QStringList folderEntries() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    QWidget* chart = nullptr; // the chart window, open when the chart is saved
+};
+
+TEST_P(FailedSave, SaysWhyOnceAndLeavesNothingBehind) {
+    const QString file = QString::fromUtf8(GetParam().file);
+    QDir(folder.path()).mkdir(file);
+    struct Case {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", folder.filePath(QString::fromUtf8("нет/") + file),
+         "Такой папки нет."},
+        {"a name that is a folder", folder.filePath(file), "Это имя папки, а не файла."},
+        // Shown as the file system spells it, not through the program's code page.
+        {"a folder named with a letter Windows-1251 has not",
+         folder.filePath(QString::fromUtf8("Übersicht/") + file), "Такой папки нет."},
+        // The folder is there, and the system says why it takes no file (not a
+        // permission: the tests run as root).
+        {"a folder of the system's own", "/proc/" + file, "Нет такого файла или каталога."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        saveDialog.answer = c.path;
+        save();
+        EXPECT_EQ(saveDialog.askedBy.back(), saver());
+        expectOneBox(c.path, c.reason);
+    }
+    EXPECT_EQ(folderEntries(), QStringList{file}); // no temporary file left over
+}
+
+TEST_P(FailedSave, LeavesAnExistingFileByteForByteAndSucceedsOnceItCan) {
+    const QString file = QString::fromUtf8(GetParam().file);
+    saveDialog.answer = folder.filePath(file);
+    const QByteArray old("\xEF\xBB\xBF"
+                         "an older file;\r\n\"kept\"\r\n");
+    writeFile(saveDialog.answer, old);
     {
         // The system refuses files longer than 16 bytes for a moment: the new file cannot
         // be completed, as on a full disk.
         const FileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+        save();
     }
-
-    EXPECT_EQ(readFile(answer), old);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Не удалось сохранить файл\n" + answer.toStdString() +
-                                 "\n\nФайл больше, чем позволяет система.");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"plan.csv"});
+    EXPECT_EQ(readFile(saveDialog.answer), old);
+    expectOneBox(saveDialog.answer, "Файл больше, чем позволяет система.");
+    EXPECT_EQ(folderEntries(), QStringList{file});
 
     // And the same save succeeds once the limit is gone.
-    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer), csv(workedExample("", ";", "\r\n")));
+    save();
+    EXPECT_TRUE(whole(readFile(saveDialog.answer)));
     EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(folderEntries(), QStringList{file});
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedSave,
+                         ::testing::Values(SavePath{"TableAsCsv", SaveWay::TableCsv, "вклад.csv"},
+                                           SavePath{"ChartAsPng", SaveWay::ChartPng, "вклад.png"},
+                                           SavePath{"PlanAsPdf", SaveWay::PlanPdf,
+                                                    "ФЛИ-2011 - план вклада.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportTest, AnEmptyTableGivesTheHeaderOnly) {
     ASSERT_EQ(table().rowCount(), 0);
@@ -306,9 +369,9 @@ TEST_F(ExportTest, AnEmptyTableGivesTheHeaderOnly) {
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"Мес.\tСумма\tВалюта\n"}));
-    answer = folder.filePath("empty.csv");
+    saveDialog.answer = folder.filePath("empty.csv");
     QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer), csv("Мес.;Сумма;Валюта\r\n"));
+    EXPECT_EQ(readFile(saveDialog.answer), csv("Мес.;Сумма;Валюта\r\n"));
 }
 
 TEST_F(ExportTest, TheOverflowRowLosesItsGroupsLikeEveryAmount) {
@@ -318,9 +381,9 @@ TEST_F(ExportTest, TheOverflowRowLosesItsGroupsLikeEveryAmount) {
     clickRow(12);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copiedTexts(), (std::vector<std::string>{"13\t> 2147483647\tРуб.\n"}));
-    answer = folder.filePath("stop.csv");
+    saveDialog.answer = folder.filePath("stop.csv");
     QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(answer),
+    EXPECT_EQ(readFile(saveDialog.answer),
               csv(workedExample("Руб.", ";", "\r\n") + "13;> 2147483647;Руб.\r\n"));
 }
 
@@ -348,15 +411,16 @@ TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
     EXPECT_EQ(shown.size(), QSize(600, 300));
     EXPECT_EQ(copiedPicture(), shown);
 
-    answer = folder.filePath(QString::fromUtf8("вклад.png"));
+    saveDialog.answer = folder.filePath(QString::fromUtf8("вклад.png"));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить изображение");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "вклад.png");
-    EXPECT_EQ(questions[0].filter, "PNG (*.png)");
-    EXPECT_EQ(askedBy[0], &chartWindow().chart());
-    EXPECT_EQ(QImage::fromData(readFile(answer), "PNG").convertToFormat(QImage::Format_RGB32),
-              shown);
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить изображение");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.png");
+    EXPECT_EQ(saveDialog.questions[0].filter, "PNG (*.png)");
+    EXPECT_EQ(saveDialog.askedBy[0], &chartWindow().chart());
+    EXPECT_EQ(
+        QImage::fromData(readFile(saveDialog.answer), "PNG").convertToFormat(QImage::Format_RGB32),
+        shown);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -383,12 +447,12 @@ TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
         menu = openMenu();
         ASSERT_NE(menu, nullptr) << key;
         EXPECT_EQ(menuItems(menu), items);
-        answer.clear();
+        saveDialog.answer.clear();
         QTest::keyClick(menu, Qt::Key_Up); // the last item, help
         QTest::keyClick(menu, Qt::Key_Up); // save
         QTest::keyClick(menu, Qt::Key_Return);
     }
-    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(saveDialog.questions.size(), 2u);
 }
 
 } // namespace

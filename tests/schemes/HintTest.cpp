@@ -94,7 +94,7 @@ TEST_F(HintTest, ARefusedKeySaysWhyAtTheBoxAndCostsNoKey) {
         QLineEdit* edit = c.box->edit();
         SCOPED_TRACE(edit->accessibleName().toStdString());
         erase(edit);
-        typeHere(edit, "1a2b3");
+        typeKeys(edit, "1a2b3");
         EXPECT_EQ(edit->text(), "123");
         EXPECT_EQ(hintShown(*c.box), "Только цифры");
         EXPECT_EQ(QApplication::focusWidget(), edit);

@@ -4,6 +4,7 @@
 #include "ExportTools.h"
 #include "SchemeFixture.h"
 #include "support/PdfTools.h"
+#include "support/SaveDialog.h"
 
 #include "widgets/core/PrintTarget.h"
 #include "widgets/print/THIPlanPrint.h"
@@ -28,21 +29,15 @@ namespace {
 
 class PrintTest : public SchemeTest {
 protected:
-    std::vector<Runtime::SaveQuestion> questions;
+    SaveDialog saveDialog{runtime};
     std::vector<Runtime::PrintJob> previews;
-    std::vector<Element*> owners; // of the save dialogs and the previews
-    QString answer;               // the path the save dialog gives; empty: cancelled
+    std::vector<Element*> previewedBy;
     QTemporaryDir folder;
 
     PrintTest() {
-        runtime.setSaveFileName([this](Element* owner, const Runtime::SaveQuestion& q) {
-            questions.push_back(q);
-            owners.push_back(owner);
-            return answer.toStdString();
-        });
         runtime.setPrintPreview([this](Element* owner, const Runtime::PrintJob& job) {
             previews.push_back(job);
-            owners.push_back(owner);
+            previewedBy.push_back(owner);
         });
     }
 
@@ -58,11 +53,12 @@ protected:
     }
     // Ctrl+Shift+S with the focus in the sum box; the PDF's pages as pdftotext reads them.
     std::vector<std::vector<std::string>> savedPages(const char* name = "вклад.pdf") {
-        answer = folder.filePath(QString::fromUtf8(name));
+        saveDialog.answer = folder.filePath(QString::fromUtf8(name));
         sumEdit()->setFocus();
         QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(boxes.empty());
-        return QFile::exists(answer) ? pdfPages(answer) : std::vector<std::vector<std::string>>{};
+        return QFile::exists(saveDialog.answer) ? pdfPages(saveDialog.answer)
+                                                : std::vector<std::vector<std::string>>{};
     }
     // The table's rows and header as their words read on paper.
     std::vector<std::string> tableLines() const {
@@ -140,11 +136,11 @@ protected:
 TEST_F(PrintTest, TheWorkedExampleReadsBackWithItsInputsSummaryChartAndRowsOnOnePage) {
     plan("1000", "45%", "12");
     const auto pages = savedPages();
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].caption), "Сохранить в PDF");
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
-    EXPECT_EQ(questions[0].filter, "PDF (*.pdf)");
-    EXPECT_EQ(owners[0], &table());
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить в PDF");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
+    EXPECT_EQ(saveDialog.questions[0].filter, "PDF (*.pdf)");
+    EXPECT_EQ(saveDialog.askedBy[0], &table());
 
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string>& page = pages[0];
@@ -223,7 +219,7 @@ TEST_F(PrintTest, TheLongestPlanTakesAThirdOfThePagesItUsedToWithEveryMonthOnce)
     plan("0", "20%", "100000");
     const auto pages = savedPages();
     EXPECT_LT(pages.size(), 724u);
-    const QString info = QString::fromUtf8(runTool("pdfinfo", {answer}));
+    const QString info = QString::fromUtf8(runTool("pdfinfo", {saveDialog.answer}));
     EXPECT_TRUE(
         info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages.size()) + "\n")))
         << info.toStdString();
@@ -253,7 +249,7 @@ TEST_F(PrintTest, AStoppedPlanSaysWhereItStoppedAndPrintsNoFinalAmount) {
 TEST_F(PrintTest, TheChartsGreenLineIsOnPageOneUnderTheInputs) {
     plan("1000", "45%", "12");
     savedPages();
-    const QImage image = pdfPageImage(answer, 1, 50);
+    const QImage image = pdfPageImage(saveDialog.answer, 1, 50);
     ASSERT_FALSE(image.isNull());
     // The bounds of the line's green (the chart's 0,128,0, smoothed by the rasteriser).
     QRect green;
@@ -269,25 +265,6 @@ TEST_F(PrintTest, TheChartsGreenLineIsOnPageOneUnderTheInputs) {
     EXPECT_GT(green.height(), image.height() / 8);
     EXPECT_GT(green.top(), image.height() / 5);
     EXPECT_LT(green.bottom(), image.height() * 3 / 5);
-}
-
-TEST_F(PrintTest, AFailedSaveLeavesTheOldFileByteForByte) {
-    plan("1000", "45%", "12");
-    answer = folder.filePath("plan.pdf");
-    const QByteArray old("%PDF-1.4 an older plan");
-    writeFile(answer, old);
-    {
-        // The system refuses files longer than 64 bytes for a moment, as on a full disk.
-        const FileSizeLimit limit(64);
-        ASSERT_TRUE(limit.active());
-        QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    EXPECT_EQ(readFile(answer), old);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Файл не сохранён");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"plan.pdf"});
 }
 
 TEST_F(PrintTest, CancellingTheProgressLeavesNoFile) {
@@ -308,10 +285,10 @@ TEST_F(PrintTest, CancellingTheProgressLeavesNoFile) {
         QTimer::singleShot(0, press);
     };
     QTimer::singleShot(0, press);
-    answer = folder.filePath("long.pdf");
+    saveDialog.answer = folder.filePath("long.pdf");
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(pressed);
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(boxes.empty());
 }
@@ -327,7 +304,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     QTest::keyClick(sumEdit(), Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(previews.empty());
-    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(saveDialog.questions.empty());
 
     // Ctrl+P from the sum box opens the preview of the plan.
     type(sumEdit(), "1000");
@@ -335,7 +312,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     ASSERT_EQ(previews.size(), 1u);
     // The job's name is the name the print dialog offers for a file.
     EXPECT_EQ(cp1251ToUtf8(previews[0].title), "ФЛИ-2011 - план вклада");
-    EXPECT_EQ(owners.back(), &table());
+    EXPECT_EQ(previewedBy.back(), &table());
 
     // The Menu key in the table, Up past the help item to "Печать…", Enter: the preview
     // again.
@@ -349,7 +326,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
         QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(previews.size(), 2u);
-    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(saveDialog.questions.empty());
 
     // A click on "Сохранить в PDF…" asks for the file; cancelled, nothing is written.
     rightClick(view()->viewport(), QPoint(5, 5));
@@ -357,8 +334,8 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     ASSERT_NE(menu, nullptr);
     QAction* save = scheme->planPrint().pdfAction();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(cp1251ToUtf8(questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
+    ASSERT_EQ(saveDialog.questions.size(), 1u);
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(previews.size(), 2u);
 
@@ -370,7 +347,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     QTest::keyClick(sumEdit(), Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(previews.size(), 2u);
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_TRUE(boxes.empty());
 }
 

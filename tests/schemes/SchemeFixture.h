@@ -12,6 +12,7 @@
 #include "schemes/hiChildPanelEx_1F79550.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "support/MessageBoxCapture.h"
+#include "support/Typing.h"
 #include "widgets/controls/THIButton.h"
 #include "widgets/controls/THIComboBox.h"
 #include "widgets/controls/THIEdit.h"
@@ -82,23 +83,11 @@ protected:
     QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
     QLineEdit* termEdit() { return scheme->termBox().edit(); }
 
-    // Types `keys` at the caret, one key at a time; letters beyond ASCII arrive as a
-    // keyboard layout would send them, with their text.
-    static void typeHere(QLineEdit* edit, const char* keys) {
-        for (QChar c : QString::fromUtf8(keys)) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(edit, char(c.unicode()));
-            } else {
-                QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), {});
-                QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), {});
-            }
-        }
-    }
-    // Types `keys` at the end of the box.
+    // Types `keys` (UTF-8) at the end of the box.
     static void type(QLineEdit* edit, const char* keys) {
         edit->setFocus();
         edit->end(false);
-        typeHere(edit, keys);
+        typeKeys(edit, QString::fromUtf8(keys));
     }
     // Selects everything in the box and deletes it.
     static void erase(QLineEdit* edit) {
@@ -110,7 +99,7 @@ protected:
     static void retype(QLineEdit* edit, const char* keys) {
         edit->setFocus();
         edit->selectAll();
-        typeHere(edit, keys);
+        typeKeys(edit, QString::fromUtf8(keys));
     }
 
     // Picks `item` from the percentage list through its open list.

@@ -1,7 +1,6 @@
 #include "THIGrapher.h"
 
 #include "GrapherGeometry.h"
-#include "PictureWidget.h"
 #include "Raster.h"
 #include "formula/NumberText.h"
 #include "runtime/Convert.h"
@@ -45,21 +44,12 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text) {
     return int(std::ceil(std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right())));
 }
 
-THIGrapher::THIGrapher(Runtime& runtime) : VisualElement(runtime) {}
-
-// The control goes first, while this element can still answer its hooks.
-THIGrapher::~THIGrapher() {
-    delete picture_.data();
-}
-
 void THIGrapher::init(VisualElement* parent) {
-    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
-    picture_ = w;
-    setWidget(w);
-    w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-    w->setAccessibleName(toQString(accessibleName));
-    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
-    if (alignClient) w->setFillParent(true);
+    PictureWidget& w = createPicture(
+        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
+    w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    w.setAccessibleName(toQString(accessibleName));
+    if (alignClient) w.setFillParent(true);
     buildExportMenu();
     invalidate();
     refreshDescription(); // the picture is drawn when first asked for (painted, copied, saved)
@@ -118,13 +108,13 @@ void THIGrapher::invalidate() {
     const bool wasClean = !dirty_;
     dirty_ = true;
     descriptionDirty_ = true;
-    if (!picture_) return;
-    if (wasClean) picture_->update(); // one repaint request per batch of changes
+    if (!picture()) return;
+    if (wasClean) picture()->update(); // one repaint request per batch of changes
     if (!descriptionQueued_) {
         // The description follows as soon as the calculation gives the loop back.
         descriptionQueued_ = true;
         QMetaObject::invokeMethod(
-            picture_.data(),
+            picture(),
             [this] {
                 descriptionQueued_ = false;
                 refreshDescription();
@@ -141,13 +131,13 @@ std::string THIGrapher::description() const {
 }
 
 void THIGrapher::refreshDescription() {
-    if (!descriptionDirty_ || !picture_) return;
+    if (!descriptionDirty_ || !picture()) return;
     descriptionDirty_ = false;
-    picture_->setAccessibleDescription(toQString(description()));
+    picture()->setAccessibleDescription(toQString(description()));
 }
 
 void THIGrapher::buildExportMenu() {
-    PictureWidget* w = picture_;
+    PictureWidget* w = picture();
     menu_ = new QMenu(w);
     menu_->setAccessibleName(QString::fromUtf8("Меню графика"));
     // The chart takes no focus of its own: its keys work wherever the focus is in its window,
@@ -164,9 +154,10 @@ void THIGrapher::buildExportMenu() {
 
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w,
-                     [this](QPoint pos) { menu_->popup(picture_->mapToGlobal(pos)); });
+                     [this](QPoint pos) { menu_->popup(picture()->mapToGlobal(pos)); });
     addMenuKeys(w, Qt::WindowShortcut, [this] {
-        menu_->popup(picture_->mapToGlobal(QPoint(picture_->width() / 2, picture_->height() / 2)));
+        menu_->popup(
+            picture()->mapToGlobal(QPoint(picture()->width() / 2, picture()->height() / 2)));
     });
 }
 
@@ -185,7 +176,7 @@ void THIGrapher::savePicture() {
 }
 
 const QImage& THIGrapher::image() {
-    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), pictureRatio(picture_),
+    fitImage(image_, picture() ? picture()->size() : QSize(width, height), pictureRatio(picture()),
              dirty_);
     if (dirty_) redraw();
     refreshDescription();
@@ -194,8 +185,8 @@ const QImage& THIGrapher::image() {
 
 void THIGrapher::redraw() {
     dirty_ = false;
-    const int wc = picture_ ? picture_->width() : width;
-    const int hc = picture_ ? picture_->height() : height;
+    const int wc = picture() ? picture()->width() : width;
+    const int hc = picture() ? picture()->height() : height;
     GrapherFrame frame{wc, hc, marginLeft, marginRight, marginTop, marginBottom, gridDivisions};
     GrapherData data;
     data.count = points_.size();

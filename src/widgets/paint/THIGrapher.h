@@ -3,7 +3,7 @@
 // read, so that a long calculation pays for one drawing, not one per value.
 #pragma once
 
-#include "widgets/core/VisualElement.h"
+#include "widgets/paint/PaintedElement.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,13 +18,11 @@ class QMenu;
 
 namespace fli {
 
-class PictureWidget;
-
 // How many pixels a label's text covers to the right of where it is written, in `metrics`:
 // its advance or its ink, whichever reaches further.
 int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 
-class THIGrapher : public VisualElement {
+class THIGrapher : public PaintedElement {
 public:
     enum Input : int { doAdd, doClear };
 
@@ -36,8 +34,7 @@ public:
     // byte pairs (an odd last byte is ignored).
     using Samples = std::vector<std::uint8_t>;
 
-    explicit THIGrapher(Runtime& runtime);
-    ~THIGrapher() override;
+    using PaintedElement::PaintedElement;
 
     // Settings.
     int left = 0;
@@ -100,7 +97,6 @@ private:
     void refreshDescription();
     void redraw();
 
-    QPointer<PictureWidget> picture_;
     QPointer<QMenu> menu_; // owned by the control
     QImage image_;
     std::deque<Point> points_;

@@ -1,7 +1,6 @@
 #include "THILedNumber.h"
 
 #include "LedGeometry.h"
-#include "PictureWidget.h"
 #include "Raster.h"
 #include "runtime/Convert.h"
 #include "widgets/core/QtText.h"
@@ -12,26 +11,17 @@
 
 namespace fli {
 
-THILedNumber::THILedNumber(Runtime& runtime) : VisualElement(runtime) {}
-
-// The control goes first, while this element can still answer its hooks.
-THILedNumber::~THILedNumber() {
-    delete picture_.data();
-}
-
 void THILedNumber::init(VisualElement* parent) {
     current_ = text;
-    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
-    picture_ = w;
-    setWidget(w);
-    w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-    // Every pointer move over the display counts, pressed button or not.
-    w->setMouseTracking(true);
-    w->setAccessibleName(toQString(accessibleName));
-    w->setAccessibleDescription(toQString(current_));
-    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
+    PictureWidget& w = createPicture(
+        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
                  [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
                  [this] { return toQString(toText(dataHint.read())); }});
+    w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    // Every pointer move over the display counts, pressed button or not.
+    w.setMouseTracking(true);
+    w.setAccessibleName(toQString(accessibleName));
+    w.setAccessibleDescription(toQString(current_));
     invalidate();
 }
 
@@ -42,7 +32,7 @@ void THILedNumber::onEvent(int input, TData& data) {
 void THILedNumber::setText(std::string value, bool overflow) {
     current_ = std::move(value);
     overflow_ = overflow;
-    if (picture_) picture_->setAccessibleDescription(toQString(current_));
+    if (PictureWidget* w = picture()) w->setAccessibleDescription(toQString(current_));
     invalidate();
 }
 
@@ -57,11 +47,11 @@ void THILedNumber::setHovered(bool on) {
 void THILedNumber::invalidate() {
     const bool wasClean = !dirty_;
     dirty_ = true;
-    if (picture_ && wasClean) picture_->update(); // one repaint request per batch
+    if (picture() && wasClean) picture()->update(); // one repaint request per batch
 }
 
 const QImage& THILedNumber::image() {
-    fitImage(image_, picture_ ? picture_->size() : QSize(width, height), pictureRatio(picture_),
+    fitImage(image_, picture() ? picture()->size() : QSize(width, height), pictureRatio(picture()),
              dirty_);
     if (dirty_) redraw();
     return image_;

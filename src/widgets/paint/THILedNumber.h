@@ -2,23 +2,19 @@
 // default, and changes to its hover colours while the pointer is over it.
 #pragma once
 
-#include "widgets/core/VisualElement.h"
 #include "widgets/paint/LedGeometry.h"
+#include "widgets/paint/PaintedElement.h"
 
 #include <QImage>
-#include <QPointer>
 #include <string>
 
 namespace fli {
 
-class PictureWidget;
-
-class THILedNumber : public VisualElement {
+class THILedNumber : public PaintedElement {
 public:
     enum Input : int { doValue, doOverflow };
 
-    explicit THILedNumber(Runtime& runtime);
-    ~THILedNumber() override;
+    using PaintedElement::PaintedElement;
 
     // Settings.
     int left = 0;
@@ -61,7 +57,6 @@ private:
     void invalidate();
     void redraw();
 
-    QPointer<PictureWidget> picture_;
     QImage image_;
     std::string current_;
     bool overflow_ = false;

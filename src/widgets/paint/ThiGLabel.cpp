@@ -1,7 +1,6 @@
 #include "ThiGLabel.h"
 
 #include "LabelGeometry.h"
-#include "PictureWidget.h"
 #include "widgets/core/QtText.h"
 
 #include <QFontMetrics>
@@ -10,13 +9,6 @@
 #include <algorithm>
 
 namespace fli {
-
-ThiGLabel::ThiGLabel(Runtime& runtime) : VisualElement(runtime) {}
-
-// The control goes first, while this element can still answer its hooks.
-ThiGLabel::~ThiGLabel() {
-    delete picture_.data();
-}
 
 QFont ThiGLabel::captionFont() const {
     QFont f = toQFont(font);
@@ -30,24 +22,22 @@ QSize ThiGLabel::captionSize() const {
 }
 
 void ThiGLabel::init(VisualElement* parent) {
-    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
-    picture_ = w;
-    setWidget(w);
+    PictureWidget& w = createPicture(
+        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
     const QSize size = autoSize ? captionSize() : QSize(width, height);
-    w->setGeometry(left, top, std::max(size.width(), 0), std::max(size.height(), 0));
-    w->setAccessibleName(toQString(caption));
-    w->setHooks({[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
+    w.setGeometry(left, top, std::max(size.width(), 0), std::max(size.height(), 0));
+    w.setAccessibleName(toQString(caption));
     invalidate();
 }
 
 void ThiGLabel::invalidate() {
     dirty_ = true;
-    if (picture_) picture_->update();
+    if (PictureWidget* w = picture()) w->update();
 }
 
 const QImage& ThiGLabel::image() {
-    QSize size = picture_ ? picture_->size() : (autoSize ? captionSize() : QSize(width, height));
-    fitImage(image_, size, pictureRatio(picture_), dirty_);
+    QSize size = picture() ? picture()->size() : (autoSize ? captionSize() : QSize(width, height));
+    fitImage(image_, size, pictureRatio(picture()), dirty_);
     if (dirty_) redraw();
     return image_;
 }

@@ -1,20 +1,16 @@
 // A caption on a background that darkens from top to bottom, with a shadow under it.
 #pragma once
 
-#include "widgets/core/VisualElement.h"
+#include "widgets/paint/PaintedElement.h"
 
 #include <QImage>
-#include <QPointer>
 #include <string>
 
 namespace fli {
 
-class PictureWidget;
-
-class ThiGLabel : public VisualElement {
+class ThiGLabel : public PaintedElement {
 public:
-    explicit ThiGLabel(Runtime& runtime);
-    ~ThiGLabel() override;
+    using PaintedElement::PaintedElement;
 
     // Settings.
     int left = 0;
@@ -42,7 +38,6 @@ private:
     void redraw();
     QFont captionFont() const;
 
-    QPointer<PictureWidget> picture_;
     QImage image_;
     bool dirty_ = true;
 };

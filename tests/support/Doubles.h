@@ -1,12 +1,14 @@
-// Test doubles for the element runtime: an element that records the events it gets,
-// and one that answers data reads with a value the test sets.
+// The test doubles every test program shares (plain C++, no Qt): an element that records
+// the events it gets, one that answers data reads, and helpers for chains of values.
 #pragma once
 
 #include "runtime/Convert.h"
 #include "runtime/Element.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fli::test {
@@ -17,6 +19,7 @@ struct LiveRuntime {
     LiveRuntime() { runtime.setDispatchLive(true); }
 };
 
+// Records every event that reaches it, with the input it came to.
 class Recorder : public Element {
 public:
     struct Call {
@@ -27,7 +30,8 @@ public:
     using Element::Element;
 
     std::vector<Call> calls;
-    // Runs after each call has been recorded (to fire further events from inside a chain).
+    // Runs after each call has been recorded, inside the event, while the element that
+    // fired it still waits (to look around, or to fire further events from inside a chain).
     std::function<void(int input, TData& data)> then;
 
     void onEvent(int input, TData& data) override {
@@ -35,6 +39,20 @@ public:
         if (then) then(input, data);
     }
 
+    // The inputs the events came to, in order.
+    std::vector<int> inputs() const {
+        std::vector<int> out;
+        for (const Call& c : calls)
+            out.push_back(c.input);
+        return out;
+    }
+    // The values received, in order.
+    std::vector<TData> values() const {
+        std::vector<TData> out;
+        for (const Call& c : calls)
+            out.push_back(c.data);
+        return out;
+    }
     // The texts of the values received, in order.
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -45,19 +63,26 @@ public:
     const TData& last() const { return calls.back().data; }
 };
 
+// Answers every data read with `value`, or, when `answer` is set, with what `answer`
+// makes of what the reader handed over (it may also act from inside the read). Counts
+// the reads and notes the output asked for.
 class Source : public Element {
 public:
-    explicit Source(Runtime& runtime, TData answer = {})
-        : Element(runtime), value(std::move(answer)) {}
+    explicit Source(Runtime& runtime, TData value = {})
+        : Element(runtime), value(std::move(value)) {}
 
     TData value;
+    std::function<void(TData& out)> answer;
     int reads = 0;
     int lastOutput = -1;
 
     void readData(int output, TData& out) override {
         ++reads;
         lastOutput = output;
-        out = value;
+        if (answer)
+            answer(out);
+        else
+            out = value;
     }
 };
 

@@ -1,0 +1,16 @@
+#include "PaintedElement.h"
+
+namespace fli {
+
+PaintedElement::~PaintedElement() {
+    if (PictureWidget* w = picture()) w->setHooks({});
+}
+
+PictureWidget& PaintedElement::createPicture(VisualElement* parent, PictureWidget::Hooks hooks) {
+    auto* w = new PictureWidget(parent ? parent->clientWidget() : nullptr);
+    w->setHooks(std::move(hooks));
+    setWidget(w);
+    return *w;
+}
+
+} // namespace fli
