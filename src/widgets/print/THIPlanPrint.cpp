@@ -21,10 +21,7 @@
 
 namespace fli {
 
-THIPlanPrint::~THIPlanPrint() {
-    delete printAction_.data();
-    delete pdfAction_.data();
-}
+THIPlanPrint::~THIPlanPrint() = default;
 
 void THIPlanPrint::init() {
     if (!table) return;

@@ -10,10 +10,10 @@
 #include "runtime/Element.h"
 
 #include <QAction>
-#include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace fli {
@@ -29,7 +29,6 @@ public:
     static constexpr int kPrintedInputs = Currency + 1;
 
     using Element::Element;
-    // Takes its items out of the table's menu: they call this element.
     ~THIPlanPrint() override;
 
     // Settings; texts are Windows-1251.
@@ -57,12 +56,13 @@ public:
     // long plan; cancelling it leaves no file.
     void savePdf();
 
-    QAction* printAction() const { return printAction_; }
-    QAction* pdfAction() const { return pdfAction_; }
+    QAction* printAction() const { return printAction_.get(); }
+    QAction* pdfAction() const { return pdfAction_.get(); }
 
 private:
-    QPointer<QAction> printAction_; // owned by the table's control
-    QPointer<QAction> pdfAction_;
+    // The items call this element, so they are its own: they leave the table's menu with it.
+    std::unique_ptr<QAction> printAction_;
+    std::unique_ptr<QAction> pdfAction_;
 };
 
 } // namespace fli
