@@ -11,8 +11,9 @@ namespace {
 std::unique_ptr<THIMainForm> chartWindow(Runtime& rt, Element* parentControl) {
     auto window = std::make_unique<THIMainForm>(rt);
     window->caption = utf8ToCp1251("График");
-    window->clientWidth = 442;
-    window->clientHeight = 258;
+    // Made to hold the chart at its design size.
+    window->clientWidth = chartDesign::kWidth;
+    window->clientHeight = chartDesign::kHeight;
     window->borderStyle = THIMainForm::BorderStyle::Sizeable;
     window->visible = false;
     window->icon = "ASMA"; // not among the program's resources: the owner's icon is used
@@ -31,15 +32,8 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     Runtime& rt = runtime();
 
     chart_ = std::make_unique<THIGrapher>(rt);
+    // Its size and colours are its design's (ChartDesign.h), which the printed chart shares.
     chart_->alignClient = true;
-    chart_->width = 442;
-    chart_->height = 258;
-    chart_->background = clBlack;
-    chart_->frameColor = rgb(192, 220, 192);
-    chart_->gridColor = rgb(192, 192, 192);
-    chart_->labelColor = clBtnFace;
-    chart_->lineColor = rgb(0, 128, 0);
-    chart_->lineWidth = 3;
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
     chart_->accessibleName = utf8ToCp1251("График");

@@ -76,6 +76,18 @@ void THIGrapher::onEvent(int input, TData& data) {
     }
 }
 
+THIGrapher::Snapshot THIGrapher::snapshot() const {
+    return {{points_.begin(), points_.end()},
+            fixedMin,
+            fixedMax,
+            frameColor,
+            gridColor,
+            lineColor,
+            lineWidth,
+            width,
+            height};
+}
+
 void THIGrapher::addValue(double value) {
     append(value);
     invalidate();

@@ -3,6 +3,8 @@
 // read, so that a long calculation pays for one drawing, not one per value.
 #pragma once
 
+#include "ChartDesign.h"
+
 #include "widgets/core/VisualElement.h"
 
 #include <QFontMetricsF>
@@ -36,21 +38,35 @@ public:
     // byte pairs (an odd last byte is ignored).
     using Samples = std::vector<std::uint8_t>;
 
+    // The chart as it stands, for drawing it elsewhere (the printed plan): its points, its
+    // value range, its frame, grid and line, and its design size.
+    struct Snapshot {
+        std::vector<Point> points;
+        double fixedMin = 0;
+        double fixedMax = 0; // the value range is fixed when above 0
+        Color frameColor = chartDesign::kFrame;
+        Color gridColor = chartDesign::kGrid;
+        Color lineColor = chartDesign::kLine;
+        int lineWidth = chartDesign::kLineWidth;
+        int designWidth = chartDesign::kWidth;
+        int designHeight = chartDesign::kHeight;
+    };
+
     explicit THIGrapher(Runtime& runtime);
     ~THIGrapher() override;
 
     // Settings.
     int left = 0;
     int top = 0;
-    int width = 442;
-    int height = 258;
+    int width = chartDesign::kWidth; // its design size: what it is laid out for
+    int height = chartDesign::kHeight;
     bool alignClient = true; // fill the parent's client area and follow its size
-    Color background = clBlack;
-    Color frameColor = rgb(192, 220, 192);
-    Color gridColor = rgb(192, 192, 192);
-    Color labelColor = clBtnFace;
-    Color lineColor = rgb(0, 128, 0);
-    int lineWidth = 3;
+    Color background = chartDesign::kBackground;
+    Color frameColor = chartDesign::kFrame;
+    Color gridColor = chartDesign::kGrid;
+    Color labelColor = chartDesign::kLabel;
+    Color lineColor = chartDesign::kLine;
+    int lineWidth = chartDesign::kLineWidth;
     int marginLeft = 50;
     int marginRight = 17;
     int marginTop = 4;
@@ -79,6 +95,7 @@ public:
     void clear();
 
     const std::deque<Point>& points() const { return points_; }
+    Snapshot snapshot() const;
     // The picture, brought up to date first (and the accessible description with it).
     const QImage& image();
     // "<n> точек, последнее значение <v>" in Windows-1251; "нет точек" when empty.

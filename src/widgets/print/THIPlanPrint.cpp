@@ -76,13 +76,7 @@ PlanDocument THIPlanPrint::document() const {
         c.monthTitle = utf8ToCp1251("Месяц");
         c.amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) c.amountTitle += ", " + plan.currency;
-        c.points.assign(grapher->points().begin(), grapher->points().end());
-        c.fixedMin = grapher->fixedMin;
-        c.fixedMax = grapher->fixedMax;
-        c.frameColor = grapher->frameColor;
-        c.gridColor = grapher->gridColor;
-        c.lineColor = grapher->lineColor;
-        c.lineWidth = grapher->lineWidth;
+        static_cast<THIGrapher::Snapshot&>(c) = grapher->snapshot();
     }
     return doc;
 }
