@@ -47,6 +47,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     boundary().workLink(WorkInput::kClear).connect(*chart_, THIGrapher::doClear);
     boundary().workLink(WorkInput::kShow).connect(window(), THIMainForm::doVisible);
     chart_->onHelp.connect(boundary(), Output::kHelp);
+    boundary().innerData(InnerData::kSnapshot).connect(*chart_, THIGrapher::shown);
 
     window().enableTabulation();
 }

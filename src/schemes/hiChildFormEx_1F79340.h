@@ -27,6 +27,11 @@ public:
         kCount
     };
     enum class DataPoint { kCount };
+    // What the window offers to be read from outside.
+    enum class InnerData {
+        kSnapshot, // the chart as it stands (THIGrapher::Snapshot), for the printed plan
+        kCount
+    };
 
     TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79340() override;

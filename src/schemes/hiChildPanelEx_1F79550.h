@@ -39,7 +39,7 @@ public:
         kCurrencyLabel, // the label the sentence ends with
         kCount
     };
-    // The boundary's inner data outputs: what the panel offers to read from inside.
+    // The boundary's inner data outputs: what the panel offers to be read from outside.
     enum class InnerData {
         kTotalValue, // the last amount plus bonus
         kCount

@@ -81,15 +81,13 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
     return label;
 }
 
-std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
-                                          std::function<THIGrapher*()> chart) {
+std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table) {
     auto printer = std::make_unique<THIPlanPrint>(rt);
     printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
     printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
                               utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
     printer->noCurrency = utf8ToCp1251("не выбрана");
     printer->table = &table;
-    printer->chart = std::move(chart);
     printer->init();
     return printer;
 }
@@ -371,9 +369,8 @@ void TClassMainForm_1F07830::createElements() {
     firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
     firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
-    // 49: the plan printer, whose items join the table's menu. The chart is looked up
-    // when a document is made: its window is built by the finishing calls.
-    planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+    // 49: the plan printer, whose items join the table's menu.
+    planPrint_ = planPrinter(rt, *table_);
 
     planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
     // 51: the manual, owned by the main window.
@@ -435,6 +432,7 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
 
 // The printed inputs and figures are the plan's own, from the plan record: a box emptied
 // since the last recalculation shows "0" while the table still holds the plan it made.
+// The chart is read from the chart window as it stands when the document is made.
 void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_, THIPlanRecord::percent);
@@ -444,6 +442,7 @@ void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
                                                               THIPlanRecord::finalAmount);
     planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
+    planPrint_->dataChart.connect(*chartContainer_, ChartWindow::InnerData::kSnapshot);
 }
 
 void TClassMainForm_1F07830::linkButtons() {
@@ -511,12 +510,6 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
 
 void TClassMainForm_1F07830::run() {
     mainForm_->run();
-}
-
-THIGrapher* TClassMainForm_1F07830::chart() const {
-    return chartContainer_ && chartContainer_->currentInstance()
-               ? &chartContainer_->scheme().chart()
-               : nullptr;
 }
 
 THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {

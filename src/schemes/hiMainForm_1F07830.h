@@ -15,7 +15,6 @@ class THIDoData;
 class THIEdit;
 class THIFor;
 class THIFormatStr;
-class THIGrapher;
 class THIGlobalVar;
 class THIHelpWindow;
 class THIHub;
@@ -82,9 +81,6 @@ private:
     void linkPlanRecord();
     void linkHelp();
     void finish();
-
-    // The chart of the chart window, once its sub-scheme is built.
-    THIGrapher* chart() const;
 
     Runtime& runtime_;
     // The elements, declared in creation order: C++ destroys members in the reverse of

@@ -16,21 +16,27 @@ namespace fli::test {
 namespace {
 
 // Work input kSecond goes through a relay and out through kOut; kFirst leads nowhere.
+// Its inner data kValue is what its source answers.
 class Echo : public SubScheme<Echo> {
 public:
     enum class WorkInput { kFirst, kSecond, kCount };
     enum class Output { kOut, kCount };
     enum class DataPoint { kAsk, kLabel, kCount };
+    enum class InnerData { kValue, kUnlinked, kCount };
 
     Echo(THIMultiElementEx& container, Element* parentControl)
         : SubScheme(container, nullptr), parent(parentControl) {
         relay = std::make_unique<Relay>(runtime());
+        source = std::make_unique<Source>(runtime());
+        source->answer = TData::integer(77);
         boundary().workLink(WorkInput::kSecond).connect(*relay, 0);
         relay->onFirst.connect(boundary(), Output::kOut);
+        boundary().innerData(InnerData::kValue).connect(*source, 0);
     }
 
     Element* parent;
     std::unique_ptr<Relay> relay;
+    std::unique_ptr<Source> source;
 };
 
 // Another scheme, whose points must not fit Echo's container or boundary.
@@ -64,6 +70,11 @@ static_assert(!eventLinkable<Boundary<Echo>, int>);
 static_assert(dataLinkable<Boundary<Echo>, Echo::DataPoint>);
 static_assert(!dataLinkable<Boundary<Echo>, Other::DataPoint>);
 static_assert(!dataLinkable<Boundary<Echo>, int>);
+// Read from outside, a container offers its scheme's inner data only.
+static_assert(dataLinkable<Container<Echo>, Echo::InnerData>);
+static_assert(!dataLinkable<Container<Echo>, Echo::DataPoint>);
+static_assert(!dataLinkable<Container<Echo>, int>);
+static_assert(!dataLinkable<Container<Other>, Echo::InnerData>);
 // Plain elements keep their numbered points.
 static_assert(eventLinkable<Relay, int>);
 static_assert(dataLinkable<Source, int>);
@@ -97,6 +108,21 @@ TEST_F(TypedContainers, AreSizedFromTheSchemeAndCarryEventsByItsPoints) {
     ASSERT_EQ(echo.relay->received.size(), 1u);
     ASSERT_EQ(sink.received.size(), 1u);
     EXPECT_EQ(sink.received[0].idata, 2);
+}
+
+TEST_F(TypedContainers, OfferTheSchemesInnerDataToBeReadFromOutside) {
+    Container<Echo> c(rt, &parent);
+    DataInput value, unlinked;
+    value.connect(c, Echo::InnerData::kValue);
+    unlinked.connect(c, Echo::InnerData::kUnlinked);
+    EXPECT_TRUE(value.read().isBreak()) << "nothing to read before the scheme is built";
+    c.build();
+    EXPECT_EQ(value.read().idata, 77);
+    EXPECT_TRUE(unlinked.read().isBreak());
+    EXPECT_TRUE(c.activeChain().empty()) << "reading in crosses no boundary outward";
+    TData beyond;
+    c.readData(2, beyond);
+    EXPECT_TRUE(beyond.isBreak());
 }
 
 TEST_F(TypedContainers, HandOutNoSchemeBeforeItIsBuiltOrAfterItIsDeleted) {

@@ -13,9 +13,23 @@
 
 namespace fli {
 
+namespace detail {
+enum class NoInnerData { kCount };
+template <class Scheme> struct InnerDataOf { using type = NoInnerData; };
+template <class Scheme>
+requires requires {
+    typename Scheme::InnerData;
+}
+struct InnerDataOf<Scheme> {
+    using type = typename Scheme::InnerData;
+};
+} // namespace detail
+
 template <class Scheme> class Container : public THIMultiElementEx {
 public:
     using EventInput = typename Scheme::WorkInput;
+    // What the scheme offers to be read from outside, when it offers anything.
+    using DataOutput = typename detail::InnerDataOf<Scheme>::type;
 
     // `parentControl` is the window or panel element the scheme's visual root is placed in.
     Container(Runtime& runtime, Element* parentControl)

@@ -138,4 +138,12 @@ void THIMultiElementEx::onEvent(int input, TData& data) {
         link->fire(data);
 }
 
+void THIMultiElementEx::readData(int output, TData& out) {
+    if (!current_ || output < 0 || std::size_t(output) >= current_->dataOutputCount()) {
+        out = TData::breakValue();
+        return;
+    }
+    out = current_->dataOutput(std::size_t(output)).read();
+}
+
 } // namespace fli

@@ -4,7 +4,9 @@
 //
 // Event input i is work input i: it fires inner work link i of the current instance.
 // Event output i and data point j are what the sub-scheme's boundary outputs and
-// boundary data lead to. Everything runs at once on the caller's stack.
+// boundary data lead to. Data output k reads the current instance's inner data k: what
+// the sub-scheme offers to be read from outside. Everything runs at once on the caller's
+// stack.
 //
 // The owner scheme uses Container<Scheme>, which sizes and names all three from the
 // sub-scheme; this untyped core counts in plain indexes.
@@ -78,6 +80,8 @@ public:
     // Work input i; one without an inner work link does nothing. Throws
     // std::out_of_range for an index beyond the work inputs (a wiring mistake).
     void onEvent(int input, TData& data) override;
+    // Inner data k of the current instance; Break without one, or beyond its inner data.
+    void readData(int output, TData& out) override;
 
 private:
     friend class THIEditMultiEx;

@@ -76,6 +76,12 @@ void THIGrapher::onEvent(int input, TData& data) {
     }
 }
 
+void THIGrapher::readData(int output, TData& out) {
+    if (output != shown) return Element::readData(output, out);
+    shown_.value = snapshot();
+    out = objectData(shown_);
+}
+
 THIGrapher::Snapshot THIGrapher::snapshot() const {
     return {{points_.begin(), points_.end()},
             fixedMin,

@@ -5,6 +5,7 @@
 
 #include "ChartDesign.h"
 
+#include "runtime/ObjectData.h"
 #include "widgets/core/VisualElement.h"
 
 #include <QFontMetricsF>
@@ -29,6 +30,8 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 class THIGrapher : public VisualElement {
 public:
     enum Input : int { doAdd, doClear };
+    // shown: the chart's snapshot, as an Object value (objectIn<Snapshot>).
+    enum Output : int { shown };
 
     struct Point {
         double x = 0;
@@ -90,6 +93,7 @@ public:
     // doAdd: a Stream value replaces all points by its samples; any other value is
     // read as a number and appended. doClear: removes every point.
     void onEvent(int input, TData& data) override;
+    void readData(int output, TData& out) override;
 
     void addValue(double value);
     void clear();
@@ -117,6 +121,7 @@ private:
     void refreshDescription();
     void redraw();
 
+    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
     QPointer<PictureWidget> picture_;
     QPointer<QMenu> menu_; // owned by the control
     QImage image_;

@@ -6,6 +6,7 @@
 #include "runtime/AmountText.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
+#include "runtime/ObjectData.h"
 #include "widgets/controls/StringTableModel.h"
 #include "widgets/controls/TableExport.h"
 #include "widgets/controls/ThiStringTableMT.h"
@@ -71,12 +72,13 @@ PlanDocument THIPlanPrint::document() const {
                 cells.push_back(table->cell(r, c));
         }
     }
-    if (THIGrapher* grapher = chart ? chart() : nullptr) {
+    const TData shown = dataChart.read();
+    if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
         PlanChart& c = doc.chart;
+        static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
         c.monthTitle = utf8ToCp1251("Месяц");
         c.amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) c.amountTitle += ", " + plan.currency;
-        static_cast<THIGrapher::Snapshot&>(c) = grapher->snapshot();
     }
     return doc;
 }

@@ -12,13 +12,11 @@
 #include <QAction>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace fli {
 
-class THIGrapher;
 class ThiStringTableMT;
 
 class THIPlanPrint : public Element {
@@ -37,11 +35,11 @@ public:
     std::string noCurrency;            // the currency's value while none is picked
     int progressDelayMs = 500;         // the progress shows once the pages take longer
     ThiStringTableMT* table = nullptr; // the rows; its menu gets the items
-    // The chart, asked for when a document is made: it lives in a sub-scheme built
-    // after this element.
-    std::function<THIGrapher*()> chart;
 
     std::array<DataInput, InputCount> dataInputs;
+    // The chart as it stands (an Object value holding a THIGrapher::Snapshot); the
+    // document has no chart while it answers anything else.
+    DataInput dataChart;
 
     // Adds the two items to the table's context menu.
     void init();
