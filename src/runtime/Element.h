@@ -42,6 +42,15 @@ public:
         target_ = &target;
         input_ = input;
     }
+    // A link to an element that names its inputs in a scoped enum of its own (a container,
+    // a boundary element): only a point of that enum is accepted, neither another's point
+    // nor a bare number, so a link to a point the target does not have does not compile.
+    template <class Target> void connect(Target& target, typename Target::EventInput input) {
+        connect(static_cast<Element&>(target), static_cast<int>(input));
+    }
+    template <class Target>
+    requires requires { typename Target::EventInput; }
+    void connect(Target& target, int input) = delete;
     void disconnect() { target_ = nullptr; }
     bool linked() const { return target_ != nullptr; }
 
@@ -64,6 +73,14 @@ public:
         source_ = &source;
         output_ = output;
     }
+    // As EventOutput's: a source that names its data outputs in a scoped enum of its own
+    // is linked by that enum only.
+    template <class Source> void connect(Source& source, typename Source::DataOutput output) {
+        connect(static_cast<Element&>(source), static_cast<int>(output));
+    }
+    template <class Source>
+    requires requires { typename Source::DataOutput; }
+    void connect(Source& source, int output) = delete;
     void disconnect() { source_ = nullptr; }
     bool linked() const { return source_ != nullptr; }
 

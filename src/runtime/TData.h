@@ -52,6 +52,14 @@ public:
     virtual TData read(int x, int y) = 0;
 };
 
+// What an `Object` value refers to: a whole object handed along a data link (see
+// ObjectData.h). The source that answers owns it; it lives at least until the read that
+// asked for it ends.
+class DataObject {
+public:
+    virtual ~DataObject() = default;
+};
+
 class TData {
 public:
     DataType type = DataType::Null;

@@ -1,44 +1,39 @@
 #include "hiChildFormEx_1F79340.h"
 
-#include "SchemeBuilding.h"
-
 #include "runtime/Cp1251.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/paint/THIGrapher.h"
 
 namespace fli {
 
+namespace {
+
+std::unique_ptr<THIMainForm> chartWindow(Runtime& rt, Element* parentControl) {
+    auto window = std::make_unique<THIMainForm>(rt);
+    window->caption = utf8ToCp1251("График");
+    // Made to hold the chart at its design size.
+    window->clientWidth = chartDesign::kWidth;
+    window->clientHeight = chartDesign::kHeight;
+    window->borderStyle = THIMainForm::BorderStyle::Sizeable;
+    window->visible = false;
+    window->icon = "ASMA"; // not among the program's resources: the owner's icon is used
+    window->color = clBtnFace;
+    // Without a window manager's frame, the keys are the only way to close it.
+    window->closeKeys = true;
+    window->init(parentControl);
+    return window;
+}
+
+} // namespace
+
 TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& container,
                                                      Element* parentControl)
-    : TClassMultiBase(container, parentControl) {
-    Runtime& rt = container.runtime();
-
-    window_ = std::make_unique<THIMainForm>(rt);
-    window_->caption = utf8ToCp1251("График");
-    window_->clientWidth = 442;
-    window_->clientHeight = 258;
-    window_->borderStyle = THIMainForm::BorderStyle::Sizeable;
-    window_->visible = false;
-    window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
-    window_->color = clBtnFace;
-    // Without a window manager's frame, the keys are the only way to close it.
-    window_->closeKeys = true;
-    window_->init(parentControl);
-
-    boundary_ = boundaryElement(rt, kWorkInputCount);
+    : SubScheme(container, chartWindow(container.runtime(), parentControl)) {
+    Runtime& rt = runtime();
 
     chart_ = std::make_unique<THIGrapher>(rt);
+    // Its size and colours are its design's (ChartDesign.h), which the printed chart shares.
     chart_->alignClient = true;
-    chart_->width = 442;
-    chart_->height = 258;
-    chart_->background = clBlack;
-    chart_->frameColor = rgb(192, 220, 192);
-    chart_->gridColor = rgb(192, 192, 192);
-    chart_->labelColor = clBtnFace;
-    chart_->lineColor = rgb(0, 128, 0);
-    chart_->lineWidth = 3;
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
     chart_->accessibleName = utf8ToCp1251("График");
@@ -46,27 +41,17 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
                                 "отметки 0. Меню: правая кнопка мыши или Shift+F10");
     chart_->saveFileName = utf8ToCp1251("вклад.png");
     chart_->helpItem = true;
-    chart_->init(window_.get());
+    chart_->init(&window());
 
-    setBoundary(boundary_.get());
-    boundary_->setSchemeObject(this);
-    boundary_->setContainer(&container);
+    boundary().workLink(WorkInput::kAddPoint).connect(*chart_, THIGrapher::doAdd);
+    boundary().workLink(WorkInput::kClear).connect(*chart_, THIGrapher::doClear);
+    boundary().workLink(WorkInput::kShow).connect(window(), THIMainForm::doVisible);
+    chart_->onHelp.connect(boundary(), Output::kHelp);
+    boundary().innerData(InnerData::kSnapshot).connect(*chart_, THIGrapher::shown);
 
-    boundary_->workLink(kAddPoint).connect(*chart_, THIGrapher::doAdd);
-    boundary_->workLink(kClear).connect(*chart_, THIGrapher::doClear);
-    boundary_->workLink(kShow).connect(*window_, THIMainForm::doVisible);
-    chart_->onHelp.connect(*boundary_, kHelp);
-
-    window_->enableTabulation();
-
-    setVisualRoot(window_.get());
+    window().enableTabulation();
 }
 
 TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() = default;
-
-std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79340::create(THIMultiElementEx& container,
-                                                                   Element* parentControl) {
-    return std::make_unique<TClassChildFormEx_1F79340>(container, parentControl);
-}
 
 } // namespace fli

@@ -2,47 +2,45 @@
 // point per month.
 #pragma once
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 
 #include <memory>
 
 namespace fli {
 
 class Element;
-class THIEditMultiEx;
 class THIGrapher;
 class THIMainForm;
 class THIMultiElementEx;
 
-class TClassChildFormEx_1F79340 : public TClassMultiBase {
+class TClassChildFormEx_1F79340 : public SubScheme<TClassChildFormEx_1F79340, THIMainForm> {
 public:
-    // The container's work inputs and event outputs; it has no data points.
-    enum WorkInput : int {
+    // The container's points.
+    enum class WorkInput {
         kAddPoint, // a month's rounded amount, one more point
         kClear,    // forget every point
         kShow,     // show the window and bring it to the front (not modal)
-        kWorkInputCount
+        kCount
     };
-    enum Output : int {
+    enum class Output {
         kHelp, // the person asked for help (F1 or the menu's "Справка")
-        kOutputCount
+        kCount
     };
-    static constexpr int kDataPointCount = 0;
+    enum class DataPoint { kCount };
+    // What the window offers to be read from outside.
+    enum class InnerData {
+        kSnapshot, // the chart as it stands (THIGrapher::Snapshot), for the printed plan
+        kCount
+    };
 
     TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79340() override;
 
-    // The creation callback of the chart container.
-    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
-                                                   Element* parentControl);
-
-    THIMainForm& window() const { return *window_; }
+    THIMainForm& window() const { return root(); }
     THIGrapher& chart() const { return *chart_; }
 
 private:
-    // The elements, in creation order (see TClassMultiBase).
-    std::unique_ptr<THIMainForm> window_;
-    std::unique_ptr<THIEditMultiEx> boundary_;
+    // The elements after the window and the boundary, in creation order (see SubScheme).
     std::unique_ptr<THIGrapher> chart_;
 };
 

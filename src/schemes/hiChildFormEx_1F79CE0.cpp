@@ -4,8 +4,6 @@
 
 #include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
 #include "widgets/controls/THIButton.h"
 #include "widgets/controls/THILabel.h"
 #include "widgets/forms/THIMainForm.h"
@@ -44,29 +42,30 @@ void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int heig
     label.shadowOffset = 0;
 }
 
+std::unique_ptr<THIMainForm> aboutWindow(Runtime& rt, Element* parentControl) {
+    auto window = std::make_unique<THIMainForm>(rt);
+    window->caption = "About...";
+    window->clientWidth = 319;
+    window->clientHeight = 209;
+    window->borderStyle = THIMainForm::BorderStyle::ToolWindow;
+    window->visible = false;
+    window->icon = "ASMA"; // not among the program's resources: the owner's icon is used
+    window->color = clBtnFace;
+    window->font = sansSerif(8);
+    window->init(parentControl);
+    return window;
+}
+
 } // namespace
 
 TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& container,
                                                      Element* parentControl)
-    : TClassMultiBase(container, parentControl) {
-    Runtime& rt = container.runtime();
-
-    window_ = std::make_unique<THIMainForm>(rt);
-    window_->caption = "About...";
-    window_->clientWidth = 319;
-    window_->clientHeight = 209;
-    window_->borderStyle = THIMainForm::BorderStyle::ToolWindow;
-    window_->visible = false;
-    window_->icon = "ASMA"; // not among the program's resources: the owner's icon is used
-    window_->color = clBtnFace;
-    window_->font = sansSerif(8);
-    window_->init(parentControl);
-
-    boundary_ = boundaryElement(rt, kWorkInputCount);
+    : SubScheme(container, aboutWindow(container.runtime(), parentControl)) {
+    Runtime& rt = runtime();
 
     versionLabel_ = std::make_unique<THILabel>(rt);
     setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver " FLI_VERSION, 8);
-    versionLabel_->init(window_.get());
+    versionLabel_->init(&window());
 
     closeButton_ = std::make_unique<THIButton>(rt);
     place(*closeButton_, 0, 189, 319, 20);
@@ -76,44 +75,34 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     closeButton_->align = Dock::Bottom;
     // The window's default button, as in any dialog: Enter closes the window.
     closeButton_->defaultButton = true;
-    closeButton_->init(window_.get());
+    closeButton_->init(&window());
 
     title_ = std::make_unique<ThiGLabel>(rt);
     setUpGradientLabel(*title_, 215, 0, 106, 28, "ФЛИ-2011");
-    title_->init(window_.get());
+    title_->init(&window());
 
     description_ = std::make_unique<THILabel>(rt);
     setUpLabel(*description_, 10, 35, 264, 57,
                "Программ предназначена для облегчения подсчета доходности вкладов в "
                "ФЛИ - 2011.",
                12);
-    description_->init(window_.get());
+    description_->init(&window());
 
     authorLines_ = std::make_unique<THILabel>(rt);
     setUpLabel(*authorLines_, 10, 105, 255, 42, "Команда ФЛИ-2011\r\nteam@fli-2011.example.org",
                12);
-    authorLines_->init(window_.get());
+    authorLines_->init(&window());
 
     motto_ = std::make_unique<ThiGLabel>(rt);
     setUpGradientLabel(*motto_, 20, 155, 280, 28, "--==[Считай вклад заранее]==--");
-    motto_->init(window_.get());
+    motto_->init(&window());
 
-    setBoundary(boundary_.get());
-    boundary_->setSchemeObject(this);
-    boundary_->setContainer(&container);
+    boundary().workLink(WorkInput::kShowModal).connect(window(), THIMainForm::doShowModal);
+    closeButton_->onClick.connect(window(), THIMainForm::doClose);
 
-    boundary_->workLink(kShowModal).connect(*window_, THIMainForm::doShowModal);
-    closeButton_->onClick.connect(*window_, THIMainForm::doClose);
-
-    window_->enableTabulation();
-    setVisualRoot(window_.get());
+    window().enableTabulation();
 }
 
 TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() = default;
-
-std::unique_ptr<TClassMultiBase> TClassChildFormEx_1F79CE0::create(THIMultiElementEx& container,
-                                                                   Element* parentControl) {
-    return std::make_unique<TClassChildFormEx_1F79CE0>(container, parentControl);
-}
 
 } // namespace fli

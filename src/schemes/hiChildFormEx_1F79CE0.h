@@ -2,7 +2,7 @@
 // made it, and the gradient title and motto.
 #pragma once
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 
 #include <memory>
 
@@ -10,38 +10,31 @@ namespace fli {
 
 class Element;
 class THIButton;
-class THIEditMultiEx;
 class THILabel;
 class THIMainForm;
 class THIMultiElementEx;
 class ThiGLabel;
 
-class TClassChildFormEx_1F79CE0 : public TClassMultiBase {
+class TClassChildFormEx_1F79CE0 : public SubScheme<TClassChildFormEx_1F79CE0, THIMainForm> {
 public:
-    // The container's work inputs; it has no event outputs and no data points.
-    enum WorkInput : int {
+    // The container's points.
+    enum class WorkInput {
         kShowModal, // show the window modally; returns when it is closed
-        kWorkInputCount
+        kCount
     };
-    static constexpr int kOutputCount = 0;
-    static constexpr int kDataPointCount = 0;
+    enum class Output { kCount };
+    enum class DataPoint { kCount };
 
     TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildFormEx_1F79CE0() override;
 
-    // The creation callback of the About container.
-    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
-                                                   Element* parentControl);
-
-    THIMainForm& window() const { return *window_; }
+    THIMainForm& window() const { return root(); }
     THIButton& closeButton() const { return *closeButton_; }
     ThiGLabel& title() const { return *title_; }
     ThiGLabel& motto() const { return *motto_; }
 
 private:
-    // The elements, in creation order (see TClassMultiBase).
-    std::unique_ptr<THIMainForm> window_;
-    std::unique_ptr<THIEditMultiEx> boundary_;
+    // The elements after the window and the boundary, in creation order (see SubScheme).
     std::unique_ptr<THILabel> versionLabel_;
     std::unique_ptr<THIButton> closeButton_;
     std::unique_ptr<ThiGLabel> title_;

@@ -3,8 +3,6 @@
 #include "SchemeBuilding.h"
 
 #include "runtime/Cp1251.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
 #include "widgets/paint/THILedNumber.h"
@@ -13,14 +11,11 @@ namespace fli {
 
 TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& container,
                                                        Element* parentControl)
-    : TClassMultiBase(container, parentControl) {
-    Runtime& rt = container.runtime();
-
     // A raised dialog frame around a sunken edge leaves a 140 x 15 client area, which
     // the read-out covers exactly.
-    panel_ = framedPanel(rt, parentControl, THIPanel::frDialogClientEdge, 0, 255, 150, 25);
-
-    boundary_ = boundaryElement(rt, kWorkInputCount);
+    : SubScheme(container, framedPanel(container.runtime(), parentControl,
+                                       THIPanel::frDialogClientEdge, 0, 255, 150, 25)) {
+    Runtime& rt = runtime();
 
     display_ = std::make_unique<THILedNumber>(rt);
     place(*display_, 0, 0, 140, 15);
@@ -29,25 +24,15 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     display_->alignment = LedAlignment::Right;
     display_->accessibleName = utf8ToCp1251("Итог");
     display_->hint = utf8ToCp1251("Итог: сумма последнего месяца");
-    display_->init(panel_.get());
+    display_->init(&panel());
 
-    setBoundary(boundary_.get());
-    boundary_->setSchemeObject(this);
-    boundary_->setContainer(&container);
+    boundary().workLink(WorkInput::kShowValue).connect(*display_, THILedNumber::doValue);
+    boundary().workLink(WorkInput::kShowOverflow).connect(*display_, THILedNumber::doOverflow);
+    display_->dataHint.connect(boundary(), DataPoint::kPlanTip);
 
-    boundary_->workLink(kShowValue).connect(*display_, THILedNumber::doValue);
-    boundary_->workLink(kShowOverflow).connect(*display_, THILedNumber::doOverflow);
-    display_->dataHint.connect(*boundary_, kPlanTip);
-
-    THIMainForm::enableTabulationFor(*panel_);
-    setVisualRoot(panel_.get());
+    THIMainForm::enableTabulationFor(panel());
 }
 
 TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() = default;
-
-std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F794A0::create(THIMultiElementEx& container,
-                                                                    Element* parentControl) {
-    return std::make_unique<TClassChildPanelEx_1F794A0>(container, parentControl);
-}
 
 } // namespace fli

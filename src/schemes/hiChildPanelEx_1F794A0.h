@@ -3,46 +3,39 @@
 // to show.
 #pragma once
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 
 #include <memory>
 
 namespace fli {
 
 class Element;
-class THIEditMultiEx;
 class THILedNumber;
 class THIMultiElementEx;
 class THIPanel;
 
-class TClassChildPanelEx_1F794A0 : public TClassMultiBase {
+class TClassChildPanelEx_1F794A0 : public SubScheme<TClassChildPanelEx_1F794A0, THIPanel> {
 public:
-    // The container's work inputs and data points; it has no event outputs.
-    enum WorkInput : int {
+    // The container's points.
+    enum class WorkInput {
         kShowValue,    // a month's formatted amount
         kShowOverflow, // the overflow sign (the value is its wording, for the description)
-        kWorkInputCount
+        kCount
     };
-    static constexpr int kOutputCount = 0;
-    enum DataPoint : int {
+    enum class Output { kCount };
+    enum class DataPoint {
         kPlanTip, // the plan in one line, the read-out's tool tip (read as it shows)
-        kDataPointCount
+        kCount
     };
 
     TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F794A0() override;
 
-    // The creation callback of the LED container.
-    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
-                                                   Element* parentControl);
-
-    THIPanel& panel() const { return *panel_; }
+    THIPanel& panel() const { return root(); }
     THILedNumber& display() const { return *display_; }
 
 private:
-    // The elements, in creation order (see TClassMultiBase).
-    std::unique_ptr<THIPanel> panel_;
-    std::unique_ptr<THIEditMultiEx> boundary_;
+    // The elements after the panel and the boundary, in creation order (see SubScheme).
     std::unique_ptr<THILedNumber> display_;
 };
 

@@ -4,8 +4,7 @@
 #include "hiMultiElementEx_1F79760.h"
 
 #include "runtime/Cp1251.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/containers/Container.h"
 #include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIFormatStr.h"
 #include "runtime/elements/THIHub.h"
@@ -63,17 +62,15 @@ constexpr const char* kBonusPanelHint =
 
 TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& container,
                                                        Element* parentControl)
-    : TClassMultiBase(container, parentControl) {
-    Runtime& rt = container.runtime();
+    // 1: the panel under the logo; 2: the boundary: one work input in, the total out, the
+    // currency label read from outside.
+    : SubScheme(container, framedPanel(container.runtime(), parentControl, THIPanel::frStaticEdge,
+                                       7, 80, 140, 92)) {
+    Runtime& rt = runtime();
+    THIPanel& area = panel();
 
-    // 1: the panel under the logo.
-    panel_ = framedPanel(rt, parentControl, THIPanel::frStaticEdge, 7, 80, 140, 92);
-
-    // 2: the boundary: one work input in, the total out, the currency label read from outside.
-    boundary_ = boundaryElement(rt, kWorkInputCount);
-
-    bonusSumBox_ = textBox(rt, *panel_, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
-    bonusPercentBox_ = textBox(rt, *panel_, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
+    bonusSumBox_ = textBox(rt, area, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
+    bonusPercentBox_ = textBox(rt, area, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
     // error rather than a wrapped number; the error goes to the too-large sentence, never
@@ -89,18 +86,18 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusInputHub_ = hub(rt, 2, 1); // 6
 
     // 7: the panel's own copy of the number formatting.
-    bonusFormattingContainer_ = containerFor<BonusNumberFormatting>(rt, panel_.get());
+    bonusFormattingContainer_ = std::make_unique<Container<BonusNumberFormatting>>(rt, &area);
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
-    bonusLine_ = label(rt, *panel_, 5, 70, 131, "Бонус на 0", kBonusPanelHint, false, true);
+    bonusLine_ = label(rt, area, 5, 70, 131, "Бонус на 0", kBonusPanelHint, false, true);
 
     bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
     bonusLineBuilder_->mask = utf8ToCp1251("Бонус на %1 %2");
 
-    title_ = label(rt, *panel_, 9, 5, 83, "Расчет бонусов:", kBonusPanelHint, true); // 10
-    percentCaption_ = label(rt, *panel_, 105, 25, 12, "%", kBonusPercentHint, true); // 11
-    sumCaption_ = label(rt, *panel_, 20, 25, 38, "Сумма:", kBonusAmountHint, true);  // 12
+    title_ = label(rt, area, 9, 5, 83, "Расчет бонусов:", kBonusPanelHint, true); // 10
+    percentCaption_ = label(rt, area, 105, 25, 12, "%", kBonusPercentHint, true); // 11
+    sumCaption_ = label(rt, area, 20, 25, 38, "Сумма:", kBonusAmountHint, true);  // 12
 
     // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
     // but said.
@@ -132,11 +129,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     tooLargeWords_ = std::make_unique<THIDoData>(rt);
     tooLargeWords_->value = TData::string(utf8ToCp1251("Итог слишком велик"));
 
-    setBoundary(boundary_.get());
-    boundary_->setSchemeObject(this);
-    boundary_->setContainer(&container);
-
-    boundary_->workLink(kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
+    boundary().workLink(WorkInput::kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
     bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
     bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);
@@ -144,11 +137,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
     bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
     bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
-    bonusFormattingContainer_->eventOutput(NumberFormattingScheme::kFormatted)
+    bonusFormattingContainer_->eventOutput(BonusNumberFormatting::Output::kFormatted)
         .connect(*bonusTextMemory_, THIMemory::doValue);
     bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
     bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
-    bonusLineBuilder_->dataStr[1].connect(*boundary_, kCurrencyLabel);
+    bonusLineBuilder_->dataStr[1].connect(boundary(), DataPoint::kCurrencyLabel);
     totalAdder_->onResult.connect(*acceptHub_, THIHub::doEvent1);
     totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::doEvent1);
     totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
@@ -159,10 +152,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     // The total fits: the sentence shows the bonus, then the sum box takes the total.
     acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::doData);
     acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::doData);
-    acceptHub_->onEvents[2].connect(*boundary_, kTotal);
+    acceptHub_->onEvents[2].connect(boundary(), Output::kTotal);
     fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
     bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
-    bonusLoader_->onEventData.connect(*bonusFormattingContainer_, NumberFormattingScheme::kFormat);
+    bonusLoader_->onEventData.connect(*bonusFormattingContainer_,
+                                      BonusNumberFormatting::WorkInput::kFormat);
     // Too large: the sentence says so, and the sum box hears nothing.
     tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
     tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);
@@ -173,17 +167,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     tooLargeWords_->onEventData.connect(*bonusLine_, THILabel::doText);
 
     // The formatting copy is built between the percent box and the bonus line.
-    bonusFormattingContainer_->setCreationCallback(&BonusNumberFormatting::create);
+    bonusFormattingContainer_->build();
 
-    THIMainForm::enableTabulationFor(*panel_);
-    setVisualRoot(panel_.get());
+    THIMainForm::enableTabulationFor(area);
 }
 
 TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() = default;
-
-std::unique_ptr<TClassMultiBase> TClassChildPanelEx_1F79550::create(THIMultiElementEx& container,
-                                                                    Element* parentControl) {
-    return std::make_unique<TClassChildPanelEx_1F79550>(container, parentControl);
-}
 
 } // namespace fli

@@ -3,7 +3,7 @@
 // deposit sum.
 #pragma once
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 
 #include <memory>
 
@@ -11,7 +11,6 @@ namespace fli {
 
 class Element;
 class THIEdit;
-class THIEditMultiEx;
 class THIFormatStr;
 class THIDoData;
 class THIHub;
@@ -21,61 +20,58 @@ class THIMath;
 class THIMathParse;
 class THIMemory;
 class THIMultiElementEx;
+class TClassMultiElementEx_1F79760;
+template <class Scheme> class Container;
 class THIPanel;
 
-class TClassChildPanelEx_1F79550 : public TClassMultiBase {
+class TClassChildPanelEx_1F79550 : public SubScheme<TClassChildPanelEx_1F79550, THIPanel> {
 public:
-    // The container's work inputs, event outputs and data points.
-    enum WorkInput : int {
+    // The container's points.
+    enum class WorkInput {
         kRebuildLine, // the deposit sum changed: say the sentence again
-        kWorkInputCount
+        kCount
     };
-    enum Output : int {
+    enum class Output {
         kTotal, // amount plus bonus, for the deposit sum
-        kOutputCount
+        kCount
     };
-    enum DataPoint : int {
+    enum class DataPoint {
         kCurrencyLabel, // the label the sentence ends with
-        kDataPointCount
+        kCount
     };
 
     TClassChildPanelEx_1F79550(THIMultiElementEx& container, Element* parentControl);
     ~TClassChildPanelEx_1F79550() override;
 
-    // The creation callback of the bonus container.
-    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
-                                                   Element* parentControl);
-
-    THIPanel& panel() const { return *panel_; }
+    THIPanel& panel() const { return root(); }
     THIEdit& bonusSumBox() const { return *bonusSumBox_; }
     THIEdit& bonusPercentBox() const { return *bonusPercentBox_; }
     THILabel& bonusLine() const { return *bonusLine_; }
 
 private:
-    // The elements, in creation order (see TClassMultiBase).
-    std::unique_ptr<THIPanel> panel_;                             // 1
-    std::unique_ptr<THIEditMultiEx> boundary_;                    // 2
-    std::unique_ptr<THIEdit> bonusSumBox_;                        // 3
-    std::unique_ptr<THIEdit> bonusPercentBox_;                    // 4
-    std::unique_ptr<THIMathParse> bonusFormula_;                  // 5
-    std::unique_ptr<THIHub> bonusInputHub_;                       // 6
-    std::unique_ptr<THIMultiElementEx> bonusFormattingContainer_; // 7
-    std::unique_ptr<THILabel> bonusLine_;                         // 8
-    std::unique_ptr<THIFormatStr> bonusLineBuilder_;              // 9
-    std::unique_ptr<THILabel> title_;                             // 10
-    std::unique_ptr<THILabel> percentCaption_;                    // 11
-    std::unique_ptr<THILabel> sumCaption_;                        // 12
-    std::unique_ptr<THIMath> totalAdder_;                         // 13
-    std::unique_ptr<THIHub> bonusRefreshHub_;                     // 14
-    std::unique_ptr<THIMemory> bonusTextMemory_;                  // 15
-    std::unique_ptr<THIMemory> tooLargeMemory_;                   // 16
-    std::unique_ptr<THIHub> acceptHub_;                           // 17
-    std::unique_ptr<THIDoData> fitsMark_;                         // 18
-    std::unique_ptr<THIDoData> bonusLoader_;                      // 19
-    std::unique_ptr<THIHub> tooLargeHub_;                         // 20
-    std::unique_ptr<THIDoData> tooLargeMark_;                     // 21
-    std::unique_ptr<THIIf_else> lineChoice_;                      // 22
-    std::unique_ptr<THIDoData> tooLargeWords_;                    // 23
+    // The elements after the panel (1) and the boundary (2), in creation order (see
+    // SubScheme).
+    std::unique_ptr<THIEdit> bonusSumBox_;                                              // 3
+    std::unique_ptr<THIEdit> bonusPercentBox_;                                          // 4
+    std::unique_ptr<THIMathParse> bonusFormula_;                                        // 5
+    std::unique_ptr<THIHub> bonusInputHub_;                                             // 6
+    std::unique_ptr<Container<TClassMultiElementEx_1F79760>> bonusFormattingContainer_; // 7
+    std::unique_ptr<THILabel> bonusLine_;                                               // 8
+    std::unique_ptr<THIFormatStr> bonusLineBuilder_;                                    // 9
+    std::unique_ptr<THILabel> title_;                                                   // 10
+    std::unique_ptr<THILabel> percentCaption_;                                          // 11
+    std::unique_ptr<THILabel> sumCaption_;                                              // 12
+    std::unique_ptr<THIMath> totalAdder_;                                               // 13
+    std::unique_ptr<THIHub> bonusRefreshHub_;                                           // 14
+    std::unique_ptr<THIMemory> bonusTextMemory_;                                        // 15
+    std::unique_ptr<THIMemory> tooLargeMemory_;                                         // 16
+    std::unique_ptr<THIHub> acceptHub_;                                                 // 17
+    std::unique_ptr<THIDoData> fitsMark_;                                               // 18
+    std::unique_ptr<THIDoData> bonusLoader_;                                            // 19
+    std::unique_ptr<THIHub> tooLargeHub_;                                               // 20
+    std::unique_ptr<THIDoData> tooLargeMark_;                                           // 21
+    std::unique_ptr<THIIf_else> lineChoice_;                                            // 22
+    std::unique_ptr<THIDoData> tooLargeWords_;                                          // 23
 };
 
 using BonusPanel = TClassChildPanelEx_1F79550;

@@ -10,8 +10,7 @@
 
 #include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/containers/Container.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIConvertor.h"
 #include "runtime/elements/THIDoData.h"
@@ -87,15 +86,13 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
     return label;
 }
 
-std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table,
-                                          std::function<THIGrapher*()> chart) {
+std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table) {
     auto printer = std::make_unique<THIPlanPrint>(rt);
     printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
     printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
                               utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
     printer->noCurrency = utf8ToCp1251("не выбрана");
     printer->table = &table;
-    printer->chart = std::move(chart);
     printer->init();
     return printer;
 }
@@ -276,7 +273,7 @@ void TClassMainForm_1F07830::createElements() {
     percentCaption_ = caption(rt, form, 205, 50, "Процент:", kPercentHint); // 18
     termCaption_ = caption(rt, form, 235, 61, "Срок (мес):", kTermHint);    // 19
 
-    formattingContainer_ = containerFor<NumberFormatting>(rt, &form); // 20
+    formattingContainer_ = std::make_unique<Container<NumberFormatting>>(rt, &form); // 20
 
     // 21: the monthly percentage, picked from a list.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
@@ -321,9 +318,9 @@ void TClassMainForm_1F07830::createElements() {
         currencyLabels_->strings += utf8ToCp1251(c.label);
     }
 
-    clearHub_ = hub(rt, 1, 3);                              // 33
-    resultHub_ = hub(rt, 1, 3);                             // 34
-    chartContainer_ = containerFor<ChartWindow>(rt, &form); // 35
+    clearHub_ = hub(rt, 1, 3);                                             // 33
+    resultHub_ = hub(rt, 1, 3);                                            // 34
+    chartContainer_ = std::make_unique<Container<ChartWindow>>(rt, &form); // 35
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
@@ -331,10 +328,10 @@ void TClassMainForm_1F07830::createElements() {
     chartButton_->hint = utf8ToCp1251("Открыть график роста вклада по месяцам");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                               // 37
-    ledContainer_ = containerFor<LedPanel>(rt, &form);     // 38
-    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);    // 39
-    bonusContainer_ = containerFor<BonusPanel>(rt, &form); // 40
+    rowHub_ = hub(rt, 1, 2);                                              // 37
+    ledContainer_ = std::make_unique<Container<LedPanel>>(rt, &form);     // 38
+    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);                            // 39
+    bonusContainer_ = std::make_unique<Container<BonusPanel>>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
@@ -342,7 +339,7 @@ void TClassMainForm_1F07830::createElements() {
     aboutButton_->hint = utf8ToCp1251("О программе");
     aboutButton_->init(&form);
 
-    aboutContainer_ = containerFor<AboutWindow>(rt, &form); // 42
+    aboutContainer_ = std::make_unique<Container<AboutWindow>>(rt, &form); // 42
 
     logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
     place(*logoButton_, 5, 5, 140, 69);
@@ -369,9 +366,8 @@ void TClassMainForm_1F07830::createElements() {
     firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
     firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
-    // 49: the plan printer, whose items join the table's menu. The chart is looked up
-    // when a document is made: its window is built by the finishing calls.
-    planPrint_ = planPrinter(rt, *table_, [this] { return chart(); });
+    // 49: the plan printer, whose items join the table's menu.
+    planPrint_ = planPrinter(rt, *table_);
 
     planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
     // 51: the manual, owned by the main window.
@@ -405,18 +401,18 @@ void TClassMainForm_1F07830::linkCalculation() {
     recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
-    formattingContainer_->eventOutput(NumberFormatting::kFormatted)
+    formattingContainer_->eventOutput(NumberFormatting::Output::kFormatted)
         .connect(*rowHub_, THIHub::doEvent1);
     percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
     percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
     clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
-    clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kClear);
-    resultHub_->onEvents[0].connect(*formattingContainer_, NumberFormatting::kFormat);
-    resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::kAddPoint);
+    clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kClear);
+    resultHub_->onEvents[0].connect(*formattingContainer_, NumberFormatting::WorkInput::kFormat);
+    resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kAddPoint);
     rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
-    rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::kShowValue);
-    bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::kRebuildLine);
-    bonusContainer_->eventOutput(BonusPanel::kTotal).connect(*sumBox_, THIEdit::doText);
+    rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::WorkInput::kShowValue);
+    bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::WorkInput::kRebuildLine);
+    bonusContainer_->eventOutput(BonusPanel::Output::kTotal).connect(*sumBox_, THIEdit::doText);
 }
 
 void TClassMainForm_1F07830::linkCurrencyChoice() {
@@ -429,12 +425,13 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
     }
     currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
     currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
-    bonusContainer_->dataPoint(BonusPanel::kCurrencyLabel)
+    bonusContainer_->dataPoint(BonusPanel::DataPoint::kCurrencyLabel)
         .connect(*currencyLabels_, THIStrList::currentString);
 }
 
 // The printed inputs and figures are the plan's own, from the plan record: a box emptied
 // since the last recalculation shows "0" while the table still holds the plan it made.
+// The chart is read from the chart window as it stands when the document is made.
 void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_, THIPlanRecord::percent);
@@ -444,11 +441,12 @@ void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
                                                               THIPlanRecord::finalAmount);
     planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
+    planPrint_->dataChart.connect(*chartContainer_, ChartWindow::InnerData::kSnapshot);
 }
 
 void TClassMainForm_1F07830::linkButtons() {
-    chartButton_->onClick.connect(*chartContainer_, ChartWindow::kShow);
-    aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::kShowModal);
+    chartButton_->onClick.connect(*chartContainer_, ChartWindow::WorkInput::kShow);
+    aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::WorkInput::kShowModal);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
 }
 
@@ -464,7 +462,7 @@ void TClassMainForm_1F07830::linkOverflowStop() {
     overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
     overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
     firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
-    firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::kShowOverflow);
+    firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::WorkInput::kShowOverflow);
 }
 
 // The plan record starts between loading the start sum and the month loop, takes every
@@ -478,24 +476,26 @@ void TClassMainForm_1F07830::linkPlanRecord() {
     planRecord_->dataTerm.connect(*termBox_, THIEdit::Value);
     planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::currentString);
     // The read-out's tool tip: the plan in one line, read as the tip shows.
-    ledContainer_->dataPoint(LedPanel::kPlanTip).connect(*planRecord_, THIPlanRecord::tip);
+    ledContainer_->dataPoint(LedPanel::DataPoint::kPlanTip)
+        .connect(*planRecord_, THIPlanRecord::tip);
 }
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it
 // closes with the main window.
 void TClassMainForm_1F07830::linkHelp() {
     table_->onHelp.connect(*helpWindow_, THIHelpWindow::doShow);
-    chartContainer_->eventOutput(ChartWindow::kHelp).connect(*helpWindow_, THIHelpWindow::doShow);
+    chartContainer_->eventOutput(ChartWindow::Output::kHelp)
+        .connect(*helpWindow_, THIHelpWindow::doShow);
     mainForm_->onClose.connect(*helpWindow_, THIHelpWindow::doClose);
 }
 
 // The finishing calls: the sub-schemes are built in their places among the controls.
 void TClassMainForm_1F07830::finish() {
-    formattingContainer_->setCreationCallback(&NumberFormatting::create);
-    chartContainer_->setCreationCallback(&ChartWindow::create);
-    ledContainer_->setCreationCallback(&LedPanel::create);
-    bonusContainer_->setCreationCallback(&BonusPanel::create);
-    aboutContainer_->setCreationCallback(&AboutWindow::create);
+    formattingContainer_->build();
+    chartContainer_->build();
+    ledContainer_->build();
+    bonusContainer_->build();
+    aboutContainer_->build();
     mainForm_->enableTabulation();
     mainForm_->setStartFocus(*sumBox_);
 }
@@ -509,13 +509,6 @@ TClassMainForm_1F07830::~TClassMainForm_1F07830() {
 
 void TClassMainForm_1F07830::run() {
     mainForm_->run();
-}
-
-THIGrapher* TClassMainForm_1F07830::chart() const {
-    auto* instance = chartContainer_ ? chartContainer_->currentInstance() : nullptr;
-    auto* chartScheme =
-        instance ? dynamic_cast<TClassChildFormEx_1F79340*>(instance->schemeObject()) : nullptr;
-    return chartScheme ? &chartScheme->chart() : nullptr;
 }
 
 THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {

@@ -18,7 +18,6 @@ class THIDoData;
 class THIEdit;
 class THIFor;
 class THIFormatStr;
-class THIGrapher;
 class THIGlobalVar;
 class THIHelpWindow;
 class THIHub;
@@ -27,7 +26,6 @@ class THIImgBtn;
 class THILabel;
 class THIMainForm;
 class THIMathParse;
-class THIMultiElementEx;
 class THIPlanPrint;
 class THIPlanRecord;
 class THIRadioButton;
@@ -35,6 +33,12 @@ class THIStrList;
 class THIStrPart;
 class THIWinExec;
 class ThiStringTableMT;
+class TClassChildFormEx_1F79340;
+class TClassChildFormEx_1F79CE0;
+class TClassChildPanelEx_1F794A0;
+class TClassChildPanelEx_1F79550;
+class TClassMultiElementEx_1F78790;
+template <class Scheme> class Container;
 
 class TClassMainForm_1F07830 {
 public:
@@ -58,10 +62,10 @@ public:
     THIButton& chartButton() const { return *chartButton_; }
     THIButton& aboutButton() const { return *aboutButton_; }
     THIImgBtn& logoButton() const { return *logoButton_; }
-    THIMultiElementEx& chartContainer() const { return *chartContainer_; }
-    THIMultiElementEx& ledContainer() const { return *ledContainer_; }
-    THIMultiElementEx& bonusContainer() const { return *bonusContainer_; }
-    THIMultiElementEx& aboutContainer() const { return *aboutContainer_; }
+    Container<TClassChildFormEx_1F79340>& chartContainer() const { return *chartContainer_; }
+    Container<TClassChildPanelEx_1F794A0>& ledContainer() const { return *ledContainer_; }
+    Container<TClassChildPanelEx_1F79550>& bonusContainer() const { return *bonusContainer_; }
+    Container<TClassChildFormEx_1F79CE0>& aboutContainer() const { return *aboutContainer_; }
     // Fires at the start of every recalculation; its third output is free for observers.
     THIHub& clearHub() const { return *clearHub_; }
     THIPlanPrint& planPrint() const { return *planPrint_; }
@@ -81,50 +85,47 @@ private:
     void linkHelp();
     void finish();
 
-    // The chart of the chart window, once its sub-scheme is built.
-    THIGrapher* chart() const;
-
     Runtime& runtime_;
     // The elements, declared in creation order: C++ destroys members in the reverse of
     // their declaration, which is the destruction order the scheme needs.
-    std::unique_ptr<THIMainForm> mainForm_;                                       // 1
-    std::unique_ptr<ThiStringTableMT> table_;                                     // 2
-    std::unique_ptr<THIGlobalVar> percentWriter_;                                 // 3  "1"
-    std::unique_ptr<THIGlobalVar> startSumWriter_;                                // 4  "2"
-    std::unique_ptr<THIEdit> sumBox_;                                             // 5
-    std::unique_ptr<THIGlobalVar> resultWriter_;                                  // 6  "2"
-    std::unique_ptr<THIFor> monthLoop_;                                           // 7
-    std::unique_ptr<THIMathParse> growthFormula_;                                 // 8
-    std::unique_ptr<THIGlobalVar> sumReader_;                                     // 9  "2"
-    std::unique_ptr<THIGlobalVar> percentReader_;                                 // 10 "1"
-    std::unique_ptr<THIEdit> termBox_;                                            // 11
-    std::unique_ptr<THIDoData> startSumLoader_;                                   // 12
-    std::unique_ptr<THIFormatStr> rowBuilder_;                                    // 13
-    std::unique_ptr<THIConvertor> roundingConverter_;                             // 14
-    std::unique_ptr<THIHub> recalculationHub_;                                    // 15
-    std::unique_ptr<THIHub> loopStartHub_;                                        // 16
-    std::unique_ptr<THILabel> sumCaption_;                                        // 17
-    std::unique_ptr<THILabel> percentCaption_;                                    // 18
-    std::unique_ptr<THILabel> termCaption_;                                       // 19
-    std::unique_ptr<THIMultiElementEx> formattingContainer_;                      // 20
-    std::unique_ptr<THIComboBox> percentageBox_;                                  // 21
-    std::unique_ptr<THIStrPart> percentageSplitter_;                              // 22
+    std::unique_ptr<THIMainForm> mainForm_;                                        // 1
+    std::unique_ptr<ThiStringTableMT> table_;                                      // 2
+    std::unique_ptr<THIGlobalVar> percentWriter_;                                  // 3  "1"
+    std::unique_ptr<THIGlobalVar> startSumWriter_;                                 // 4  "2"
+    std::unique_ptr<THIEdit> sumBox_;                                              // 5
+    std::unique_ptr<THIGlobalVar> resultWriter_;                                   // 6  "2"
+    std::unique_ptr<THIFor> monthLoop_;                                            // 7
+    std::unique_ptr<THIMathParse> growthFormula_;                                  // 8
+    std::unique_ptr<THIGlobalVar> sumReader_;                                      // 9  "2"
+    std::unique_ptr<THIGlobalVar> percentReader_;                                  // 10 "1"
+    std::unique_ptr<THIEdit> termBox_;                                             // 11
+    std::unique_ptr<THIDoData> startSumLoader_;                                    // 12
+    std::unique_ptr<THIFormatStr> rowBuilder_;                                     // 13
+    std::unique_ptr<THIConvertor> roundingConverter_;                              // 14
+    std::unique_ptr<THIHub> recalculationHub_;                                     // 15
+    std::unique_ptr<THIHub> loopStartHub_;                                         // 16
+    std::unique_ptr<THILabel> sumCaption_;                                         // 17
+    std::unique_ptr<THILabel> percentCaption_;                                     // 18
+    std::unique_ptr<THILabel> termCaption_;                                        // 19
+    std::unique_ptr<Container<TClassMultiElementEx_1F78790>> formattingContainer_; // 20
+    std::unique_ptr<THIComboBox> percentageBox_;                                   // 21
+    std::unique_ptr<THIStrPart> percentageSplitter_;                               // 22
     std::array<std::unique_ptr<THIRadioButton>, kCurrencyCount> currencyButtons_; // 23-26
     std::array<std::unique_ptr<THIIf_else>, kCurrencyCount> currencyChecks_;      // 27-30
-    std::unique_ptr<THIChanelToIndex> currencyIndex_;                             // 31
-    std::unique_ptr<THIStrList> currencyLabels_;                                  // 32
-    std::unique_ptr<THIHub> clearHub_;                                            // 33
-    std::unique_ptr<THIHub> resultHub_;                                           // 34
-    std::unique_ptr<THIMultiElementEx> chartContainer_;                           // 35
-    std::unique_ptr<THIButton> chartButton_;                                      // 36
-    std::unique_ptr<THIHub> rowHub_;                                              // 37
-    std::unique_ptr<THIMultiElementEx> ledContainer_;                             // 38
-    std::unique_ptr<THIGlobalVar> bonusSumWriter_;                                // 39 "3"
-    std::unique_ptr<THIMultiElementEx> bonusContainer_;                           // 40
-    std::unique_ptr<THIButton> aboutButton_;                                      // 41
-    std::unique_ptr<THIMultiElementEx> aboutContainer_;                           // 42
-    std::unique_ptr<THIImgBtn> logoButton_;                                       // 43
-    std::unique_ptr<THIWinExec> webOpener_;                                       // 44
+    std::unique_ptr<THIChanelToIndex> currencyIndex_;                              // 31
+    std::unique_ptr<THIStrList> currencyLabels_;                                   // 32
+    std::unique_ptr<THIHub> clearHub_;                                             // 33
+    std::unique_ptr<THIHub> resultHub_;                                            // 34
+    std::unique_ptr<Container<TClassChildFormEx_1F79340>> chartContainer_;         // 35
+    std::unique_ptr<THIButton> chartButton_;                                       // 36
+    std::unique_ptr<THIHub> rowHub_;                                               // 37
+    std::unique_ptr<Container<TClassChildPanelEx_1F794A0>> ledContainer_;          // 38
+    std::unique_ptr<THIGlobalVar> bonusSumWriter_;                                 // 39 "3"
+    std::unique_ptr<Container<TClassChildPanelEx_1F79550>> bonusContainer_;        // 40
+    std::unique_ptr<THIButton> aboutButton_;                                       // 41
+    std::unique_ptr<Container<TClassChildFormEx_1F79CE0>> aboutContainer_;         // 42
+    std::unique_ptr<THIImgBtn> logoButton_;                                        // 43
+    std::unique_ptr<THIWinExec> webOpener_;                                        // 44
     // A month whose amount no longer fits a 32-bit integer ends the table with a row that
     // says so instead of showing a wrapped number.
     std::unique_ptr<THIHub> overflowHub_;         // 45

@@ -3,37 +3,35 @@
 // is shared with the second copy (hiMultiElementEx_1F79760).
 #pragma once
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 
 #include <memory>
 
 namespace fli {
 
 class AmountFormatter;
-class THIEditMultiEx;
 class THIMultiElementEx;
 
 // What both copies of the number formatting sub-scheme hold: the boundary element and the
-// formatter between its work input 0 and its event output 0. No data points.
-class NumberFormattingScheme : public TClassMultiBase {
+// formatter between its work input and its event output. Non-visual.
+class NumberFormattingScheme : public SubScheme<NumberFormattingScheme> {
 public:
-    // The container's work inputs and event outputs; it has no data points.
-    enum WorkInput : int {
+    // The container's points.
+    enum class WorkInput {
         kFormat, // an amount to format
-        kWorkInputCount
+        kCount
     };
-    enum Output : int {
+    enum class Output {
         kFormatted, // its display text
-        kOutputCount
+        kCount
     };
-    static constexpr int kDataPointCount = 0;
+    enum class DataPoint { kCount };
 
     NumberFormattingScheme(THIMultiElementEx& container, Element* parentControl);
     ~NumberFormattingScheme() override;
 
 private:
-    // The elements, in creation order (see TClassMultiBase).
-    std::unique_ptr<THIEditMultiEx> boundaryElement_;
+    // The element after the boundary (see SubScheme).
     std::unique_ptr<AmountFormatter> formatter_;
 };
 
@@ -41,10 +39,6 @@ private:
 class TClassMultiElementEx_1F78790 : public NumberFormattingScheme {
 public:
     using NumberFormattingScheme::NumberFormattingScheme;
-
-    // The creation callback of the main scheme's formatting container.
-    static std::unique_ptr<TClassMultiBase> create(THIMultiElementEx& container,
-                                                   Element* parentControl);
 };
 
 using NumberFormatting = TClassMultiElementEx_1F78790;

@@ -33,6 +33,7 @@ protected:
                                                      std::size_t points = 1) {
         auto c = std::make_unique<THIMultiElementEx>(rt, &parent);
         c->creationMode = 0;
+        c->setWorkInputCount(std::size_t(config.relays) + 1);
         c->setEventOutputCount(outputs);
         c->setDataPointCount(points);
         if (outputs > 0) c->eventOutput(0).connect(sink, 0);
@@ -61,9 +62,11 @@ TEST_F(Containers, BuildsOneInstanceInItsParentWhenTheCallbackIsSet) {
     EXPECT_EQ(c->instances(), Chain{c->currentInstance()});
     auto& s = currentScheme<ProbeScheme>(*c);
     EXPECT_EQ(s.parent, &parent);
-    EXPECT_EQ(s.boundary(), s.edge.get());
-    EXPECT_EQ(s.visualRoot(), s.root.get());
-    EXPECT_EQ(s.edge->container(), c.get());
+    EXPECT_EQ(&s.boundaryElement(), c->currentInstance());
+    EXPECT_EQ(s.visualRoot(), &s.root());
+    // The sub-scheme base wired its boundary to both.
+    EXPECT_EQ(s.boundary().schemeObject(), &s);
+    EXPECT_EQ(s.boundary().container(), c.get());
     EXPECT_TRUE(sink.received.empty()) << "building fires nothing";
 }
 
@@ -84,7 +87,7 @@ TEST_F(Containers, EventCrossesInAndOutOnTheCallersStack) {
     ASSERT_EQ(second.received.size(), 1u);
     EXPECT_EQ(second.received[0].idata, 42);
     EXPECT_TRUE(sink.received.empty());
-    EXPECT_EQ(seenOnTheWayOut, Chain{s.edge.get()});
+    EXPECT_EQ(seenOnTheWayOut, Chain{&s.boundary()});
     EXPECT_TRUE(c->activeChain().empty());
     // The inner relay got control back and carried on to the tail.
     EXPECT_EQ(s.tail->received.size(), 1u);
@@ -100,8 +103,10 @@ TEST_F(Containers, UnlinkedOrMissingPointsDropTheEventAndTheSubSchemeCarriesOn) 
     TData w = TData::integer(2);
     c->onEvent(1, w); // beyond the event outputs
     for (int input : {-1, 3, 1000}) {
+        SCOPED_TRACE(input);
         TData x = TData::integer(input);
-        c->onEvent(input, x); // beyond the inner work links: ignored
+        // Beyond the work inputs: a wiring mistake, said at once.
+        EXPECT_THROW(c->onEvent(input, x), std::out_of_range);
     }
 
     EXPECT_EQ(s.tail->received.size(), 2u);
@@ -239,6 +244,7 @@ TEST_F(Containers, DeletingSomethingThatIsNotAnInstanceIsRefusedQuietly) {
 
 TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     THIMultiElementEx outer(rt, &parent);
+    outer.setWorkInputCount(1);
     outer.setEventOutputCount(1);
     outer.setDataPointCount(1);
     outer.eventOutput(0).connect(sink, 0);
@@ -249,15 +255,15 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     auto& a = currentScheme<NestingScheme>(outer);
     THIMultiElementEx& inner = *a.inner;
     auto& b = currentScheme<ProbeScheme>(inner);
-    EXPECT_EQ(b.parent, a.root.get());
+    EXPECT_EQ(b.parent, &a.root());
 
     Chain outerSeen, innerSeen;
     std::vector<bool> deletions;
     auto look = [&] {
         outerSeen = outer.activeChain();
         innerSeen = inner.activeChain();
-        deletions.push_back(outer.deleteInstance(a.edge.get()));
-        deletions.push_back(inner.deleteInstance(b.edge.get()));
+        deletions.push_back(outer.deleteInstance(&a.boundary()));
+        deletions.push_back(inner.deleteInstance(&b.boundary()));
     };
     sink.action = [&](TData&) { look(); };
 
@@ -266,8 +272,8 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
     outer.onEvent(0, v);
     ASSERT_EQ(sink.received.size(), 1u);
     EXPECT_EQ(sink.received[0].idata, 3);
-    EXPECT_EQ(outerSeen, Chain{a.edge.get()});
-    EXPECT_EQ(innerSeen, Chain{b.edge.get()});
+    EXPECT_EQ(outerSeen, Chain{&a.boundary()});
+    EXPECT_EQ(innerSeen, Chain{&b.boundary()});
 
     // B's reader (its work link 1; a fresh event) asks its boundary data 0, which
     // reads A's boundary data 0, which reads the outer data point: both on their chains.
@@ -276,11 +282,11 @@ TEST_F(Containers, NestedContainersTrackEachCrossingOnTheirOwnChain) {
         look();
         out = source.value;
     };
-    b.edge->workLink(1).fire(TData::string("unused"));
+    b.boundary().workLink(1).fire(TData::string("unused"));
     ASSERT_EQ(sink.received.size(), 2u);
     EXPECT_EQ(sink.received[1].idata, 99);
-    EXPECT_EQ(outerSeen, Chain{a.edge.get()});
-    EXPECT_EQ(innerSeen, Chain{b.edge.get()});
+    EXPECT_EQ(outerSeen, Chain{&a.boundary()});
+    EXPECT_EQ(innerSeen, Chain{&b.boundary()});
 
     EXPECT_EQ(deletions, (std::vector<bool>(4, false)));
     EXPECT_EQ(said(), (std::vector<std::string>(4, kRefusal)));
@@ -319,7 +325,7 @@ TEST_F(Containers, AContainerDestroyedWhileAnEventPassesOutCutsTheRunningInstanc
     sink.action = [&](TData&) { c.reset(); };
 
     TData v = TData::integer(8);
-    s.edge->workLink(0).fire(v);
+    s.boundary().workLink(0).fire(v);
 
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(said(), std::vector<std::string>{kRefusal});
@@ -327,7 +333,7 @@ TEST_F(Containers, AContainerDestroyedWhileAnEventPassesOutCutsTheRunningInstanc
     EXPECT_EQ(s.tail->received.size(), 1u);
     EXPECT_EQ(running->container(), nullptr);
     TData again = TData::integer(9);
-    s.edge->workLink(0).fire(again);
+    s.boundary().workLink(0).fire(again);
     EXPECT_EQ(sink.received.size(), 1u);
     TData read;
     running->readData(0, read);
@@ -373,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(, ContainerStartup,
 TEST_F(Containers, WithoutAHeldInstanceEachEventGetsATemporaryOne) {
     THIMultiElementEx c(rt, &parent);
     c.creationMode = 1;
+    c.setWorkInputCount(2);
     c.setEventOutputCount(1);
     c.eventOutput(0).connect(sink, 0);
     int built = 0;
@@ -393,21 +400,30 @@ TEST_F(Containers, WithoutAHeldInstanceEachEventGetsATemporaryOne) {
     EXPECT_EQ(log.back(), "T.root") << "the temporary instance is gone again";
 }
 
-// A scheme whose boundary is missing, or does not lead back to it.
+// A scheme written without SubScheme, whose boundary does not lead back to it or to
+// its container.
 class Miswired : public TClassMultiBase {
 public:
-    Miswired(THIMultiElementEx& c, Element* p, THIEditMultiEx* edge) : TClassMultiBase(c, p) {
-        setBoundary(edge);
-    }
+    explicit Miswired(THIEditMultiEx& edge) : edge_(edge) {}
+    Element* visualRoot() const override { return nullptr; }
+    THIEditMultiEx& boundaryElement() const override { return edge_; }
+
+private:
+    THIEditMultiEx& edge_;
 };
 
 TEST_F(Containers, ASchemeWithoutABoundaryThatLeadsBackToItIsAWiringMistake) {
     THIMultiElementEx c(rt, &parent);
+    THIMultiElementEx other(rt, &parent);
     rt.runStartupHandlers(); // running: the flag must come back after the failure
     THIEditMultiEx orphan(rt);
-    for (THIEditMultiEx* edge : {static_cast<THIEditMultiEx*>(nullptr), &orphan}) {
-        EXPECT_THROW(c.setCreationCallback([&](THIMultiElementEx& self, Element* p) {
-            return std::make_unique<Miswired>(self, p, edge);
+    THIEditMultiEx elsewhere(rt); // leads back to its scheme, but to another container
+    elsewhere.setContainer(&other);
+    for (THIEditMultiEx* edge : {&orphan, &elsewhere}) {
+        EXPECT_THROW(c.setCreationCallback([&](THIMultiElementEx&, Element*) {
+            auto scheme = std::make_unique<Miswired>(*edge);
+            if (edge == &elsewhere) edge->setSchemeObject(scheme.get());
+            return scheme;
         }),
                      std::logic_error);
         EXPECT_TRUE(c.instances().empty());

@@ -3,7 +3,7 @@
 
 #include "Probes.h"
 
-#include "runtime/containers/TClassMultiBase.h"
+#include "runtime/containers/SubScheme.h"
 #include "runtime/containers/THIMultiElementEx.h"
 
 #include <memory>
@@ -26,8 +26,11 @@ struct ProbeConfig {
 };
 
 // Creation order: visual root, boundary, relays, reader, tail.
-class ProbeScheme : public TClassMultiBase {
+class ProbeScheme : public SubScheme<ProbeScheme, LoggedRoot, LoggedBoundary> {
 public:
+    using SubScheme::boundary;
+    using SubScheme::root;
+
     ProbeScheme(THIMultiElementEx& container, Element* parentControl, const ProbeConfig& config);
     ~ProbeScheme() override;
 
@@ -40,8 +43,6 @@ public:
     Element* parent;
     bool startupCompleteWhileBuilt;
 
-    std::unique_ptr<LoggedRoot> root;
-    std::unique_ptr<LoggedBoundary> edge;
     std::vector<std::unique_ptr<Relay>> relays;
     std::unique_ptr<Reader> reader;
     std::unique_ptr<Relay> tail;
@@ -51,8 +52,11 @@ public:
 // goes into the inner container; what leaves the inner container goes through `after`
 // and out of boundary output 0; the inner container's data point 0 reads boundary data
 // 0. Creation order: visual root, boundary, inner container, after.
-class NestingScheme : public TClassMultiBase {
+class NestingScheme : public SubScheme<NestingScheme, LoggedRoot, LoggedBoundary> {
 public:
+    using SubScheme::boundary;
+    using SubScheme::root;
+
     NestingScheme(THIMultiElementEx& container, Element* parentControl, Log* log,
                   const ProbeConfig& innerConfig);
     ~NestingScheme() override;
@@ -63,13 +67,12 @@ public:
         };
     }
 
-    std::unique_ptr<LoggedRoot> root;
-    std::unique_ptr<LoggedBoundary> edge;
     std::unique_ptr<THIMultiElementEx> inner;
     std::unique_ptr<Relay> after;
 };
 
-// The scheme object behind a container's current instance.
+// The scheme object behind an untyped container's current instance. The owner schemes
+// use Container<Scheme>, which hands out its scheme without this cast.
 template <class Scheme> Scheme& currentScheme(THIMultiElementEx& container) {
     return static_cast<Scheme&>(*container.currentInstance()->schemeObject());
 }

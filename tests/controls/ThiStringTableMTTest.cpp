@@ -2,7 +2,9 @@
 #include "ControlsFixture.h"
 #include "widgets/controls/StringTableModel.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <memory>
@@ -206,6 +208,34 @@ TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
     TData clear;
     table->onEvent(ThiStringTableMT::doClear, clear);
     EXPECT_EQ(table->rowCount(), 0);
+}
+
+// A whole-table item runs its caller's code, so it is the caller's: dropping it takes it
+// out of the menu and the keys, and it outlives the table without harm (ASan would see a
+// second deletion).
+TEST_F(TableTest, AWholeTableItemIsItsCallersAndLeavesTheMenuWithIt) {
+    auto t = resultTable();
+    int runs = 0;
+    std::unique_ptr<QAction> item =
+        t->addWholeTableItem("Печать…", {QKeySequence(QKeySequence::Print)}, [&] { ++runs; });
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(t->contextMenu()->actions().contains(item.get()));
+    EXPECT_FALSE(item->isEnabled()) << "greyed while the table is empty";
+    TData row = TData::string(cp("1;1.450;Руб."));
+    t->onEvent(ThiStringTableMT::doAdd, row);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(runs, 1);
+
+    item.reset();
+    for (QAction* a : t->contextMenu()->actions())
+        EXPECT_NE(a->text(), QString::fromUtf8("Печать…"));
+    for (QAction* a : t->view()->actions())
+        EXPECT_NE(a->text(), QString::fromUtf8("Печать…"));
+
+    std::unique_ptr<QAction> outliving = t->addWholeTableItem("Сохранить в PDF…", {}, [] {});
+    t.reset();
+    EXPECT_EQ(outliving->text(), QString::fromUtf8("Сохранить в PDF…"));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "schemes/hiMultiElementEx_1F79760.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/containers/Container.h"
 #include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
 #include "support/Doubles.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,22 @@
 namespace fli {
 namespace {
 
+// A container holding one built copy, its output leading to `sink`.
+template <class Copy> std::unique_ptr<THIMultiElementEx> holding(Runtime& rt, Element& sink) {
+    auto c = std::make_unique<Container<Copy>>(rt, nullptr);
+    c->eventOutput(Copy::Output::kFormatted).connect(sink, 0);
+    c->build();
+    return c;
+}
+
 struct Copy {
     const char* name;
-    THIMultiElementEx::CreationCallback create;
+    std::unique_ptr<THIMultiElementEx> (*container)(Runtime&, Element& sink);
 };
 
 class Formatting : public ::testing::TestWithParam<Copy> {
 protected:
-    Formatting() {
-        container->creationMode = 0;
-        container->setEventOutputCount(1);
-        container->setDataPointCount(0);
-        container->eventOutput(0).connect(sink, 0);
-        container->setCreationCallback(GetParam().create);
-        rt.setDispatchLive(true);
-    }
+    Formatting() { rt.setDispatchLive(true); }
 
     // Sends one value in and returns everything that came out for it.
     std::vector<TData> format(TData value) {
@@ -44,7 +45,7 @@ protected:
 
     Runtime rt;
     test::Recorder sink{rt}; // what leaves the container
-    std::unique_ptr<THIMultiElementEx> container = std::make_unique<THIMultiElementEx>(rt, nullptr);
+    std::unique_ptr<THIMultiElementEx> container = GetParam().container(rt, sink);
 };
 
 struct Row {
@@ -128,8 +129,8 @@ TEST_P(Formatting, IsNonVisualWithOneWorkLinkAndNoDataOutputs) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Formatting,
-    ::testing::Values(Copy{"MainScheme", &TClassMultiElementEx_1F78790::create},
-                      Copy{"BonusPanel", &TClassMultiElementEx_1F79760::create}),
+    ::testing::Values(Copy{"MainScheme", &holding<TClassMultiElementEx_1F78790>},
+                      Copy{"BonusPanel", &holding<TClassMultiElementEx_1F79760>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

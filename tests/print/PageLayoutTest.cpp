@@ -121,12 +121,14 @@ TEST(PageLayout, ChartAndTableStartUnderTheInputsAndTheFootSitsAtTheBottom) {
     EXPECT_EQ(bands.bandLeft(2) + 220, 700);
 }
 
-TEST(PageLayout, TheChartKeepsTheWindowsProportionsUpToHalfTheRoomLeft) {
-    EXPECT_EQ(chartHeightFor(442, 1000), 258); // the window's design size
-    EXPECT_EQ(chartHeightFor(884, 10000), 516);
-    EXPECT_EQ(chartHeightFor(884, 600), 300); // a short page: half of what is left
-    EXPECT_EQ(chartHeightFor(884, -5), 0);
-    EXPECT_EQ(chartHeightFor(0, 600), 0);
+TEST(PageLayout, TheChartKeepsItsDesignsProportionsUpToHalfTheRoomLeft) {
+    EXPECT_EQ(chartHeightFor(442, 1000, 442, 258), 258); // the design size itself
+    EXPECT_EQ(chartHeightFor(884, 10000, 442, 258), 516);
+    EXPECT_EQ(chartHeightFor(884, 10000, 400, 100), 221); // another design, its proportions
+    EXPECT_EQ(chartHeightFor(884, 600, 442, 258), 300);   // a short page: half of what is left
+    EXPECT_EQ(chartHeightFor(884, -5, 442, 258), 0);
+    EXPECT_EQ(chartHeightFor(0, 600, 442, 258), 0);
+    EXPECT_EQ(chartHeightFor(884, 600, 0, 258), 0); // no design size: no chart
 }
 
 } // namespace

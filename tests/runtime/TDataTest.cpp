@@ -1,3 +1,4 @@
+#include "runtime/ObjectData.h"
 #include "support/Doubles.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,25 @@ TEST(TData, LongChainsCopyAndFreeWithoutExhaustingTheStack) {
     for (const TData* p = &assigned; p; p = p->next())
         ASSERT_EQ(p->idata, n++);
     EXPECT_EQ(n, 100000);
+}
+
+// A whole object along a data link comes back only as the type it was handed out as.
+TEST(TData, AnObjectValueIsReadBackOnlyAsItsOwnType) {
+    struct Chart {
+        int points = 0;
+    };
+    ObjectOf<Chart> chart;
+    chart.value.points = 12;
+    ObjectOf<std::string> text;
+    const TData value = objectData(chart);
+    ASSERT_NE(objectIn<Chart>(value), nullptr);
+    EXPECT_EQ(objectIn<Chart>(value)->points, 12);
+    EXPECT_EQ(objectIn<Chart>(TData(value)), &chart.value) << "a copy points at the same object";
+    EXPECT_EQ(objectIn<std::string>(value), nullptr);
+    EXPECT_EQ(objectIn<Chart>(objectData(text)), nullptr);
+    EXPECT_EQ(objectIn<Chart>(TData::breakValue()), nullptr);
+    TData array;
+    array.type = DataType::Array; // an object of another kind
+    array.object = &chart;
+    EXPECT_EQ(objectIn<Chart>(array), nullptr);
 }

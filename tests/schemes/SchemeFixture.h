@@ -4,8 +4,7 @@
 
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
-#include "runtime/containers/THIEditMultiEx.h"
-#include "runtime/containers/THIMultiElementEx.h"
+#include "runtime/containers/Container.h"
 #include "schemes/hiChildFormEx_1F79340.h"
 #include "schemes/hiChildFormEx_1F79CE0.h"
 #include "schemes/hiChildPanelEx_1F794A0.h"
@@ -64,21 +63,10 @@ protected:
         scheme.reset();
     }
 
-    template <class Scheme> Scheme& subScheme(THIMultiElementEx& container) {
-        return *dynamic_cast<Scheme*>(container.currentInstance()->schemeObject());
-    }
-    THILedNumber& led() {
-        return subScheme<TClassChildPanelEx_1F794A0>(scheme->ledContainer()).display();
-    }
-    TClassChildFormEx_1F79340& chartWindow() {
-        return subScheme<TClassChildFormEx_1F79340>(scheme->chartContainer());
-    }
-    TClassChildPanelEx_1F79550& bonusPanel() {
-        return subScheme<TClassChildPanelEx_1F79550>(scheme->bonusContainer());
-    }
-    TClassChildFormEx_1F79CE0& aboutWindow() {
-        return subScheme<TClassChildFormEx_1F79CE0>(scheme->aboutContainer());
-    }
+    THILedNumber& led() { return scheme->ledContainer().scheme().display(); }
+    TClassChildFormEx_1F79340& chartWindow() { return scheme->chartContainer().scheme(); }
+    TClassChildPanelEx_1F79550& bonusPanel() { return scheme->bonusContainer().scheme(); }
+    TClassChildFormEx_1F79CE0& aboutWindow() { return scheme->aboutContainer().scheme(); }
 
     QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
     QLineEdit* termEdit() { return scheme->termBox().edit(); }

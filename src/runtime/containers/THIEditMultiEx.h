@@ -35,7 +35,8 @@ public:
     // The link of work input `index`, or null when there is none.
     const EventOutput* findWorkLink(int index) const;
 
-    // Inner data outputs: data links the sub-scheme may fill; no container reads them.
+    // Inner data outputs: data links the sub-scheme fills with what it offers to be read
+    // from outside; the container's data outputs read them.
     void setDataOutputCount(std::size_t count) { dataOutputs_.resize(count); }
     std::size_t dataOutputCount() const { return dataOutputs_.size(); }
     DataInput& dataOutput(std::size_t index) { return dataOutputs_.at(index); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace fli {
 
@@ -14,7 +15,7 @@ THIMultiElementEx::THIMultiElementEx(Runtime& runtime, Element* parentControl)
 
 THIMultiElementEx::~THIMultiElementEx() {
     while (!instances_.empty()) {
-        THIEditMultiEx* last = instances_.back()->boundary();
+        THIEditMultiEx* last = &instances_.back()->boundaryElement();
         if (deleteInstance(last)) continue;
         // Refused: an event is passing out through it, so its code is still running
         // further up the stack and it cannot be freed. Cut it loose instead, so that its
@@ -31,7 +32,7 @@ std::vector<THIEditMultiEx*> THIMultiElementEx::instances() const {
     std::vector<THIEditMultiEx*> boundaries;
     boundaries.reserve(instances_.size());
     for (const auto& scheme : instances_)
-        boundaries.push_back(scheme->boundary());
+        boundaries.push_back(&scheme->boundaryElement());
     return boundaries;
 }
 
@@ -39,7 +40,7 @@ void THIMultiElementEx::setCreationCallback(CreationCallback callback) {
     callback_ = std::move(callback);
     if (creationMode != 0 || !callback_) return;
     if (std::unique_ptr<TClassMultiBase> scheme = build()) {
-        current_ = scheme->boundary();
+        current_ = &scheme->boundaryElement();
         instances_.push_back(std::move(scheme));
     }
 }
@@ -58,12 +59,11 @@ std::unique_ptr<TClassMultiBase> THIMultiElementEx::build() {
         throw;
     }
     if (scheme) {
-        THIEditMultiEx* boundary = scheme->boundary();
-        if (!boundary || boundary->schemeObject() != scheme.get()) {
+        const THIEditMultiEx& boundary = scheme->boundaryElement();
+        if (boundary.schemeObject() != scheme.get() || boundary.container() != this) {
             rt.setStartupComplete(wasRunning);
-            throw std::logic_error("sub-scheme without a boundary element that leads back to it");
+            throw std::logic_error("sub-scheme whose boundary element does not lead back to it");
         }
-        if (!boundary->container()) boundary->setContainer(this);
     }
     if (wasRunning) rt.runStartupHandlers();
     return scheme;
@@ -71,7 +71,7 @@ std::unique_ptr<TClassMultiBase> THIMultiElementEx::build() {
 
 bool THIMultiElementEx::deleteInstance(THIEditMultiEx* boundary) {
     auto it = std::find_if(instances_.begin(), instances_.end(), [boundary](const auto& scheme) {
-        return scheme->boundary() == boundary;
+        return &scheme->boundaryElement() == boundary;
     });
     if (it == instances_.end()) return false;
     if (isPassingOut(boundary)) {
@@ -122,6 +122,9 @@ void THIMultiElementEx::readPoint(int point, TData& out) const {
 }
 
 void THIMultiElementEx::onEvent(int input, TData& data) {
+    if (input < 0 || std::size_t(input) >= workInputs_)
+        throw std::out_of_range("container work input " + std::to_string(input) + " of " +
+                                std::to_string(workInputs_));
     if (current_) {
         if (const EventOutput* link = current_->findWorkLink(input)) link->fire(data);
         return;
@@ -131,7 +134,16 @@ void THIMultiElementEx::onEvent(int input, TData& data) {
     if (!callback_) return;
     const std::unique_ptr<TClassMultiBase> temporary = build();
     if (!temporary) return;
-    if (const EventOutput* link = temporary->boundary()->findWorkLink(input)) link->fire(data);
+    if (const EventOutput* link = temporary->boundaryElement().findWorkLink(input))
+        link->fire(data);
+}
+
+void THIMultiElementEx::readData(int output, TData& out) {
+    if (!current_ || output < 0 || std::size_t(output) >= current_->dataOutputCount()) {
+        out = TData::breakValue();
+        return;
+    }
+    out = current_->dataOutput(std::size_t(output)).read();
 }
 
 } // namespace fli

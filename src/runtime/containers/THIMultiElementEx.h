@@ -4,7 +4,12 @@
 //
 // Event input i is work input i: it fires inner work link i of the current instance.
 // Event output i and data point j are what the sub-scheme's boundary outputs and
-// boundary data lead to. Everything runs at once on the caller's stack.
+// boundary data lead to. Data output k reads the current instance's inner data k: what
+// the sub-scheme offers to be read from outside. Everything runs at once on the caller's
+// stack.
+//
+// The owner scheme uses Container<Scheme>, which sizes and names all three from the
+// sub-scheme; this untyped core counts in plain indexes.
 #pragma once
 
 #include "TClassMultiBase.h"
@@ -40,6 +45,9 @@ public:
 
     Element* parentControl() const { return parentControl_; }
 
+    void setWorkInputCount(std::size_t count) { workInputs_ = count; }
+    std::size_t workInputCount() const { return workInputs_; }
+
     void setEventOutputCount(std::size_t count) { eventOutputs_.resize(count); }
     std::size_t eventOutputCount() const { return eventOutputs_.size(); }
     // Throws std::out_of_range for an index beyond the count (a wiring mistake).
@@ -51,7 +59,7 @@ public:
 
     // Stores the callback; in creation mode 0 builds the instance at once. Throws
     // std::logic_error for an instance whose boundary element does not lead back to it
-    // (a wiring mistake).
+    // and to this container (a wiring mistake).
     void setCreationCallback(CreationCallback callback);
 
     // Instances are known by their boundary elements.
@@ -69,8 +77,11 @@ public:
     const std::vector<THIEditMultiEx*>& activeChain() const { return activeChain_; }
     bool isPassingOut(const THIEditMultiEx* boundary) const;
 
-    // Work input i; an index without an inner work link is ignored.
+    // Work input i; one without an inner work link does nothing. Throws
+    // std::out_of_range for an index beyond the work inputs (a wiring mistake).
     void onEvent(int input, TData& data) override;
+    // Inner data k of the current instance; Break without one, or beyond its inner data.
+    void readData(int output, TData& out) override;
 
 private:
     friend class THIEditMultiEx;
@@ -99,6 +110,7 @@ private:
     std::vector<std::unique_ptr<TClassMultiBase>> instances_;
     Element* parentControl_;
     std::vector<THIEditMultiEx*> activeChain_;
+    std::size_t workInputs_ = 0;
     std::vector<EventOutput> eventOutputs_;
     std::vector<DataInput> dataPoints_;
 };

@@ -247,18 +247,24 @@ QMenu* ThiStringTableMT::contextMenu() const {
     return menu_;
 }
 
-QAction* ThiStringTableMT::addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
-                                             std::function<void()> triggered) {
+std::unique_ptr<QAction> ThiStringTableMT::addWholeTableItem(const char* text,
+                                                             const QList<QKeySequence>& keys,
+                                                             std::function<void()> triggered) {
     if (!menu_ || !model_) return nullptr;
     if (!wholeTableItems_) menu_->insertSeparator(helpSeparator_);
     wholeTableItems_ = true;
-    QAction* action = addMenuItem(view(), menu_, text, keys, Qt::WindowShortcut,
-                                  std::move(triggered), helpSeparator_);
-    auto follow = [this, action] { action->setEnabled(rowCount() > 0); };
+    std::unique_ptr<QAction> item = ownMenuItem(view(), menu_, text, keys, Qt::WindowShortcut,
+                                                std::move(triggered), helpSeparator_);
+    QAction* action = item.get();
+    // The model is the table's: it may go first, or the item may; each connection ends
+    // with whichever goes.
+    auto follow = [model = model_, action] {
+        if (model) action->setEnabled(model->rowCount() > 0);
+    };
     QObject::connect(model_, &QAbstractItemModel::rowsInserted, action, follow);
     QObject::connect(model_, &QAbstractItemModel::modelReset, action, follow);
     follow();
-    return action;
+    return item;
 }
 
 void ThiStringTableMT::popUpMenu(QPoint viewportPos) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <bitset>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,10 @@ public:
     QMenu* contextMenu() const;
     // Adds an item that takes the whole table away (printing it) to the context menu,
     // after a separator (and before the help item): greyed, and its `keys` inert, while the table
-    // has no rows. The keys work anywhere in the table's window.
-    QAction* addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
-                               std::function<void()> triggered);
+    // has no rows. The keys work anywhere in the table's window. The item is the caller's, whose
+    // `triggered` it runs: dropping it takes it out of the menu; null without a menu.
+    std::unique_ptr<QAction> addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
+                                               std::function<void()> triggered);
 
 private:
     // Column widths: each column holds its widest text, header included, and is never
@@ -111,8 +113,8 @@ private:
     QAction* helpSeparator_ = nullptr; // before the help item; null without one
     std::vector<int> minimumWidths_;
     std::vector<int> columnWidths_;
-    CharAdvances advances_;       // of the characters measured so far
-    std::bitset<256> measured_;   // those characters
+    CharAdvances advances_;     // of the characters measured so far
+    std::bitset<256> measured_; // those characters
     QFont measuredFont_;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
 };

@@ -6,16 +6,26 @@
 
 namespace fli {
 
-QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
-                     Qt::ShortcutContext context, std::function<void()> triggered,
-                     QAction* before) {
-    auto* action = new QAction(QString::fromUtf8(text), owner);
+std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const char* text,
+                                     const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                                     std::function<void()> triggered, QAction* before) {
+    // No parent: neither the owner nor the menu deletes it; deleting it takes it out of both.
+    auto action = std::make_unique<QAction>(QString::fromUtf8(text));
     action->setShortcuts(keys);
     action->setShortcutContext(context);
     action->setShortcutVisibleInContextMenu(true);
-    QObject::connect(action, &QAction::triggered, owner, std::move(triggered));
-    owner->addAction(action); // the shortcut works without the menu
-    menu->insertAction(before, action);
+    QObject::connect(action.get(), &QAction::triggered, owner, std::move(triggered));
+    owner->addAction(action.get()); // the shortcut works without the menu
+    menu->insertAction(before, action.get());
+    return action;
+}
+
+QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
+                     Qt::ShortcutContext context, std::function<void()> triggered,
+                     QAction* before) {
+    QAction* action =
+        ownMenuItem(owner, menu, text, keys, context, std::move(triggered), before).release();
+    action->setParent(owner); // the owner's from here
     return action;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -19,6 +20,12 @@ namespace fli {
 QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
                      Qt::ShortcutContext context, std::function<void()> triggered,
                      QAction* before = nullptr);
+// As addMenuItem, for an item whose `triggered` belongs to someone else: the item is the
+// caller's, and leaves the menu and `owner`'s keys when the caller drops it. It outlives
+// `owner` harmlessly.
+std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const char* text,
+                                     const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                                     std::function<void()> triggered, QAction* before = nullptr);
 
 // The Menu key and Shift+F10, within `context` of `owner`, run `popUp`. The action carries
 // a text, so that lists of the program's keys can name it.

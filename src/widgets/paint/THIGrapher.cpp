@@ -66,6 +66,24 @@ void THIGrapher::onEvent(int input, TData& data) {
     }
 }
 
+void THIGrapher::readData(int output, TData& out) {
+    if (output != shown) return Element::readData(output, out);
+    shown_.value = snapshot();
+    out = objectData(shown_);
+}
+
+THIGrapher::Snapshot THIGrapher::snapshot() const {
+    return {{points_.begin(), points_.end()},
+            fixedMin,
+            fixedMax,
+            frameColor,
+            gridColor,
+            lineColor,
+            lineWidth,
+            width,
+            height};
+}
+
 void THIGrapher::addValue(double value) {
     append(value);
     invalidate();

@@ -3,6 +3,9 @@
 // read, so that a long calculation pays for one drawing, not one per value.
 #pragma once
 
+#include "ChartDesign.h"
+
+#include "runtime/ObjectData.h"
 #include "widgets/paint/PaintedElement.h"
 
 #include <QFontMetricsF>
@@ -25,6 +28,8 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 class THIGrapher : public PaintedElement {
 public:
     enum Input : int { doAdd, doClear };
+    // shown: the chart's snapshot, as an Object value (objectIn<Snapshot>).
+    enum Output : int { shown };
 
     struct Point {
         double x = 0;
@@ -34,20 +39,34 @@ public:
     // byte pairs (an odd last byte is ignored).
     using Samples = std::vector<std::uint8_t>;
 
+    // The chart as it stands, for drawing it elsewhere (the printed plan): its points, its
+    // value range, its frame, grid and line, and its design size.
+    struct Snapshot {
+        std::vector<Point> points;
+        double fixedMin = 0;
+        double fixedMax = 0; // the value range is fixed when above 0
+        Color frameColor = chartDesign::kFrame;
+        Color gridColor = chartDesign::kGrid;
+        Color lineColor = chartDesign::kLine;
+        int lineWidth = chartDesign::kLineWidth;
+        int designWidth = chartDesign::kWidth;
+        int designHeight = chartDesign::kHeight;
+    };
+
     using PaintedElement::PaintedElement;
 
     // Settings.
     int left = 0;
     int top = 0;
-    int width = 442;
-    int height = 258;
+    int width = chartDesign::kWidth; // its design size: what it is laid out for
+    int height = chartDesign::kHeight;
     bool alignClient = true; // fill the parent's client area and follow its size
-    Color background = clBlack;
-    Color frameColor = rgb(192, 220, 192);
-    Color gridColor = rgb(192, 192, 192);
-    Color labelColor = clBtnFace;
-    Color lineColor = rgb(0, 128, 0);
-    int lineWidth = 3;
+    Color background = chartDesign::kBackground;
+    Color frameColor = chartDesign::kFrame;
+    Color gridColor = chartDesign::kGrid;
+    Color labelColor = chartDesign::kLabel;
+    Color lineColor = chartDesign::kLine;
+    int lineWidth = chartDesign::kLineWidth;
     int marginLeft = 50;
     int marginRight = 17;
     int marginTop = 4;
@@ -71,11 +90,13 @@ public:
     // doAdd: a Stream value replaces all points by its samples; any other value is
     // read as a number and appended. doClear: removes every point.
     void onEvent(int input, TData& data) override;
+    void readData(int output, TData& out) override;
 
     void addValue(double value);
     void clear();
 
     const std::deque<Point>& points() const { return points_; }
+    Snapshot snapshot() const;
     // The picture, brought up to date first (and the accessible description with it).
     const QImage& image();
     // "<n> точек, последнее значение <v>" in Windows-1251; "нет точек" when empty.
@@ -97,6 +118,7 @@ private:
     void refreshDescription();
     void redraw();
 
+    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
     QPointer<QMenu> menu_; // owned by the control
     QImage image_;
     std::deque<Point> points_;

@@ -5,14 +5,6 @@
 
 namespace fli {
 
-namespace {
-
-// The chart window's client area at its design size.
-constexpr std::int64_t kChartDesignWidth = 442;
-constexpr std::int64_t kChartDesignHeight = 258;
-
-} // namespace
-
 int PagePlan::firstRow(int page) const {
     if (page <= 0) return 0;
     return rowsOnFirstPage + (page - 1) * rowsPerPage;
@@ -56,9 +48,9 @@ PagePlan planPages(const PageMetrics& m, int rowCount) {
     return plan;
 }
 
-int chartHeightFor(int width, int roomLeft) {
-    const auto proportional =
-        int(std::int64_t(std::max(width, 0)) * kChartDesignHeight / kChartDesignWidth);
+int chartHeightFor(int width, int roomLeft, int designWidth, int designHeight) {
+    if (designWidth <= 0 || designHeight <= 0) return 0;
+    const auto proportional = int(std::int64_t(std::max(width, 0)) * designHeight / designWidth);
     return std::clamp(proportional, 0, std::max(roomLeft / 2, 0));
 }
 

@@ -54,8 +54,9 @@ struct PagePlan {
 // than a page still gets a page of its own.
 PagePlan planPages(const PageMetrics& metrics, int rowCount);
 
-// The chart's height for a page `width` wide: the chart window's proportions at its
-// design size, but never more than half of what is left of the page under the head.
-int chartHeightFor(int width, int roomLeft);
+// The chart's height for a page `width` wide: the proportions of the chart's design size
+// (`designWidth` x `designHeight`), but never more than half of what is left of the page
+// under the head.
+int chartHeightFor(int width, int roomLeft, int designWidth, int designHeight);
 
 } // namespace fli

@@ -15,15 +15,9 @@
 
 namespace fli {
 
-// The chart as its window draws it: the points and the settings that place them.
-struct PlanChart {
-    std::vector<THIGrapher::Point> points; // one a month, from month 1
-    double fixedMin = 0;
-    double fixedMax = 0; // the value range is fixed when above 0
-    Color frameColor = rgb(192, 220, 192);
-    Color gridColor = rgb(192, 192, 192);
-    Color lineColor = rgb(0, 128, 0);
-    int lineWidth = 3;
+// The chart as its window draws it (its snapshot: one point a month, from month 1), with
+// the titles of its axes on paper.
+struct PlanChart : THIGrapher::Snapshot {
     std::string monthTitle;  // under the month axis: "Месяц"
     std::string amountTitle; // over the amount axis: "Сумма, Руб."
 };

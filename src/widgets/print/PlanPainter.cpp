@@ -159,7 +159,8 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
     const int chartHeight =
         doc.chart.points.empty()
             ? 0
-            : chartHeightFor(pageWidth, pageHeight - m.headHeight - m.footHeight);
+            : chartHeightFor(pageWidth, pageHeight - m.headHeight - m.footHeight,
+                             doc.chart.designWidth, doc.chart.designHeight);
     m.chartHeight = chartHeight > 0 ? chartHeight + gap : 0;
     m.headerHeight = table.rowHeight;
     m.rowHeight = table.rowHeight;

@@ -6,6 +6,7 @@
 #include "runtime/AmountText.h"
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
+#include "runtime/ObjectData.h"
 #include "widgets/controls/StringTableModel.h"
 #include "widgets/controls/TableExport.h"
 #include "widgets/controls/ThiStringTableMT.h"
@@ -21,10 +22,7 @@
 
 namespace fli {
 
-THIPlanPrint::~THIPlanPrint() {
-    delete printAction_.data();
-    delete pdfAction_.data();
-}
+THIPlanPrint::~THIPlanPrint() = default;
 
 void THIPlanPrint::init() {
     if (!table) return;
@@ -74,18 +72,13 @@ PlanDocument THIPlanPrint::document() const {
                 cells.push_back(table->cell(r, c));
         }
     }
-    if (THIGrapher* grapher = chart ? chart() : nullptr) {
+    const TData shown = dataChart.read();
+    if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
         PlanChart& c = doc.chart;
+        static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
         c.monthTitle = utf8ToCp1251("Месяц");
         c.amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) c.amountTitle += ", " + plan.currency;
-        c.points.assign(grapher->points().begin(), grapher->points().end());
-        c.fixedMin = grapher->fixedMin;
-        c.fixedMax = grapher->fixedMax;
-        c.frameColor = grapher->frameColor;
-        c.gridColor = grapher->gridColor;
-        c.lineColor = grapher->lineColor;
-        c.lineWidth = grapher->lineWidth;
     }
     return doc;
 }

@@ -10,15 +10,13 @@
 #include "runtime/Element.h"
 
 #include <QAction>
-#include <QPointer>
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace fli {
 
-class THIGrapher;
 class ThiStringTableMT;
 
 class THIPlanPrint : public Element {
@@ -29,7 +27,6 @@ public:
     static constexpr int kPrintedInputs = Currency + 1;
 
     using Element::Element;
-    // Takes its items out of the table's menu: they call this element.
     ~THIPlanPrint() override;
 
     // Settings; texts are Windows-1251.
@@ -38,11 +35,11 @@ public:
     std::string noCurrency;            // the currency's value while none is picked
     int progressDelayMs = 500;         // the progress shows once the pages take longer
     ThiStringTableMT* table = nullptr; // the rows; its menu gets the items
-    // The chart, asked for when a document is made: it lives in a sub-scheme built
-    // after this element.
-    std::function<THIGrapher*()> chart;
 
     std::array<DataInput, InputCount> dataInputs;
+    // The chart as it stands (an Object value holding a THIGrapher::Snapshot); the
+    // document has no chart while it answers anything else.
+    DataInput dataChart;
 
     // Adds the two items to the table's context menu.
     void init();
@@ -57,12 +54,13 @@ public:
     // long plan; cancelling it leaves no file.
     void savePdf();
 
-    QAction* printAction() const { return printAction_; }
-    QAction* pdfAction() const { return pdfAction_; }
+    QAction* printAction() const { return printAction_.get(); }
+    QAction* pdfAction() const { return pdfAction_.get(); }
 
 private:
-    QPointer<QAction> printAction_; // owned by the table's control
-    QPointer<QAction> pdfAction_;
+    // The items call this element, so they are its own: they leave the table's menu with it.
+    std::unique_ptr<QAction> printAction_;
+    std::unique_ptr<QAction> pdfAction_;
 };
 
 } // namespace fli

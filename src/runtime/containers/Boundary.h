@@ -1,0 +1,35 @@
+// The boundary element of the sub-scheme `Scheme`, named by the scheme's own points: its
+// inner work links by Scheme::WorkInput, the way out by Scheme::Output (its event inputs)
+// and Scheme::DataPoint (its data outputs), and its inner data by Scheme::InnerData when
+// the scheme has any. A link to another scheme's point does not compile.
+#pragma once
+
+#include "PointCount.h"
+#include "THIEditMultiEx.h"
+
+#include <concepts>
+
+namespace fli {
+
+template <class Scheme> class Boundary : public THIEditMultiEx {
+public:
+    using EventInput = typename Scheme::Output;
+    using DataOutput = typename Scheme::DataPoint;
+
+    explicit Boundary(Runtime& rt) : THIEditMultiEx(rt) {
+        setWorkLinkCount(pointCount<typename Scheme::WorkInput>());
+        if constexpr (requires { typename Scheme::InnerData; })
+            setDataOutputCount(pointCount<typename Scheme::InnerData>());
+    }
+
+    EventOutput& workLink(typename Scheme::WorkInput input) {
+        return THIEditMultiEx::workLink(pointIndex(input));
+    }
+
+    template <class Point>
+    requires std::same_as<Point, typename Scheme::InnerData> DataInput& innerData(Point point) {
+        return THIEditMultiEx::dataOutput(pointIndex(point));
+    }
+};
+
+} // namespace fli
