@@ -330,7 +330,7 @@ void TClassMainForm_1F07830::createElements() {
 
     rowHub_ = hub(rt, 1, 2);                                              // 37
     ledContainer_ = std::make_unique<Container<LedPanel>>(rt, &form);     // 38
-    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);                            // 39
+    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);                   // 39
     bonusContainer_ = std::make_unique<Container<BonusPanel>>(rt, &form); // 40
 
     aboutButton_ = std::make_unique<THIButton>(rt); // 41

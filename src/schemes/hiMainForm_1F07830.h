@@ -86,55 +86,56 @@ private:
     void finish();
 
     Runtime& runtime_;
-    // The elements, declared in creation order: C++ destroys members in the reverse of
-    // their declaration, which is the destruction order the scheme needs.
-    std::unique_ptr<THIMainForm> mainForm_;                                        // 1
-    std::unique_ptr<ThiStringTableMT> table_;                                      // 2
-    std::unique_ptr<THIGlobalVar> percentWriter_;                                  // 3  "1"
-    std::unique_ptr<THIGlobalVar> startSumWriter_;                                 // 4  "2"
-    std::unique_ptr<THIEdit> sumBox_;                                              // 5
-    std::unique_ptr<THIGlobalVar> resultWriter_;                                   // 6  "2"
-    std::unique_ptr<THIFor> monthLoop_;                                            // 7
-    std::unique_ptr<THIMathParse> growthFormula_;                                  // 8
-    std::unique_ptr<THIGlobalVar> sumReader_;                                      // 9  "2"
-    std::unique_ptr<THIGlobalVar> percentReader_;                                  // 10 "1"
-    std::unique_ptr<THIEdit> termBox_;                                             // 11
-    std::unique_ptr<THIDoData> startSumLoader_;                                    // 12
-    std::unique_ptr<THIFormatStr> rowBuilder_;                                     // 13
-    std::unique_ptr<THIConvertor> roundingConverter_;                              // 14
-    std::unique_ptr<THIHub> recalculationHub_;                                     // 15
-    std::unique_ptr<THIHub> loopStartHub_;                                         // 16
-    std::unique_ptr<THILabel> sumCaption_;                                         // 17
-    std::unique_ptr<THILabel> percentCaption_;                                     // 18
-    std::unique_ptr<THILabel> termCaption_;                                        // 19
-    std::unique_ptr<Container<TClassMultiElementEx_1F78790>> formattingContainer_; // 20
-    std::unique_ptr<THIComboBox> percentageBox_;                                   // 21
-    std::unique_ptr<THIStrPart> percentageSplitter_;                               // 22
-    std::array<std::unique_ptr<THIRadioButton>, kCurrencyCount> currencyButtons_; // 23-26
-    std::array<std::unique_ptr<THIIf_else>, kCurrencyCount> currencyChecks_;      // 27-30
-    std::unique_ptr<THIChanelToIndex> currencyIndex_;                              // 31
-    std::unique_ptr<THIStrList> currencyLabels_;                                   // 32
-    std::unique_ptr<THIHub> clearHub_;                                             // 33
-    std::unique_ptr<THIHub> resultHub_;                                            // 34
-    std::unique_ptr<Container<TClassChildFormEx_1F79340>> chartContainer_;         // 35
-    std::unique_ptr<THIButton> chartButton_;                                       // 36
-    std::unique_ptr<THIHub> rowHub_;                                               // 37
-    std::unique_ptr<Container<TClassChildPanelEx_1F794A0>> ledContainer_;          // 38
-    std::unique_ptr<THIGlobalVar> bonusSumWriter_;                                 // 39 "3"
-    std::unique_ptr<Container<TClassChildPanelEx_1F79550>> bonusContainer_;        // 40
-    std::unique_ptr<THIButton> aboutButton_;                                       // 41
-    std::unique_ptr<Container<TClassChildFormEx_1F79CE0>> aboutContainer_;         // 42
-    std::unique_ptr<THIImgBtn> logoButton_;                                        // 43
-    std::unique_ptr<THIWinExec> webOpener_;                                        // 44
+    // The elements, declared in the creation order numbered at the top of the .cpp file:
+    // C++ destroys members in the reverse of their declaration, which is the destruction
+    // order the scheme needs.
+    std::unique_ptr<THIMainForm> mainForm_;
+    std::unique_ptr<ThiStringTableMT> table_;
+    std::unique_ptr<THIGlobalVar> percentWriter_;
+    std::unique_ptr<THIGlobalVar> startSumWriter_;
+    std::unique_ptr<THIEdit> sumBox_;
+    std::unique_ptr<THIGlobalVar> resultWriter_;
+    std::unique_ptr<THIFor> monthLoop_;
+    std::unique_ptr<THIMathParse> growthFormula_;
+    std::unique_ptr<THIGlobalVar> sumReader_;
+    std::unique_ptr<THIGlobalVar> percentReader_;
+    std::unique_ptr<THIEdit> termBox_;
+    std::unique_ptr<THIDoData> startSumLoader_;
+    std::unique_ptr<THIFormatStr> rowBuilder_;
+    std::unique_ptr<THIConvertor> roundingConverter_;
+    std::unique_ptr<THIHub> recalculationHub_;
+    std::unique_ptr<THIHub> loopStartHub_;
+    std::unique_ptr<THILabel> sumCaption_;
+    std::unique_ptr<THILabel> percentCaption_;
+    std::unique_ptr<THILabel> termCaption_;
+    std::unique_ptr<Container<TClassMultiElementEx_1F78790>> formattingContainer_;
+    std::unique_ptr<THIComboBox> percentageBox_;
+    std::unique_ptr<THIStrPart> percentageSplitter_;
+    std::array<std::unique_ptr<THIRadioButton>, kCurrencyCount> currencyButtons_;
+    std::array<std::unique_ptr<THIIf_else>, kCurrencyCount> currencyChecks_;
+    std::unique_ptr<THIChanelToIndex> currencyIndex_;
+    std::unique_ptr<THIStrList> currencyLabels_;
+    std::unique_ptr<THIHub> clearHub_;
+    std::unique_ptr<THIHub> resultHub_;
+    std::unique_ptr<Container<TClassChildFormEx_1F79340>> chartContainer_;
+    std::unique_ptr<THIButton> chartButton_;
+    std::unique_ptr<THIHub> rowHub_;
+    std::unique_ptr<Container<TClassChildPanelEx_1F794A0>> ledContainer_;
+    std::unique_ptr<THIGlobalVar> bonusSumWriter_;
+    std::unique_ptr<Container<TClassChildPanelEx_1F79550>> bonusContainer_;
+    std::unique_ptr<THIButton> aboutButton_;
+    std::unique_ptr<Container<TClassChildFormEx_1F79CE0>> aboutContainer_;
+    std::unique_ptr<THIImgBtn> logoButton_;
+    std::unique_ptr<THIWinExec> webOpener_;
     // A month whose amount no longer fits a 32-bit integer ends the table with a row that
     // says so instead of showing a wrapped number.
-    std::unique_ptr<THIHub> overflowHub_;         // 45
-    std::unique_ptr<THIDoData> overflowAmount_;   // 46
-    std::unique_ptr<THIHub> overflowRowHub_;      // 47
-    std::unique_ptr<THIIf_else> firstMonthCheck_; // 48
-    std::unique_ptr<THIPlanPrint> planPrint_;     // 49
-    std::unique_ptr<THIPlanRecord> planRecord_;   // 50
-    std::unique_ptr<THIHelpWindow> helpWindow_;   // 51
+    std::unique_ptr<THIHub> overflowHub_;
+    std::unique_ptr<THIDoData> overflowAmount_;
+    std::unique_ptr<THIHub> overflowRowHub_;
+    std::unique_ptr<THIIf_else> firstMonthCheck_;
+    std::unique_ptr<THIPlanPrint> planPrint_;
+    std::unique_ptr<THIPlanRecord> planRecord_;
+    std::unique_ptr<THIHelpWindow> helpWindow_;
 };
 
 } // namespace fli
