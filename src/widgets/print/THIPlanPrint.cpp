@@ -10,6 +10,7 @@
 #include "widgets/controls/TableExport.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/PrintTarget.h"
+#include "widgets/core/QtText.h"
 #include "widgets/paint/THIGrapher.h"
 
 #include <QPointer>
@@ -56,29 +57,37 @@ PlanDocument THIPlanPrint::document() const {
 PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) const {
     const PlanFacts plan = facts();
     PlanDocument doc;
-    doc.title = title;
+    doc.title = toQString(title);
     const std::array<std::string, kPrintedInputs> values = {
         utf8ToCp1251(groupedAmount(plan.deposit)), plan.percent + utf8ToCp1251("% в месяц"),
         std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
     for (std::size_t i = 0; i < values.size(); ++i)
-        doc.inputLines.push_back(planInputLine(inputCaptions[i], values[i]));
-    doc.summaryLines = planSummaryLines(plan);
+        doc.inputLines.push_back(toQString(planInputLine(inputCaptions[i], values[i])));
+    for (const std::string& line : planSummaryLines(plan))
+        doc.summaryLines.push_back(toQString(line));
     if (table) {
         doc.tableFont = table->font;
-        doc.columns = table->columns;
         // The header reads as in the copied table: the captions without trailing blanks.
-        const std::vector<std::string> header = exportHeader(doc.columns);
-        for (std::size_t c = 0; c < doc.columns.size(); ++c)
-            doc.columns[c].caption = header[c];
-        doc.rows = table->rows;
+        const std::vector<std::string> header = exportHeader(table->columns);
+        for (std::size_t c = 0; c < table->columns.size(); ++c)
+            doc.columns.push_back(
+                {toQString(header[c]), table->columns[c].width, table->columns[c].align});
+        doc.rows.reserve(table->rows.size());
+        for (const std::vector<std::string>& row : table->rows) {
+            std::vector<QString>& cells = doc.rows.emplace_back();
+            cells.reserve(row.size());
+            for (const std::string& cell : row)
+                cells.push_back(toQString(cell));
+        }
     }
     const TData shown = dataChart.read();
     if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
-        c.monthTitle = utf8ToCp1251("Месяц");
-        c.amountTitle = inputCaptions[Sum];
-        if (!plan.currency.empty()) c.amountTitle += ", " + plan.currency;
+        c.monthTitle = QString::fromUtf8("Месяц");
+        std::string amountTitle = inputCaptions[Sum];
+        if (!plan.currency.empty()) amountTitle += ", " + plan.currency;
+        c.amountTitle = toQString(amountTitle);
     }
     return doc;
 }
