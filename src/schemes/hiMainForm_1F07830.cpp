@@ -86,14 +86,12 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
     return label;
 }
 
-std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt, ThiStringTableMT& table) {
+std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt) {
     auto printer = std::make_unique<THIPlanPrint>(rt);
     printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
     printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
                               utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
     printer->noCurrency = utf8ToCp1251("не выбрана");
-    printer->table = &table;
-    printer->init();
     return printer;
 }
 
@@ -225,7 +223,8 @@ void TClassMainForm_1F07830::createElements() {
     // the main window.
     table_->saveFileName = utf8ToCp1251("вклад.csv");
     table_->windowWideSave = true;
-    table_->helpItem = true; // F1 anywhere in the main window
+    table_->helpItem = true;   // F1 anywhere in the main window
+    table_->printItems = true; // Ctrl+P and Ctrl+Shift+S, for the plan printer
     table_->init(&form);
 
     // 3: the percentage starts as the list's initial pick, "45", without any event.
@@ -366,8 +365,7 @@ void TClassMainForm_1F07830::createElements() {
     firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
     firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
-    // 49: the plan printer, whose items join the table's menu.
-    planPrint_ = planPrinter(rt, *table_);
+    planPrint_ = planPrinter(rt); // 49
 
     planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
     // 51: the manual, owned by the main window.
@@ -441,7 +439,10 @@ void TClassMainForm_1F07830::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
                                                               THIPlanRecord::finalAmount);
     planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
+    planPrint_->dataTable.connect(*table_, ThiStringTableMT::shown);
     planPrint_->dataChart.connect(*chartContainer_, ChartWindow::InnerData::kSnapshot);
+    table_->onPrint.connect(*planPrint_, THIPlanPrint::doPrint);
+    table_->onSavePdf.connect(*planPrint_, THIPlanPrint::doSavePdf);
 }
 
 void TClassMainForm_1F07830::linkButtons() {

@@ -15,14 +15,15 @@ namespace {
 
 PlanDocument document(int rows, const std::string& amount = "1.450") {
     PlanDocument doc;
-    doc.title = utf8ToCp1251("План");
-    doc.inputLines = {utf8ToCp1251("Сумма: 1000")};
-    doc.columns = {{utf8ToCp1251("Мес."), 30, ColumnAlign::Right},
-                   {utf8ToCp1251("Сумма"), 80, ColumnAlign::Right},
-                   {utf8ToCp1251("Валюта"), 70, ColumnAlign::Right}};
+    doc.title = QString::fromUtf8("План");
+    doc.inputLines = {QString::fromUtf8("Сумма: 1000")};
+    doc.columns = {{QString::fromUtf8("Мес."), 30, ColumnAlign::Right},
+                   {QString::fromUtf8("Сумма"), 80, ColumnAlign::Right},
+                   {QString::fromUtf8("Валюта"), 70, ColumnAlign::Right}};
     doc.tableFont = {"Arial", 10, fsBold, clBlack, 204};
     for (int r = 1; r <= rows; ++r) {
-        doc.rows.push_back({std::to_string(r), amount, utf8ToCp1251("Руб.")});
+        doc.rows.push_back(
+            {QString::number(r), QString::fromStdString(amount), QString::fromUtf8("Руб.")});
         doc.chart.points.push_back({double(r - 1), double(r)});
     }
     return doc;

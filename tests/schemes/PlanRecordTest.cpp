@@ -15,8 +15,8 @@ protected:
     const PlanFacts& facts() { return scheme->planRecord().facts(); }
     std::vector<std::string> printedInputs() {
         std::vector<std::string> out;
-        for (const std::string& line : scheme->planPrint().document().inputLines)
-            out.push_back(cp1251ToUtf8(line));
+        for (const QString& line : scheme->planPrint().document().inputLines)
+            out.push_back(line.toStdString());
         return out;
     }
 };

@@ -332,7 +332,7 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     rightClick(view()->viewport(), QPoint(5, 5));
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    QAction* save = scheme->planPrint().pdfAction();
+    QAction* save = table().pdfAction();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
     ASSERT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
@@ -342,8 +342,8 @@ TEST_F(PrintTest, MenuItemsAndShortcutsByMouseAndKeyboardGreyedWithoutRows) {
     // A term of 0 empties the table: greyed and inert again.
     retype(termEdit(), "0");
     ASSERT_EQ(table().rowCount(), 0);
-    EXPECT_FALSE(scheme->planPrint().printAction()->isEnabled());
-    EXPECT_FALSE(scheme->planPrint().pdfAction()->isEnabled());
+    EXPECT_FALSE(table().printAction()->isEnabled());
+    EXPECT_FALSE(table().pdfAction()->isEnabled());
     QTest::keyClick(sumEdit(), Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(previews.size(), 2u);

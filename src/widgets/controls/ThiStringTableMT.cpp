@@ -103,6 +103,13 @@ void ThiStringTableMT::init(VisualElement* parent) {
     table->setGeometry(left, top, width, height);
     keepDocked(table, align);
     buildExportMenu();
+    if (printItems) {
+        printAction_ = addWholeTableItem("Печать…", {QKeySequence(QKeySequence::Print)},
+                                         [this] { onPrint.fire(TData{}); });
+        pdfAction_ =
+            addWholeTableItem("Сохранить в PDF…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                              [this] { onSavePdf.fire(TData{}); });
+    }
 }
 
 void ThiStringTableMT::onEvent(int input, TData& data) {
@@ -116,6 +123,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         model_->appendRow(std::move(cells));
     } else if (input == doClear) {
         model_->clear();
+        shown_.value = {}; // the last snapshot's rows are no one's any more
         if (columnWidths_ != minimumWidths_) {
             columnWidths_ = minimumWidths_;
             applyColumnWidths();
@@ -124,6 +132,29 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         return;
     }
     onChange.fire(data);
+}
+
+void ThiStringTableMT::readData(int output, TData& out) {
+    if (output != shown) return VisualElement::readData(output, out);
+    shown_.value = snapshot();
+    shown_.value.owner = this;
+    out = objectData(shown_);
+}
+
+ThiStringTableMT::Snapshot ThiStringTableMT::snapshot() const {
+    Snapshot s;
+    s.font = font;
+    if (!model_) return s;
+    s.columns = model_->columns();
+    const int columns = columnCount();
+    s.rows.reserve(std::size_t(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) {
+        std::vector<std::string>& cells = s.rows.emplace_back();
+        cells.reserve(std::size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(model_->cell(r, c));
+    }
+    return s;
 }
 
 void ThiStringTableMT::measureFont() {

@@ -4,6 +4,7 @@
 
 #include "Docking.h"
 #include "TableText.h"
+#include "runtime/ObjectData.h"
 #include "widgets/core/VisualElement.h"
 
 #include <QKeySequence>
@@ -27,6 +28,18 @@ class StringTableModel;
 class ThiStringTableMT : public VisualElement {
 public:
     enum Input : int { doAdd, doClear };
+    // shown: the table's snapshot, as an Object value (objectIn<Snapshot>).
+    enum Output : int { shown };
+
+    // The table as it stands, for taking it elsewhere (the printed plan): its font, its
+    // columns as configured and its rows of cells (Windows-1251). Read through `shown`, it
+    // also names the table, which owns the dialogs about what it shows.
+    struct Snapshot {
+        TFontRec font;
+        std::vector<TableColumn> columns;
+        std::vector<std::vector<std::string>> rows;
+        VisualElement* owner = nullptr;
+    };
 
     explicit ThiStringTableMT(Runtime& runtime);
     ~ThiStringTableMT() override;
@@ -56,11 +69,17 @@ public:
     bool windowWideSave = false;
     // The menu ends with "Справка", whose F1 works anywhere in the table's window.
     bool helpItem = false;
+    // The menu offers "Печать…" (Ctrl+P) and "Сохранить в PDF…" (Ctrl+Shift+S), greyed
+    // while the table has no rows.
+    bool printItems = false;
 
     // Fired with the value of doAdd or doClear after it has been handled.
     EventOutput onChange;
     // Fired with an empty value by the help item and its F1.
     EventOutput onHelp;
+    // Fired with an empty value by the print items and their keys.
+    EventOutput onPrint;
+    EventOutput onSavePdf;
 
     void init(VisualElement* parent);
 
@@ -68,6 +87,7 @@ public:
     // form, any other kind the empty text) becomes a new last row. doClear: drops every
     // row, keeps the columns.
     void onEvent(int input, TData& data) override;
+    void readData(int output, TData& out) override;
 
     // For the schemes and the tests.
     int rowCount() const;
@@ -76,6 +96,7 @@ public:
     std::string columnCaption(int column) const; // Windows-1251, exactly as given
     QTableView* view() const;
     StringTableModel* model() const;
+    Snapshot snapshot() const;
 
     // What the table gives away, as its menu and shortcuts do: the selected rows without
     // the header (empty when none is selected) and the header line with every row, as
@@ -89,6 +110,9 @@ public:
     void saveTable();
     // The context menu (a right click, the Menu key or Shift+F10).
     QMenu* contextMenu() const;
+    // The print items; null without them.
+    QAction* printAction() const { return printAction_.get(); }
+    QAction* pdfAction() const { return pdfAction_.get(); }
     // Adds an item that takes the whole table away (printing it) to the context menu,
     // after a separator (and before the help item): greyed, and its `keys` inert, while the table
     // has no rows. The keys work anywhere in the table's window. The item is the caller's, whose
@@ -117,6 +141,9 @@ private:
     std::bitset<256> measured_; // those characters
     QFont measuredFont_;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
+    std::unique_ptr<QAction> printAction_;
+    std::unique_ptr<QAction> pdfAction_;
+    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
 };
 
 } // namespace fli

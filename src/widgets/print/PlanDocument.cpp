@@ -52,9 +52,8 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts) {
     return lines;
 }
 
-std::string planPageFoot(int page, int pageCount) {
-    return utf8ToCp1251("Стр. ") + std::to_string(page) + utf8ToCp1251(" из ") +
-           std::to_string(pageCount);
+QString planPageFoot(int page, int pageCount) {
+    return QString::fromUtf8("Стр. %1 из %2").arg(page).arg(pageCount);
 }
 
 std::string planFileStem(const std::string& title) {

@@ -10,6 +10,8 @@
 #include "widgets/paint/GrapherGeometry.h"
 #include "widgets/paint/THIGrapher.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -18,31 +20,40 @@ namespace fli {
 // The chart as its window draws it (its snapshot: one point a month, from month 1), with
 // the titles of its axes on paper.
 struct PlanChart : THIGrapher::Snapshot {
-    std::string monthTitle;  // under the month axis: "Месяц"
-    std::string amountTitle; // over the amount axis: "Сумма, Руб."
+    QString monthTitle;  // under the month axis: "Месяц"
+    QString amountTitle; // over the amount axis: "Сумма, Руб."
 };
 
-// Texts are Windows-1251.
+// A column of the printed table: its header caption, its width in the window (in screen
+// pixels) and how its cells are aligned.
+struct PlanColumn {
+    QString caption;
+    int width = 0;
+    ColumnAlign align = ColumnAlign::Right;
+};
+
+// The texts are as they are drawn: converted from the program's Windows-1251 once, when
+// the document is taken, so that every character has its Windows-1251 byte.
 struct PlanDocument {
-    std::string title;
-    std::vector<std::string> inputLines;        // "Сумма: 1.000", one per input
-    std::vector<std::string> summaryLines;      // what the plan comes to, under the inputs
-    std::vector<TableColumn> columns;           // header captions and alignments
-    std::vector<std::vector<std::string>> rows; // one text per column, as the table shows it
+    QString title;
+    std::vector<QString> inputLines;        // "Сумма: 1.000", one per input
+    std::vector<QString> summaryLines;      // what the plan comes to, under the inputs
+    std::vector<PlanColumn> columns;        // header captions and alignments
+    std::vector<std::vector<QString>> rows; // one text per column, as the table shows it
     TFontRec tableFont;
     PlanChart chart;
 };
 
-// One input as the page lists it: 'Процент: 45%'.
+// One input as the page lists it: 'Процент: 45%' (Windows-1251).
 std::string planInputLine(const std::string& caption, const std::string& value);
 
 // What the plan comes to, a line each: the deposit, the final amount after so many months
 // (or the month at which the plan stopped at the limit), and the gain with the growth as a
-// factor. Amounts are grouped as in the table, with the currency label.
+// factor. Amounts are grouped as in the table, with the currency label (Windows-1251).
 std::vector<std::string> planSummaryLines(const PlanFacts& facts);
 
 // The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
-std::string planPageFoot(int page, int pageCount);
+QString planPageFoot(int page, int pageCount);
 
 // The name a file of the document goes by, made of its title: every character that some
 // file system refuses (":", "/", "\\", "*", "?", '"', "<", ">", "|" and control

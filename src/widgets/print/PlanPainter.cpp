@@ -4,7 +4,6 @@
 #include "PrintedChart.h"
 #include "runtime/Cp1251.h"
 #include "widgets/controls/StringTableModel.h"
-#include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 
 #include <QFontMetricsF>
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace fli {
@@ -32,6 +32,27 @@ QFont printFont(const TFontRec& rec, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// The advance of a text of the document by its characters' Windows-1251 bytes (each of its
+// characters has one), as the table in the window measures its cells.
+int textAdvance(QStringView text, const CharAdvances& advances) {
+    std::int64_t sum = 0;
+    for (const QChar c : text)
+        sum += advances.units[static_cast<unsigned char>(unicodeToCp1251(c.unicode()))];
+    return int((sum + 63) / 64);
+}
+
+// Widens `widths` so that each column holds its cell of `cells`, as widenColumns does for
+// the window's cells; a cell that the widest character would fit is not measured.
+void widenColumns(std::vector<int>& widths, const std::vector<QString>& cells,
+                  const CharAdvances& advances, int padding) {
+    const std::size_t count = std::min(widths.size(), cells.size());
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int64_t room = std::int64_t(widths[c] - padding) * 64;
+        if (std::int64_t(cells[c].size()) * advances.widest <= room) continue;
+        widths[c] = std::max(widths[c], textAdvance(cells[c], advances) + padding);
+    }
 }
 
 // The table's columns on this page size: each as wide as its widest text, header
@@ -61,8 +82,8 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
     t.rowHeight = std::max(int(std::ceil(metrics.height() * 1.25)), 1);
     t.baseline = (t.rowHeight + metrics.ascent() - metrics.descent()) / 2;
     const double screenPixel = device.logicalDpiX() / 96.0;
-    std::vector<std::string> captions;
-    for (const TableColumn& column : doc.columns) {
+    std::vector<QString> captions;
+    for (const PlanColumn& column : doc.columns) {
         t.widths.push_back(int(std::ceil(column.width * screenPixel)));
         captions.push_back(column.caption);
     }
@@ -93,18 +114,18 @@ Qt::Alignment cellAlignment(const PlanDocument& doc, std::size_t column) {
 // its characters' advances and drawn at a point, which spares the PDF writer a text layout
 // per cell; the columns were made wide enough for those advances.
 void paintTableLine(QPainter& painter, const PlanDocument& doc, const TableGeometry& t, int left,
-                    int top, const std::vector<std::string>& cells) {
+                    int top, const std::vector<QString>& cells) {
     int x = left;
     const int half = t.padding / 2;
     for (std::size_t c = 0; c < t.widths.size(); ++c) {
         const int w = t.widths[c];
-        if (c < cells.size() && !cells[c].empty()) {
+        if (c < cells.size() && !cells[c].isEmpty()) {
             const Qt::Alignment align = cellAlignment(doc, c);
             const int room = w - t.padding - textAdvance(cells[c], t.advances);
             const double shift = align & Qt::AlignRight     ? room
                                  : align & Qt::AlignHCenter ? room / 2.0
                                                             : 0.0;
-            painter.drawText(QPointF(x + half + shift, top + t.baseline), toQString(cells[c]));
+            painter.drawText(QPointF(x + half + shift, top + t.baseline), cells[c]);
         }
         x += w;
     }
@@ -147,8 +168,8 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
                            (doc.summaryLines.empty() ? 0 : gap / 2);
 
     const TableGeometry table = fitTable(doc, device, pageWidth);
-    std::vector<std::string> header;
-    for (const TableColumn& column : doc.columns)
+    std::vector<QString> header;
+    for (const PlanColumn& column : doc.columns)
         header.push_back(column.caption);
 
     PageMetrics m;
@@ -169,10 +190,10 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
     const int rowCount = int(doc.rows.size());
     const PagePlan plan = planPages(m, rowCount);
 
-    const auto paintLines = [&](int top, const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
+    const auto paintLines = [&](int top, const std::vector<QString>& lines) {
+        for (const QString& line : lines) {
             painter.drawText(QRectF(0, top, pageWidth, lineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter, toQString(line));
+                             Qt::AlignLeft | Qt::AlignVCenter, line);
             top += lineHeight;
         }
     };
@@ -184,7 +205,7 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
             painter.setPen(Qt::black);
             painter.setFont(titleFont);
             painter.drawText(QRectF(0, 0, pageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                             toQString(doc.title));
+                             doc.title);
             painter.setFont(textFont);
             paintLines(titleHeight, doc.inputLines);
             paintLines(summaryTop, doc.summaryLines);
@@ -212,7 +233,7 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
         painter.setFont(footFont);
         painter.drawText(QRectF(0, plan.footTop + gap, pageWidth, footLine),
                          Qt::AlignHCenter | Qt::AlignVCenter,
-                         toQString(planPageFoot(page + 1, plan.pageCount)));
+                         planPageFoot(page + 1, plan.pageCount));
         if (progress && !progress(page + 1, plan.pageCount)) return false;
     }
     return painter.end();

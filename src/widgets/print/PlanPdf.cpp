@@ -15,7 +15,7 @@ std::optional<QByteArray> planPdf(const PlanDocument& document, const PageProgre
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(toQString(document.title));
+        writer.setTitle(document.title);
         writer.setCreator(QString::fromUtf8("ФЛИ-2011"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));

@@ -109,9 +109,9 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
     }
     painter.setFont(titleFont);
     painter.drawText(QRectF(0, 0, width, lineHeight), Qt::AlignLeft | Qt::AlignTop,
-                     toQString(chart.amountTitle));
+                     chart.amountTitle);
     painter.drawText(QRectF(left, labelTop + labels.height(), plotWidth, lineHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, toQString(chart.monthTitle));
+                     Qt::AlignHCenter | Qt::AlignTop, chart.monthTitle);
 
     // The line, one point a month from month 1. Points on one spot add nothing to it, so a
     // long plan's line costs no more than the chart's width.

@@ -1,48 +1,45 @@
 // Printing the plan and saving it as a PDF: one document for the printer, the preview and
 // the file, made of the inputs that produced the plan, what it comes to, the result table
-// as the window shows it and the chart. Its two items sit in the table's context menu,
-// greyed while the table is empty: "Печать…" (Ctrl+P) opens the print preview, "Сохранить
-// в PDF…" (Ctrl+Shift+S) asks for a file name and writes the file whole or not at all. Both
-// offer the file name made of the title.
+// as the window shows it and the chart. doPrint (the table's "Печать…") opens the print
+// preview; doSavePdf (its "Сохранить в PDF…") asks for a file name and writes the file
+// whole or not at all. Both offer the file name made of the title, and do nothing while
+// the table has no rows.
 #pragma once
 
 #include "PlanDocument.h"
 #include "runtime/Element.h"
-
-#include <QAction>
+#include "widgets/controls/ThiStringTableMT.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace fli {
 
-class ThiStringTableMT;
-
 class THIPlanPrint : public Element {
 public:
+    enum Input : int { doPrint, doSavePdf };
     // The data inputs, read when the document is made: what the plan in the table was
     // calculated from (the first four are printed as its inputs) and what it came to.
-    enum Input : int { Sum, Percent, Term, Currency, Months, FinalAmount, StoppedAt, InputCount };
+    enum Fact : int { Sum, Percent, Term, Currency, Months, FinalAmount, StoppedAt, FactCount };
     static constexpr int kPrintedInputs = Currency + 1;
 
     using Element::Element;
-    ~THIPlanPrint() override;
 
     // Settings; texts are Windows-1251.
     std::string title;
     std::array<std::string, kPrintedInputs> inputCaptions;
-    std::string noCurrency;            // the currency's value while none is picked
-    int progressDelayMs = 500;         // the progress shows once the pages take longer
-    ThiStringTableMT* table = nullptr; // the rows; its menu gets the items
+    std::string noCurrency;    // the currency's value while none is picked
+    int progressDelayMs = 500; // the progress shows once the pages take longer
 
-    std::array<DataInput, InputCount> dataInputs;
+    std::array<DataInput, FactCount> dataInputs;
+    // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot): the
+    // rows, and the owner of the dialogs. Nothing is printed while it answers anything else.
+    DataInput dataTable;
     // The chart as it stands (an Object value holding a THIGrapher::Snapshot); the
     // document has no chart while it answers anything else.
     DataInput dataChart;
 
-    // Adds the two items to the table's context menu.
-    void init();
+    void onEvent(int input, TData& data) override;
 
     // The plan in the table, as the data inputs tell it.
     PlanFacts facts() const;
@@ -54,13 +51,8 @@ public:
     // long plan; cancelling it leaves no file.
     void savePdf();
 
-    QAction* printAction() const { return printAction_.get(); }
-    QAction* pdfAction() const { return pdfAction_.get(); }
-
 private:
-    // The items call this element, so they are its own: they leave the table's menu with it.
-    std::unique_ptr<QAction> printAction_;
-    std::unique_ptr<QAction> pdfAction_;
+    PlanDocument document(const ThiStringTableMT::Snapshot* table) const;
 };
 
 } // namespace fli
