@@ -24,17 +24,17 @@ PlanFigures planFigures(const PlanFacts& facts) {
     return f;
 }
 
-namespace {
-
-std::string withCurrency(std::int64_t amount, const std::string& currency) {
+std::string planAmount(std::int64_t amount, const std::string& currency) {
     std::string text = utf8ToCp1251(groupedAmount(amount));
     if (!currency.empty()) text += ' ' + currency;
     return text;
 }
 
+namespace {
+
 std::string monthsTotal(const PlanFigures& f, const std::string& currency, const char* total) {
     return utf8ToCp1251(total + (" за " + std::to_string(f.months) + " мес.: ")) +
-           withCurrency(f.finalAmount, currency) + utf8ToCp1251(", доход " + groupedAmount(f.gain));
+           planAmount(f.finalAmount, currency) + utf8ToCp1251(", доход " + groupedAmount(f.gain));
 }
 
 } // namespace

@@ -38,6 +38,10 @@ struct PlanFigures {
 
 PlanFigures planFigures(const PlanFacts& facts);
 
+// An amount as the plan's descriptions write it, Windows-1251: grouped as in the table,
+// with the currency label after it when one is picked ("86.381 Руб.").
+std::string planAmount(std::int64_t amount, const std::string& currency);
+
 // The plan in one line for the read-out's tool tip, Windows-1251:
 // "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.
 std::string planTip(const PlanFacts& facts);

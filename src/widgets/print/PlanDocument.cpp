@@ -15,12 +15,6 @@ std::string planInputLine(const std::string& caption, const std::string& value) 
 
 namespace {
 
-std::string amount(std::int64_t value, const std::string& currency) {
-    std::string text = utf8ToCp1251(groupedAmount(value));
-    if (!currency.empty()) text += ' ' + currency;
-    return text;
-}
-
 // 86.381 times: "в 86,4 раза", one decimal after a comma, the whole part grouped.
 std::string timesText(double factor) {
     const auto tenths = std::llround(factor * 10);
@@ -35,7 +29,7 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts) {
     const PlanFigures f = planFigures(facts);
     if (f.outcome == Outcome::NotCalculated || f.outcome == Outcome::NoMonths) return {};
     std::vector<std::string> lines;
-    lines.push_back(utf8ToCp1251("Вклад: ") + amount(f.deposit, facts.currency));
+    lines.push_back(utf8ToCp1251("Вклад: ") + planAmount(f.deposit, facts.currency));
     std::string gain = utf8ToCp1251("Доход: ");
     if (f.outcome == Outcome::Stopped) {
         lines.push_back(utf8ToCp1251("На " + std::to_string(f.stoppedAt) +
@@ -44,9 +38,9 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts) {
         gain = utf8ToCp1251("Доход за " + std::to_string(f.months) + " мес.: ");
     } else {
         lines.push_back(utf8ToCp1251("Итог через " + std::to_string(f.months) + " мес.: ") +
-                        amount(f.finalAmount, facts.currency));
+                        planAmount(f.finalAmount, facts.currency));
     }
-    gain += amount(f.gain, facts.currency);
+    gain += planAmount(f.gain, facts.currency);
     if (f.factor) gain += ", " + timesText(*f.factor);
     lines.push_back(gain);
     return lines;
