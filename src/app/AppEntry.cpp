@@ -1,6 +1,7 @@
 #include "AppEntry.h"
 
 #include "ProgramIdentity.h"
+#include "app/language/Language.h"
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "widgets/core/QtText.h"
@@ -11,8 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cinttypes>
 #include <cstdint>
@@ -132,7 +132,7 @@ int runGuarded(Runtime& runtime, const std::function<int()>& body) {
 int runProgram(Runtime& runtime, int argc, const char* const* argv) {
     return runGuarded(runtime, [&] {
         if (entryAction(argc, argv) == EntryAction::ShowInfo) {
-            runtime.messageBox(nullptr, "HiAsm Info", utf8ToCp1251("Сделано в HiAsm."));
+            runtime.messageBox(nullptr, "HiAsm Info", runtime.localText("Program", "Сделано в HiAsm."));
             return 0;
         }
         TClassMainForm_1F07830 scheme(runtime);
@@ -144,11 +144,6 @@ int runProgram(Runtime& runtime, int argc, const char* const* argv) {
         if (!scheme.mainForm().closed()) scheme.mainForm().close();
         return code;
     });
-}
-
-bool loadQtTranslation(QTranslator& translator) {
-    return translator.load(QStringLiteral("qtbase_ru"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 int appMain(int argc, char** argv) {
@@ -163,13 +158,13 @@ int appMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("fli2011"));
     QGuiApplication::setDesktopFileName(QStringLiteral(FLI_APP_ID));
     QApplication::setQuitOnLastWindowClosed(true);
-    QTranslator qtTexts;
-    if (loadQtTranslation(qtTexts)) QCoreApplication::installTranslator(&qtTexts);
+    const ProgramLanguage language(chooseLanguage(QLocale::system().uiLanguages()));
     installFontSubstitutions();
     QApplication::setWindowIcon(loadIcon("ICON0"));
 
     Runtime runtime;
     installQtDesktop(runtime);
+    translateThroughApplication(runtime);
     app.runtime = &runtime;
     const int code = runProgram(runtime, int(arguments.size()), arguments.data());
     app.runtime = nullptr;

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-class QTranslator;
-
 namespace fli {
 
 enum class EntryAction { ShowInfo, StartCalculator };
@@ -23,8 +21,9 @@ EntryAction entryAction(int argc, const char* const* argv);
 // failure that nothing handled, reported by the error box).
 int runProgram(Runtime& runtime, int argc, const char* const* argv);
 
-// The whole program: the application object (Russian Qt texts, font substitutions, desktop
-// file name), the desktop message box and shell, then runProgram.
+// The whole program: the application object (the person's language for its own texts and
+// Qt's, font substitutions, desktop file name), the desktop message box and shell, then
+// runProgram.
 int appMain(int argc, char** argv);
 
 // The error box's text for a failure that nothing handled (Windows-1251 out): "Exception
@@ -36,8 +35,5 @@ std::string unhandledFailureText(std::string_view className, std::string_view mo
 void reportUnhandledFailure(Runtime& runtime, const std::exception_ptr& failure);
 // Runs `body`; a failure escaping it is reported and gives the exit code 1.
 int runGuarded(Runtime& runtime, const std::function<int()>& body);
-
-// Loads Qt's own Russian texts (standard buttons and dialogs) into `translator`.
-bool loadQtTranslation(QTranslator& translator);
 
 } // namespace fli

@@ -60,4 +60,14 @@ void Runtime::printPreview(Element* owner, const PrintJob& job) {
     if (printPreview_) printPreview_(owner, job);
 }
 
+std::string Runtime::localText(const char* context, const char* source,
+                               const char* disambiguation, int n) const {
+    if (translate_) return translate_(context, source, disambiguation, n);
+    std::string text = utf8ToCp1251(source);
+    if (n >= 0)
+        for (std::size_t at; (at = text.find("%n")) != std::string::npos;)
+            text.replace(at, 2, std::to_string(n));
+    return text;
+}
+
 } // namespace fli

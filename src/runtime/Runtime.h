@@ -62,6 +62,13 @@ public:
     };
     using PrintPreviewFn = std::function<void(Element* owner, const PrintJob&)>;
 
+    // The program's own words in the language the person reads. `context` names the place
+    // they stand in, `source` is the Russian original as the code writes it (UTF-8),
+    // `disambiguation` tells two equal originals apart, and a count `n` of 0 or more picks
+    // the plural form and stands for "%n". The answer is Windows-1251.
+    using TranslateFn = std::function<std::string(const char* context, const char* source,
+                                                  const char* disambiguation, int n)>;
+
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -121,6 +128,12 @@ public:
     void setPrintPreview(PrintPreviewFn fn) { printPreview_ = std::move(fn); }
     void printPreview(Element* owner, const PrintJob& job);
 
+    // Without a catalogue attached (a test, a program without a desktop) every text is its
+    // Russian original.
+    void setTranslate(TranslateFn fn) { translate_ = std::move(fn); }
+    std::string localText(const char* context, const char* source,
+                          const char* disambiguation = nullptr, int n = -1) const;
+
 private:
     bool live_ = false;
     bool startupComplete_ = false;
@@ -133,6 +146,7 @@ private:
     SaveFileNameFn saveFileName_;
     ClipboardFn clipboard_;
     PrintPreviewFn printPreview_;
+    TranslateFn translate_;
 };
 
 } // namespace fli

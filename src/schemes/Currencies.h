@@ -1,6 +1,9 @@
 // The currencies the calculator offers, one radio button each. A currency only labels the
-// amounts: no number depends on it.
+// amounts: no number depends on it. Texts are the Russian originals, translated where the
+// scheme sets them.
 #pragma once
+
+#include <QtGlobal>
 
 #include <array>
 
@@ -14,10 +17,18 @@ struct Currency {
 };
 
 inline constexpr std::array<Currency, 4> kCurrencies{{
-    {"РУБ", "Руб.", "Суммы в рублях: меняется только подпись, не числа", 15, 285, 55},
-    {"DOLLAR", "$", "Суммы в долларах: меняется только подпись, не числа", 70, 285, 65},
-    {"EURO", "€", "Суммы в евро: меняется только подпись, не числа", 15, 305, 55},
-    {"ГРИВНА", "Грив.", "Суммы в гривнах: меняется только подпись, не числа", 70, 305, 65},
+    {QT_TRANSLATE_NOOP("Currency", "РУБ"), QT_TRANSLATE_NOOP("Currency", "Руб."),
+     QT_TRANSLATE_NOOP("Currency", "Суммы в рублях: меняется только подпись, не числа"), 15, 285,
+     55},
+    {QT_TRANSLATE_NOOP("Currency", "DOLLAR"), QT_TRANSLATE_NOOP("Currency", "$"),
+     QT_TRANSLATE_NOOP("Currency", "Суммы в долларах: меняется только подпись, не числа"), 70,
+     285, 65},
+    {QT_TRANSLATE_NOOP("Currency", "EURO"), QT_TRANSLATE_NOOP("Currency", "€"),
+     QT_TRANSLATE_NOOP("Currency", "Суммы в евро: меняется только подпись, не числа"), 15, 305,
+     55},
+    {QT_TRANSLATE_NOOP("Currency", "ГРИВНА"), QT_TRANSLATE_NOOP("Currency", "Грив."),
+     QT_TRANSLATE_NOOP("Currency", "Суммы в гривнах: меняется только подпись, не числа"), 70,
+     305, 65},
 }};
 inline constexpr int kCurrencyCount = int(kCurrencies.size());
 

@@ -1,18 +1,24 @@
 #include "HelpDocument.h"
 
+#include "runtime/Runtime.h"
+
 namespace fli {
 
-std::string helpDocument() {
-    return R"(<html><body>
-<h2>Калькулятор ФЛИ-2011</h2>
+std::string helpDocument(const Runtime& rt) {
+    // One part a section, so that a translator sees whole paragraphs and a change to one
+    // section leaves the others translated.
+    std::string page = "<html><body>\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h2>Калькулятор ФЛИ-2011</h2>
 <p>Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
 процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
 Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.</p>
 <p><a href="#inputs">Что вводить</a> · <a href="#months">Как считается месяц</a> ·
 <a href="#results">Таблица, итог и график</a> · <a href="#bonus">Расчёт бонусов</a> ·
-<a href="#keys">Клавиши</a> · <a href="#export">Копирование, CSV, печать и PDF</a></p>
-
-<h3><a name="inputs"></a>Что вводить</h3>
+<a href="#keys">Клавиши</a> · <a href="#export">Копирование, CSV, печать и PDF</a></p>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="inputs"></a>Что вводить</h3>
 <ul>
 <li><b>Сумма</b> — сумма вклада, целое число от 0 до 2.147.483.647 (только цифры;
 число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
@@ -24,9 +30,10 @@ std::string helpDocument() {
 суммы; ни одно число от неё не зависит.</li>
 </ul>
 <p>Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
-не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».</p>
-
-<h3><a name="months"></a>Как считается месяц</h3>
+не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».</p>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="months"></a>Как считается месяц</h3>
 <p>Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
 сумма месяца = сумма прошлого месяца + сумма прошлого месяца &times; процент / 100.
 Считается без округления; округляется только то, что показано (ровно половина — к
@@ -35,9 +42,10 @@ std::string helpDocument() {
 (1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
 показано 3.049).</p>
 <p>Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
-последняя строка таблицы читается «&gt; 2.147.483.647».</p>
-
-<h3><a name="results"></a>Таблица, итог и график</h3>
+последняя строка таблицы читается «&gt; 2.147.483.647».</p>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="results"></a>Таблица, итог и график</h3>
 <ul>
 <li><b>Таблица</b> справа: номер месяца, сумма на его конец (группы цифр через «.»),
 валюта.</li>
@@ -47,19 +55,22 @@ std::string helpDocument() {
 доход.</li>
 <li><b>График</b> открывает окно с ростом вклада: сумма на конец каждого месяца,
 месяц 1 стоит у отметки 0.</li>
-</ul>
-
-<h3><a name="bonus"></a>Расчёт бонусов</h3>
+</ul>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="bonus"></a>Расчёт бонусов</h3>
 <p>Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
 Сумма с бонусом сразу записывается в <b>Сумму</b> вклада, и план пересчитывается.
 Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
-велик», и Сумма остаётся прежней.</p>
-
-<h3><a name="keys"></a>Клавиши</h3>
+велик», и Сумма остаётся прежней.</p>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="keys"></a>Клавиши</h3>
 {shortcuts}
-<p>Tab и Shift+Tab переходят между полями окна; Enter нажимает кнопку окна по умолчанию.</p>
-
-<h3><a name="export"></a>Копирование, CSV, печать и PDF</h3>
+<p>Tab и Shift+Tab переходят между полями окна; Enter нажимает кнопку окна по умолчанию.</p>)");
+    page += "\n\n";
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
+    page += rt.localText("Help", R"(<h3><a name="export"></a>Копирование, CSV, печать и PDF</h3>
 <ul>
 <li>Меню таблицы (правая кнопка мыши, клавиша Menu или Shift+F10): копировать строку
 или всю таблицу (текст с табуляциями, суммы без точек), сохранить таблицу в CSV
@@ -69,9 +80,10 @@ std::string helpDocument() {
 как оно на экране.</li>
 </ul>
 <p>Формулы калькулятора можно считать и в командной строке: <code>fli-formula --help</code>.
-Полное руководство — страницы <code>man fli2011</code> и <code>man fli-formula</code>.</p>
-</body></html>
-)";
+Полное руководство — страницы <code>man fli2011</code> и <code>man fli-formula</code>.</p>)");
+    page += "\n\n";
+    page += "</body></html>\n";
+    return page;
 }
 
 } // namespace fli

@@ -10,7 +10,7 @@ namespace {
 
 std::unique_ptr<THIMainForm> chartWindow(Runtime& rt, Element* parentControl) {
     auto window = std::make_unique<THIMainForm>(rt);
-    window->caption = utf8ToCp1251("График");
+    window->caption = rt.localText("ChartWindow", "График");
     // Made to hold the chart at its design size.
     window->clientWidth = chartDesign::kWidth;
     window->clientHeight = chartDesign::kHeight;
@@ -36,10 +36,10 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     chart_->alignClient = true;
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
-    chart_->accessibleName = utf8ToCp1251("График");
-    chart_->hint = utf8ToCp1251("Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у "
+    chart_->accessibleName = rt.localText("ChartWindow", "График");
+    chart_->hint = rt.localText("ChartWindow", "Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у "
                                 "отметки 0. Меню: правая кнопка мыши или Shift+F10");
-    chart_->saveFileName = utf8ToCp1251("вклад.png");
+    chart_->saveFileName = rt.localText("ChartWindow", "вклад.png");
     chart_->helpItem = true;
     chart_->init(&window());
 

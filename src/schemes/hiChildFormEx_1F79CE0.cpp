@@ -3,7 +3,7 @@
 #include "SchemeBuilding.h"
 
 #include "ProgramIdentity.h"
-#include "runtime/Cp1251.h"
+#include "runtime/TextMask.h"
 #include "widgets/controls/THIButton.h"
 #include "widgets/controls/THILabel.h"
 #include "widgets/forms/THIMainForm.h"
@@ -21,19 +21,19 @@ TFontRec sansSerif(int points, std::uint8_t style = 0, Color color = clBlack) {
     return f;
 }
 
-void setUpLabel(THILabel& label, int left, int top, int width, int height, const char* utf8,
+void setUpLabel(THILabel& label, int left, int top, int width, int height, const char* text,
                 int points) {
     place(label, left, top, width, height);
-    label.caption = utf8ToCp1251(utf8);
+    label.caption = label.runtime().localText("AboutWindow", text);
     label.autoSize = false;
     label.font = sansSerif(points);
     label.color = clBtnFace;
 }
 
 void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int height,
-                        const char* utf8) {
+                        const char* text) {
     place(label, left, top, width, height);
-    label.caption = utf8ToCp1251(utf8);
+    label.caption = label.runtime().localText("AboutWindow", text);
     label.font = sansSerif(14, fsBold, rgb(0, 128, 0));
     label.color = clBtnFace;
     label.autoSize = true;
@@ -44,7 +44,7 @@ void setUpGradientLabel(ThiGLabel& label, int left, int top, int width, int heig
 
 std::unique_ptr<THIMainForm> aboutWindow(Runtime& rt, Element* parentControl) {
     auto window = std::make_unique<THIMainForm>(rt);
-    window->caption = "About...";
+    window->caption = rt.localText("AboutWindow", "About...");
     window->clientWidth = 319;
     window->clientHeight = 209;
     window->borderStyle = THIMainForm::BorderStyle::ToolWindow;
@@ -64,13 +64,14 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     Runtime& rt = runtime();
 
     versionLabel_ = std::make_unique<THILabel>(rt);
-    setUpLabel(*versionLabel_, 10, 10, 36, 14, "ver " FLI_VERSION, 8);
+    setUpLabel(*versionLabel_, 10, 10, 36, 14, "", 8);
+    versionLabel_->caption = fillMask(rt.localText("AboutWindow", "ver %1"), {FLI_VERSION});
     versionLabel_->init(&window());
 
     closeButton_ = std::make_unique<THIButton>(rt);
     place(*closeButton_, 0, 189, 319, 20);
-    closeButton_->caption = utf8ToCp1251("Закрыть");
-    closeButton_->hint = utf8ToCp1251("Закрыть окно (Enter или Esc)");
+    closeButton_->caption = rt.localText("AboutWindow", "Закрыть");
+    closeButton_->hint = rt.localText("AboutWindow", "Закрыть окно (Enter или Esc)");
     closeButton_->font = sansSerif(8);
     closeButton_->align = Dock::Bottom;
     // The window's default button, as in any dialog: Enter closes the window.
@@ -78,23 +79,26 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     closeButton_->init(&window());
 
     title_ = std::make_unique<ThiGLabel>(rt);
-    setUpGradientLabel(*title_, 215, 0, 106, 28, "ФЛИ-2011");
+    setUpGradientLabel(*title_, 215, 0, 106, 28, QT_TRANSLATE_NOOP("AboutWindow", "ФЛИ-2011"));
     title_->init(&window());
 
     description_ = std::make_unique<THILabel>(rt);
     setUpLabel(*description_, 10, 35, 264, 57,
-               "Программ предназначена для облегчения подсчета доходности вкладов в "
-               "ФЛИ - 2011.",
+               QT_TRANSLATE_NOOP("AboutWindow",
+                                 "Программ предназначена для облегчения подсчета доходности "
+                                 "вкладов в ФЛИ - 2011."),
                12);
     description_->init(&window());
 
     authorLines_ = std::make_unique<THILabel>(rt);
-    setUpLabel(*authorLines_, 10, 105, 255, 42, "Команда ФЛИ-2011\r\nteam@fli-2011.example.org",
+    setUpLabel(*authorLines_, 10, 105, 255, 42,
+               QT_TRANSLATE_NOOP("AboutWindow", "Команда ФЛИ-2011\r\nteam@fli-2011.example.org"),
                12);
     authorLines_->init(&window());
 
     motto_ = std::make_unique<ThiGLabel>(rt);
-    setUpGradientLabel(*motto_, 20, 155, 280, 28, "--==[Считай вклад заранее]==--");
+    setUpGradientLabel(*motto_, 20, 155, 280, 28,
+                       QT_TRANSLATE_NOOP("AboutWindow", "--==[Считай вклад заранее]==--"));
     motto_->init(&window());
 
     boundary().workLink(WorkInput::kShowModal).connect(window(), THIMainForm::doShowModal);

@@ -22,8 +22,8 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
     display_->text = std::string("0");
     display_->alignment = LedAlignment::Right;
-    display_->accessibleName = utf8ToCp1251("Итог");
-    display_->hint = utf8ToCp1251("Итог: сумма последнего месяца");
+    display_->accessibleName = rt.localText("ReadOut", "Итог");
+    display_->hint = rt.localText("ReadOut", "Итог: сумма последнего месяца");
     display_->init(&panel());
 
     boundary().workLink(WorkInput::kShowValue).connect(*display_, THILedNumber::doValue);

@@ -3,7 +3,6 @@
 #include "SchemeBuilding.h"
 #include "hiMultiElementEx_1F79760.h"
 
-#include "runtime/Cp1251.h"
 #include "runtime/containers/Container.h"
 #include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIFormatStr.h"
@@ -28,9 +27,9 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
     box->kind = THIEdit::Kind::Digits;
     box->text = text;
     box->color = clWindow;
-    box->accessibleName = utf8ToCp1251(name);
-    box->hint = utf8ToCp1251(hint);
-    box->notDigitsHint = utf8ToCp1251("Только цифры");
+    box->accessibleName = rt.localText("BonusPanel", name);
+    box->hint = rt.localText("BonusPanel", hint);
+    box->notDigitsHint = rt.localText("BonusPanel", "Только цифры");
     box->init(&panel);
     return box;
 }
@@ -40,8 +39,8 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
                                 bool shrinkToFit = false) {
     auto l = std::make_unique<THILabel>(rt);
     place(*l, left, top, width, 17);
-    l->caption = utf8ToCp1251(caption);
-    l->hint = utf8ToCp1251(hint);
+    l->caption = rt.localText("BonusPanel", caption);
+    l->hint = rt.localText("BonusPanel", hint);
     l->autoSize = autoSize;
     l->shrinkToFit = shrinkToFit;
     l->color = clBtnFace;
@@ -50,13 +49,13 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
 }
 
 // What the panel's boxes take and what it does with them, said by their tool tips.
-constexpr const char* kBonusAmountHint =
-    "Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада";
+constexpr const char* kBonusAmountHint = QT_TRANSLATE_NOOP(
+    "BonusPanel", "Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада");
 constexpr const char* kBonusPercentHint =
-    "Процент бонуса: целое число процентов от суммы для бонуса";
+    QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса: целое число процентов от суммы для бонуса");
 constexpr const char* kBonusPanelHint =
-    "Бонус на сумму; сумма с бонусом записывается в Сумму вклада, "
-    "если не больше 2.147.483.647";
+    QT_TRANSLATE_NOOP("BonusPanel", "Бонус на сумму; сумма с бонусом записывается в Сумму "
+                                    "вклада, если не больше 2.147.483.647");
 
 } // namespace
 
@@ -69,8 +68,11 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     Runtime& rt = runtime();
     THIPanel& area = panel();
 
-    bonusSumBox_ = textBox(rt, area, 5, 70, "", "Сумма для бонуса", kBonusAmountHint);       // 3
-    bonusPercentBox_ = textBox(rt, area, 85, 50, "25", "Процент бонуса", kBonusPercentHint); // 4
+    bonusSumBox_ = textBox(rt, area, 5, 70, "", QT_TRANSLATE_NOOP("BonusPanel", "Сумма для бонуса"),
+                           kBonusAmountHint); // 3
+    bonusPercentBox_ = textBox(rt, area, 85, 50, "25",
+                               QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса"),
+                               kBonusPercentHint); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
     // error rather than a wrapped number; the error goes to the too-large sentence, never
@@ -90,14 +92,19 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
-    bonusLine_ = label(rt, area, 5, 70, 131, "Бонус на 0", kBonusPanelHint, false, true);
+    //: The bonus sentence before any bonus is computed; the same words as "Бонус на %1 %2".
+    bonusLine_ = label(rt, area, 5, 70, 131, QT_TRANSLATE_NOOP("BonusPanel", "Бонус на 0"),
+                       kBonusPanelHint, false, true);
 
     bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
-    bonusLineBuilder_->mask = utf8ToCp1251("Бонус на %1 %2");
+    //: %1 is the bonus, grouped with "." (1.450); %2 the currency label, or nothing.
+    bonusLineBuilder_->mask = rt.localText("BonusPanel", "Бонус на %1 %2");
 
-    title_ = label(rt, area, 9, 5, 83, "Расчет бонусов:", kBonusPanelHint, true); // 10
+    title_ = label(rt, area, 9, 5, 83, QT_TRANSLATE_NOOP("BonusPanel", "Расчет бонусов:"),
+                   kBonusPanelHint, true);                                        // 10
     percentCaption_ = label(rt, area, 105, 25, 12, "%", kBonusPercentHint, true); // 11
-    sumCaption_ = label(rt, area, 20, 25, 38, "Сумма:", kBonusAmountHint, true);  // 12
+    sumCaption_ = label(rt, area, 20, 25, 38, QT_TRANSLATE_NOOP("BonusPanel", "Сумма:"),
+                        kBonusAmountHint, true); // 12
 
     // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
     // but said.
@@ -127,7 +134,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     lineChoice_->comparison = THIIf_else::Comparison::Equal;
     lineChoice_->op2 = TData::integer(1);
     tooLargeWords_ = std::make_unique<THIDoData>(rt);
-    tooLargeWords_->value = TData::string(utf8ToCp1251("Итог слишком велик"));
+    tooLargeWords_->value = TData::string(rt.localText("BonusPanel", "Итог слишком велик"));
 
     boundary().workLink(WorkInput::kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
     bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);

@@ -9,7 +9,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
 #include "ProgramIdentity.h"
-#include "runtime/Cp1251.h"
+#include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIConvertor.h"
@@ -48,12 +48,14 @@ constexpr const char* kBonusSumVar = "3"; // the start sum again: its writer fee
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
 
 // What the inputs take, said by their tool tips and by their captions' tips.
-constexpr const char* kSumHint = "Сумма вклада: целое число от 0 до 2.147.483.647";
-constexpr const char* kPercentHint = "Процент в месяц: прибавляется к сумме каждый месяц";
-constexpr const char* kTermHint = "Срок в месяцах: от 0 до 100000";
+constexpr const char* kSumHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Сумма вклада: целое число от 0 до 2.147.483.647");
+constexpr const char* kPercentHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Процент в месяц: прибавляется к сумме каждый месяц");
+constexpr const char* kTermHint = QT_TRANSLATE_NOOP("MainWindow", "Срок в месяцах: от 0 до 100000");
 // What a box says when it refuses digits beyond its limit.
-constexpr const char* kSumLimitHint = "Не больше 2.147.483.647";
-constexpr const char* kTermLimitHint = "Не больше 100000";
+constexpr const char* kSumLimitHint = QT_TRANSLATE_NOOP("MainWindow", "Не больше 2.147.483.647");
+constexpr const char* kTermLimitHint = QT_TRANSLATE_NOOP("MainWindow", "Не больше 100000");
 
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
                                     std::int64_t maxValue, const char* name, const char* hint,
@@ -66,10 +68,10 @@ std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, con
     // in memory.
     box->maxValue = maxValue;
     box->color = clWindow;
-    box->accessibleName = utf8ToCp1251(name);
-    box->hint = utf8ToCp1251(hint);
-    box->notDigitsHint = utf8ToCp1251("Только цифры");
-    box->tooLargeHint = utf8ToCp1251(tooLargeHint);
+    box->accessibleName = rt.localText("MainWindow", name);
+    box->hint = rt.localText("MainWindow", hint);
+    box->notDigitsHint = rt.localText("MainWindow", "Только цифры");
+    box->tooLargeHint = rt.localText("MainWindow", tooLargeHint);
     box->init(&form);
     return box;
 }
@@ -78,8 +80,8 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
                                   const char* text, const char* hint) {
     auto label = std::make_unique<THILabel>(rt);
     place(*label, 15, top, width, 17);
-    label->caption = utf8ToCp1251(text);
-    label->hint = utf8ToCp1251(hint);
+    label->caption = rt.localText("MainWindow", text);
+    label->hint = rt.localText("MainWindow", hint);
     label->autoSize = true;
     label->color = clBtnFace;
     label->init(&form);
@@ -88,10 +90,11 @@ std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int w
 
 std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt) {
     auto printer = std::make_unique<THIPlanPrint>(rt);
-    printer->title = utf8ToCp1251("ФЛИ-2011: план вклада");
-    printer->inputCaptions = {utf8ToCp1251("Сумма"), utf8ToCp1251("Процент"),
-                              utf8ToCp1251("Срок (мес)"), utf8ToCp1251("Валюта")};
-    printer->noCurrency = utf8ToCp1251("не выбрана");
+    printer->title = rt.localText("PlanPrint", "ФЛИ-2011: план вклада");
+    printer->inputCaptions = {
+        rt.localText("PlanPrint", "Сумма"), rt.localText("PlanPrint", "Процент"),
+        rt.localText("PlanPrint", "Срок (мес)"), rt.localText("PlanPrint", "Валюта")};
+    printer->noCurrency = rt.localText("PlanPrint", "не выбрана");
     return printer;
 }
 
@@ -184,7 +187,8 @@ void TClassMainForm_1F07830::createElements() {
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
     mainForm_ = std::make_unique<THIMainForm>(rt);
-    mainForm_->caption = utf8ToCp1251("Калькулятор ФЛИ-2011 ver." FLI_VERSION);
+    mainForm_->caption =
+        fillMask(rt.localText("MainWindow", "Калькулятор ФЛИ-2011 ver.%1"), {FLI_VERSION});
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
     mainForm_->borderStyle = THIMainForm::BorderStyle::Fixed;
@@ -205,7 +209,8 @@ void TClassMainForm_1F07830::createElements() {
     table_->font.size = 10;
     table_->font.style = fsBold;
     table_->font.charset = 204;
-    table_->columns = utf8ToCp1251("Мес. =30\r\nСумма\r\nВалюта =70");
+    //: The table's columns, one a line: a caption, then "=" and the width in pixels.
+    table_->columns = rt.localText("MainWindow", "Мес. =30\r\nСумма\r\nВалюта =70");
     table_->defaultColumnWidth = 80;
     table_->defaultColumnAlign = ColumnAlign::Right;
     table_->separator = ';';
@@ -216,12 +221,13 @@ void TClassMainForm_1F07830::createElements() {
     table_->fullRowSelect = true;
     table_->multiSelect = false;
     table_->headerButtons = false;
-    table_->accessibleName = utf8ToCp1251("Таблица");
-    table_->hint = utf8ToCp1251("План по месяцам: номер месяца, сумма на его конец, валюта. "
+    table_->accessibleName = rt.localText("MainWindow", "Таблица");
+    table_->hint = rt.localText("MainWindow",
+                                "План по месяцам: номер месяца, сумма на его конец, валюта. "
                                 "Меню таблицы: правая кнопка мыши или Shift+F10");
     // The plan leaves the program by its context menu; Ctrl+S saves it from anywhere in
     // the main window.
-    table_->saveFileName = utf8ToCp1251("вклад.csv");
+    table_->saveFileName = rt.localText("MainWindow", "вклад.csv");
     table_->windowWideSave = true;
     table_->helpItem = true;   // F1 anywhere in the main window
     table_->printItems = true; // Ctrl+P and Ctrl+Shift+S, for the plan printer
@@ -231,7 +237,8 @@ void TClassMainForm_1F07830::createElements() {
     percentWriter_ = sharedVariable(rt, kPercentVar);
     rt.sharedCell(kPercentVar) = TData::string("45");
     startSumWriter_ = sharedVariable(rt, kAmountVar);                                      // 4
-    sumBox_ = integerBox(rt, form, 175, "", 2147483647, "Сумма", kSumHint, kSumLimitHint); // 5
+    sumBox_ = integerBox(rt, form, 175, "", 2147483647,
+                         QT_TRANSLATE_NOOP("MainWindow", "Сумма"), kSumHint, kSumLimitHint); // 5
     resultWriter_ = sharedVariable(rt, kAmountVar);                                        // 6
 
     // 7: one step per month; the end comes from the term box.
@@ -252,7 +259,8 @@ void TClassMainForm_1F07830::createElements() {
     sumReader_ = sharedVariable(rt, kAmountVar);      // 9
     percentReader_ = sharedVariable(rt, kPercentVar); // 10
     // 11: the term in months.
-    termBox_ = integerBox(rt, form, 230, "12", 100000, "Срок (мес)", kTermHint, kTermLimitHint);
+    termBox_ = integerBox(rt, form, 230, "12", 100000,
+                          QT_TRANSLATE_NOOP("MainWindow", "Срок (мес)"), kTermHint, kTermLimitHint);
     startSumLoader_ = std::make_unique<THIDoData>(rt); // 12
 
     // 13: one table row, month;amount;currency.
@@ -268,9 +276,12 @@ void TClassMainForm_1F07830::createElements() {
     recalculationHub_ = hub(rt, 4, 3); // 15
     loopStartHub_ = hub(rt, 1, 3);     // 16
 
-    sumCaption_ = caption(rt, form, 180, 41, "Сумма:", kSumHint);           // 17
-    percentCaption_ = caption(rt, form, 205, 50, "Процент:", kPercentHint); // 18
-    termCaption_ = caption(rt, form, 235, 61, "Срок (мес):", kTermHint);    // 19
+    sumCaption_ = caption(rt, form, 180, 41, QT_TRANSLATE_NOOP("MainWindow", "Сумма:"),
+                          kSumHint); // 17
+    percentCaption_ = caption(rt, form, 205, 50, QT_TRANSLATE_NOOP("MainWindow", "Процент:"),
+                              kPercentHint); // 18
+    termCaption_ = caption(rt, form, 235, 61, QT_TRANSLATE_NOOP("MainWindow", "Срок (мес):"),
+                           kTermHint); // 19
 
     formattingContainer_ = std::make_unique<Container<NumberFormatting>>(rt, &form); // 20
 
@@ -282,8 +293,8 @@ void TClassMainForm_1F07830::createElements() {
     percentageBox_->sorted = true;
     percentageBox_->text = "45%";
     percentageBox_->color = clWindow;
-    percentageBox_->accessibleName = utf8ToCp1251("Процент");
-    percentageBox_->hint = utf8ToCp1251(kPercentHint);
+    percentageBox_->accessibleName = rt.localText("MainWindow", "Процент");
+    percentageBox_->hint = rt.localText("MainWindow", kPercentHint);
     percentageBox_->init(&form);
 
     // 22: "45%" -> "45".
@@ -298,8 +309,8 @@ void TClassMainForm_1F07830::createElements() {
         auto& b = currencyButtons_[std::size_t(k)];
         b = std::make_unique<THIRadioButton>(rt);
         place(*b, c.left, c.top, c.width, 20);
-        b->caption = utf8ToCp1251(c.caption);
-        b->hint = utf8ToCp1251(c.hint);
+        b->caption = rt.localText("Currency", c.caption);
+        b->hint = rt.localText("Currency", c.hint);
         b->checked = false;
         b->color = clBtnFace;
         b->init(&form);
@@ -314,7 +325,7 @@ void TClassMainForm_1F07830::createElements() {
     currencyLabels_ = std::make_unique<THIStrList>(rt);                      // 32
     for (const Currency& c : kCurrencies) {
         if (!currencyLabels_->strings.empty()) currencyLabels_->strings += "\r\n";
-        currencyLabels_->strings += utf8ToCp1251(c.label);
+        currencyLabels_->strings += rt.localText("Currency", c.label);
     }
 
     clearHub_ = hub(rt, 1, 3);                                             // 33
@@ -323,8 +334,8 @@ void TClassMainForm_1F07830::createElements() {
 
     chartButton_ = std::make_unique<THIButton>(rt); // 36
     place(*chartButton_, 48, 347, 55, 20);
-    chartButton_->caption = utf8ToCp1251("График");
-    chartButton_->hint = utf8ToCp1251("Открыть график роста вклада по месяцам");
+    chartButton_->caption = rt.localText("MainWindow", "График");
+    chartButton_->hint = rt.localText("MainWindow", "Открыть график роста вклада по месяцам");
     chartButton_->init(&form);
 
     rowHub_ = hub(rt, 1, 2);                                              // 37
@@ -335,7 +346,7 @@ void TClassMainForm_1F07830::createElements() {
     aboutButton_ = std::make_unique<THIButton>(rt); // 41
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = std::string("!"); // as the separator above
-    aboutButton_->hint = utf8ToCp1251("О программе");
+    aboutButton_->hint = rt.localText("MainWindow", "О программе");
     aboutButton_->init(&form);
 
     aboutContainer_ = std::make_unique<Container<AboutWindow>>(rt, &form); // 42
@@ -345,8 +356,8 @@ void TClassMainForm_1F07830::createElements() {
     logoButton_->imageNormal = loadBitmap("BITMAP0");
     logoButton_->imageHover = loadBitmap("BITMAP1");
     logoButton_->imagePressed = loadBitmap("BITMAP2");
-    logoButton_->accessibleName = utf8ToCp1251("Логотип");
-    logoButton_->hint = utf8ToCp1251("Открыть сайт ") + kWebSite;
+    logoButton_->accessibleName = rt.localText("MainWindow", "Логотип");
+    logoButton_->hint = fillMask(rt.localText("MainWindow", "Открыть сайт %1"), {kWebSite});
     logoButton_->init(&form);
 
     webOpener_ = std::make_unique<THIWinExec>(rt); // 44
@@ -370,11 +381,13 @@ void TClassMainForm_1F07830::createElements() {
     planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
     // 51: the manual, owned by the main window.
     helpWindow_ = std::make_unique<THIHelpWindow>(rt);
-    helpWindow_->caption = utf8ToCp1251("Справка — Калькулятор ФЛИ-2011");
-    helpWindow_->document = utf8ToCp1251(helpDocument());
-    helpWindow_->keysHeading = utf8ToCp1251("Клавиши");
-    helpWindow_->actionHeading = utf8ToCp1251("Действие");
-    helpWindow_->whereHeading = utf8ToCp1251("Где");
+    //: The help window's name, " — ", the program's name: the key table names the window
+    //: by what stands before " — ".
+    helpWindow_->caption = rt.localText("Help", "Справка — Калькулятор ФЛИ-2011");
+    helpWindow_->document = helpDocument(rt);
+    helpWindow_->keysHeading = rt.localText("Help", "Клавиши");
+    helpWindow_->actionHeading = rt.localText("Help", "Действие");
+    helpWindow_->whereHeading = rt.localText("Help", "Где");
     helpWindow_->init(&form);
 }
 

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -219,15 +218,6 @@ TEST(FailureText, MessageEndsWithOneFullStop) {
         ASSERT_GE(text.size(), tail.size()) << row.name;
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << row.name;
     }
-}
-
-TEST(Translation, QtStandardTextsReadInRussian) {
-    QTranslator translator;
-    ASSERT_TRUE(loadQtTranslation(translator));
-    QCoreApplication::installTranslator(&translator);
-    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(cancel, QString::fromUtf8("Отмена"));
 }
 
 } // namespace

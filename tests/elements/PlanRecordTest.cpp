@@ -57,7 +57,7 @@ TEST(PlanSummary, FiguresAndTipFollowThePlan) {
         const PlanFigures f = planFigures(c.facts);
         EXPECT_EQ(f.outcome, c.outcome);
         EXPECT_EQ(f.gain, c.gain);
-        EXPECT_EQ(cp1251ToUtf8(planTip(c.facts)), c.tip);
+        EXPECT_EQ(cp1251ToUtf8(planTip(c.facts, Runtime{})), c.tip);
     }
 }
 

@@ -1,6 +1,7 @@
 // The texts the printed plan makes of its settings and of the plan it prints.
 #include "widgets/print/PlanDocument.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ class SummaryTest : public ::testing::TestWithParam<SummaryCase> {};
 TEST_P(SummaryTest, SaysWhatThePlanComesTo) {
     const SummaryCase& c = GetParam();
     std::vector<std::string> lines;
-    for (const std::string& line : planSummaryLines(c.facts))
+    for (const std::string& line : planSummaryLines(c.facts, Runtime{}))
         lines.push_back(cp1251ToUtf8(line));
     EXPECT_EQ(lines, c.lines);
 }

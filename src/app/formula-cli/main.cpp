@@ -13,6 +13,10 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/mathparse/THIMathParse.h"
+#include "app/language/Language.h"
+
+#include <QLocale>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -37,7 +41,38 @@ struct Settings {
     int argumentCount = -1;        // -1: as many as ARGs
     std::string formula;           // UTF-8
     std::vector<std::string> args; // Windows-1251
-    std::string usageError;        // what was wrong with the command line
+    // What was wrong with the command line: the message (as QT_TRANSLATE_NOOP marks it)
+    // and what stands for its "%1".
+    const char* usageError = nullptr;
+    std::string usageDetail;
+};
+
+// What the tool says on standard error, in the person's language (UTF-8): the calculator's
+// catalogue, read when first needed, else the English the tool is written in.
+class Words {
+public:
+    std::string operator()(const char* source, std::string_view detail = {}) {
+        QString text;
+        if (const QTranslator* c = catalogue()) text = c->translate("fli-formula", source);
+        if (text.isEmpty()) text = QString::fromUtf8(source);
+        if (!detail.empty()) text = text.arg(QString::fromUtf8(detail.data(), qsizetype(detail.size())));
+        return text.toStdString();
+    }
+    // The formula element's messages from the same catalogue.
+    void speakThrough(fli::Runtime& runtime) {
+        if (const QTranslator* c = catalogue()) fli::translateThrough(runtime, *c);
+    }
+
+private:
+    const QTranslator* catalogue() {
+        if (!read_) {
+            read_ = true;
+            catalogue_ = fli::programCatalogue(fli::chooseLanguage(QLocale::system().uiLanguages()));
+        }
+        return catalogue_.get();
+    }
+    bool read_ = false;
+    std::unique_ptr<QTranslator> catalogue_;
 };
 
 // An argument input's source: its text, as a String.
@@ -112,8 +147,8 @@ private:
 constexpr const char* kUsageLine =
     "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
 
-void usage(const std::string& error) {
-    std::fprintf(stderr, "fli-formula: %s\n", error.c_str());
+void usage(Words& words, const Settings& settings) {
+    std::fprintf(stderr, "fli-formula: %s\n", words(settings.usageError, settings.usageDetail).c_str());
     std::fputs(kUsageLine, stderr);
 }
 
@@ -163,8 +198,9 @@ enum class Command { Calculate, Help, Version, Usage };
 // Options come only before FORMULA; "--" ends them. A usage error leaves its reason in
 // s.usageError.
 Command parseCommandLine(int argc, char** argv, Settings& s) {
-    auto wrong = [&s](std::string reason) {
-        s.usageError = std::move(reason);
+    auto wrong = [&s](const char* reason, std::string_view detail = {}) {
+        s.usageError = reason;
+        s.usageDetail = detail;
         return Command::Usage;
     };
     int i = 1;
@@ -181,23 +217,26 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
         } else if (a == "-i" || a == "--integer") {
             s.integer = true;
         } else if (a == "-n") {
-            if (++i >= argc) return wrong("-n needs a count from 0 to 65535");
+            if (++i >= argc)
+                return wrong(QT_TRANSLATE_NOOP("fli-formula", "-n needs a count from 0 to 65535"));
             if (!parseCount(argv[i], s.argumentCount))
-                return wrong("-n needs a count from 0 to 65535, not '" + std::string(argv[i]) +
-                             "'");
+                return wrong(QT_TRANSLATE_NOOP("fli-formula",
+                                               "-n needs a count from 0 to 65535, not '%1'"),
+                             argv[i]);
         } else if (a.size() > 1 && a.front() == '-') {
-            return wrong("unknown option '" + std::string(a) +
-                         "'; a FORMULA that starts with \"-\" goes after \"--\"");
+            return wrong(QT_TRANSLATE_NOOP("fli-formula", "unknown option '%1'; a FORMULA that "
+                                                          "starts with \"-\" goes after \"--\""),
+                         a);
         } else {
             break; // FORMULA, or "-" for standard input
         }
     }
-    if (i >= argc) return wrong("no FORMULA");
+    if (i >= argc) return wrong(QT_TRANSLATE_NOOP("fli-formula", "no FORMULA"));
     s.formula = argv[i++];
     for (; i < argc; ++i)
         s.args.push_back(fli::utf8ToCp1251(argv[i]));
     if (s.argumentCount < 0) {
-        if (s.args.size() > std::size_t(kMaxArguments)) return wrong("more than 65535 ARGs");
+        if (s.args.size() > std::size_t(kMaxArguments)) return wrong(QT_TRANSLATE_NOOP("fli-formula", "more than 65535 ARGs"));
         s.argumentCount = int(s.args.size());
     }
     return Command::Calculate;
@@ -233,7 +272,8 @@ std::string pointAt(std::string_view cp1251, int position) {
 }
 
 int runOne(fli::Runtime& runtime, const Settings& settings,
-           std::vector<std::unique_ptr<TextSource>>& sources) {
+           std::vector<std::unique_ptr<TextSource>>& sources, Words& words) {
+    words.speakThrough(runtime);
     std::string message;
     runtime.setMessageBox([&message](fli::Element*, std::string_view, std::string_view text) {
         message.assign(text);
@@ -289,7 +329,7 @@ void appendFailure(std::string& out, int kind, int position) {
 // block that was read. Memory stays bounded: one block, one line of kLongestLine and the
 // answers to one block.
 int runLines(fli::Runtime& runtime, const Settings& settings,
-             std::vector<std::unique_ptr<TextSource>>& sources) {
+             std::vector<std::unique_ptr<TextSource>>& sources, Words& words) {
     runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
     std::vector<char> block(1 << 16);
     fli::tool::LineSplitter lines(kLongestLine);
@@ -318,7 +358,8 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            std::perror("fli-formula: standard input");
+            std::fprintf(stderr, "fli-formula: %s: %s\n", words("standard input").c_str(),
+                         std::strerror(errno));
             return 1;
         }
         if (n == 0) break;
@@ -334,9 +375,10 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
 
 int main(int argc, char** argv) {
     Settings settings;
+    Words words;
     switch (parseCommandLine(argc, argv, settings)) {
     case Command::Usage:
-        usage(settings.usageError);
+        usage(words, settings);
         return kUsageError;
     case Command::Help:
         help();
@@ -352,6 +394,6 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<TextSource>> sources;
     for (std::string& a : settings.args)
         sources.push_back(std::make_unique<TextSource>(runtime, std::move(a)));
-    if (settings.formula == "-") return runLines(runtime, settings, sources);
-    return runOne(runtime, settings, sources);
+    if (settings.formula == "-") return runLines(runtime, settings, sources, words);
+    return runOne(runtime, settings, sources, words);
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/AmountText.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextMask.h"
 
 namespace fli {
 
@@ -30,33 +32,35 @@ std::string planAmount(std::int64_t amount, const std::string& currency) {
     return text;
 }
 
-namespace {
-
-std::string monthsTotal(const PlanFigures& f, const std::string& currency, const char* total) {
-    return utf8ToCp1251(total + (" за " + std::to_string(f.months) + " мес.: ")) +
-           planAmount(f.finalAmount, currency) + utf8ToCp1251(", доход " + groupedAmount(f.gain));
-}
-
-} // namespace
-
-std::string planTip(const PlanFacts& facts) {
+std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
     using Outcome = PlanFigures::Outcome;
     const PlanFigures f = planFigures(facts);
+    const std::string total = planAmount(f.finalAmount, facts.currency);
+    const std::string gain = utf8ToCp1251(groupedAmount(f.gain));
     switch (f.outcome) {
     case Outcome::NotCalculated:
-        return utf8ToCp1251("Расчёта ещё нет: введите сумму вклада");
+        return runtime.localText("PlanTip", "Расчёта ещё нет: введите сумму вклада");
     case Outcome::NoMonths:
         // The read-out keeps the previous plan's amount: this says why.
-        return utf8ToCp1251("Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму");
+        return runtime.localText("PlanTip",
+                                 "Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму");
     case Outcome::Complete:
-        return monthsTotal(f, facts.currency, "Итог");
+        return fillMask(runtime.localText("PlanTip", "Итог за %n мес.: %1, доход %2", nullptr,
+                                          f.months),
+                        {total, gain});
     case Outcome::Stopped:
         break;
     }
-    const std::string stop = "План остановлен: за " + std::to_string(f.stoppedAt) +
-                             "-й мес. сумма превысила 2.147.483.647";
-    if (f.months == 0) return utf8ToCp1251(stop);
-    return utf8ToCp1251(stop + "; ") + monthsTotal(f, facts.currency, "итог");
+    const std::string stoppedAt = std::to_string(f.stoppedAt);
+    if (f.months == 0)
+        return fillMask(runtime.localText("PlanTip", "План остановлен: за %1-й мес. сумма "
+                                                     "превысила 2.147.483.647"),
+                        {stoppedAt});
+    return fillMask(runtime.localText("PlanTip",
+                                      "План остановлен: за %1-й мес. сумма превысила "
+                                      "2.147.483.647; итог за %n мес.: %2, доход %3",
+                                      nullptr, f.months),
+                    {stoppedAt, total, gain});
 }
 
 } // namespace fli

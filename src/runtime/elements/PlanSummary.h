@@ -8,6 +8,8 @@
 
 namespace fli {
 
+class Runtime;
+
 // What one recalculation used and produced. Texts are Windows-1251.
 struct PlanFacts {
     bool calculated = false;      // false until the first recalculation
@@ -42,8 +44,8 @@ PlanFigures planFigures(const PlanFacts& facts);
 // with the currency label after it when one is picked ("86.381 Руб.").
 std::string planAmount(std::int64_t amount, const std::string& currency);
 
-// The plan in one line for the read-out's tool tip, Windows-1251:
+// The plan in one line for the read-out's tool tip, Windows-1251, in the person's language:
 // "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.
-std::string planTip(const PlanFacts& facts);
+std::string planTip(const PlanFacts& facts, const Runtime& runtime);
 
 } // namespace fli

@@ -1,6 +1,7 @@
 #include "THIFormatStr.h"
 
 #include "runtime/Convert.h"
+#include "runtime/TextMask.h"
 
 namespace fli {
 
@@ -14,32 +15,7 @@ void THIFormatStr::onEvent(int input, TData& data) {
     for (const DataInput& in : dataStr)
         args.push_back(toText(in.read(data)));
 
-    std::string out;
-    out.reserve(mask.size());
-    std::size_t i = 0;
-    while (i < mask.size()) {
-        if (mask[i] != '%') {
-            out.push_back(mask[i++]);
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < mask.size() && mask[j] >= '0' && mask[j] <= '9')
-            ++j;
-        const std::size_t digits = j - i - 1;
-        std::size_t number = 0;
-        // More digits than any argument count could need never name an argument.
-        if (digits > 0 && digits <= 9 && mask[i + 1] != '0') {
-            for (std::size_t k = i + 1; k < j; ++k)
-                number = number * 10 + std::size_t(mask[k] - '0');
-        }
-        if (number >= 1 && number <= args.size()) {
-            out += args[number - 1];
-        } else {
-            out.append(mask, i, j - i);
-        }
-        i = j;
-    }
-    onResult.fire(TData::string(std::move(out)));
+    onResult.fire(TData::string(fillMask(mask, args)));
 }
 
 } // namespace fli

@@ -50,7 +50,7 @@ void THIPlanRecord::readData(int output, TData& out) {
         out = TData::integer(facts_.stoppedAt);
         break;
     case tip:
-        out = TData::string(planTip(facts_));
+        out = TData::string(planTip(facts_, runtime()));
         break;
     default:
         Element::readData(output, out);

@@ -3,7 +3,7 @@
 #include "formula/Evaluator.h"
 #include "formula/NumberText.h"
 #include "runtime/Convert.h"
-#include "runtime/Cp1251.h"
+#include "runtime/TextMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,12 +126,13 @@ void THIMathParse::fail(Failure kind, int position) {
     }
 }
 
-std::string THIMathParse::errorMessage(int kind, int position) {
-    static const std::string syntax =
-        utf8ToCp1251("Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции ");
-    static const std::string calculation =
-        utf8ToCp1251("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ");
-    return (kind == 0 ? syntax : calculation) + std::to_string(position);
+std::string THIMathParse::errorMessage(int kind, int position) const {
+    const std::string text =
+        kind == 0 ? runtime().localText("MathParse", "Ошибка синтаксиса в элементе MathParser\r\n"
+                                                     "Обнаружена в позиции %1")
+                  : runtime().localText("MathParse", "Ошибка вычисления в элементе MathParser\r\n"
+                                                     "Обнаружена в позиции %1");
+    return fillMask(text, {std::to_string(position)});
 }
 
 void THIMathParse::readData(int output, TData& out) {

@@ -11,6 +11,7 @@
 #include "widgets/core/QtText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -104,10 +105,10 @@ void ThiStringTableMT::init(VisualElement* parent) {
     keepDocked(table, align);
     buildExportMenu();
     if (printItems) {
-        printAction_ = addWholeTableItem("Печать…", {QKeySequence(QKeySequence::Print)},
+        printAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Печать…"), {QKeySequence(QKeySequence::Print)},
                                          [this] { onPrint.fire(TData{}); });
         pdfAction_ =
-            addWholeTableItem("Сохранить в PDF…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            addWholeTableItem(QCoreApplication::translate("Table", "Сохранить в PDF…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                               [this] { onSavePdf.fire(TData{}); });
     }
 }
@@ -234,18 +235,18 @@ protected:
 void ThiStringTableMT::buildExportMenu() {
     QTableView* table = view();
     menu_ = new QMenu(table);
-    menu_->setAccessibleName(QString::fromUtf8("Меню таблицы"));
+    menu_->setAccessibleName(QCoreApplication::translate("Table", "Меню таблицы"));
     const auto inTable = Qt::WidgetWithChildrenShortcut;
-    copyRowAction_ = addMenuItem(table, menu_, "Копировать строку",
+    copyRowAction_ = addMenuItem(table, menu_, QCoreApplication::translate("Table", "Копировать строку"),
                                  QKeySequence::keyBindings(QKeySequence::Copy), inTable,
                                  [this] { copySelectedRows(); });
-    addMenuItem(table, menu_, "Копировать таблицу",
+    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Копировать таблицу"),
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable, [this] { copyTable(); });
-    addMenuItem(table, menu_, "Сохранить таблицу…", {QKeySequence(QKeySequence::Save)},
+    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Сохранить таблицу…"), {QKeySequence(QKeySequence::Save)},
                 windowWideSave ? Qt::WindowShortcut : inTable, [this] { saveTable(); });
     if (helpItem) {
         helpSeparator_ = menu_->addSeparator();
-        addMenuItem(table, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+        addMenuItem(table, menu_, QCoreApplication::translate("Table", "Справка"), {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
 
@@ -278,7 +279,7 @@ QMenu* ThiStringTableMT::contextMenu() const {
     return menu_;
 }
 
-std::unique_ptr<QAction> ThiStringTableMT::addWholeTableItem(const char* text,
+std::unique_ptr<QAction> ThiStringTableMT::addWholeTableItem(const QString& text,
                                                              const QList<QKeySequence>& keys,
                                                              std::function<void()> triggered) {
     if (!menu_ || !model_) return nullptr;
@@ -360,7 +361,8 @@ void ThiStringTableMT::copyTable() {
 
 void ThiStringTableMT::saveTable() {
     saveThroughDialog(runtime(), this,
-                      {utf8ToCp1251("Сохранить таблицу"), saveFileName, "CSV (*.csv)"}, [this] {
+                      {runtime().localText("Table", "Сохранить таблицу"), saveFileName,
+                       runtime().localText("Table", "CSV (*.csv)")}, [this] {
                           const std::string bytes = csv();
                           return QByteArray(bytes.data(), qsizetype(bytes.size()));
                       });

@@ -117,7 +117,7 @@ public:
     // after a separator (and before the help item): greyed, and its `keys` inert, while the table
     // has no rows. The keys work anywhere in the table's window. The item is the caller's, whose
     // `triggered` it runs: dropping it takes it out of the menu; null without a menu.
-    std::unique_ptr<QAction> addWholeTableItem(const char* text, const QList<QKeySequence>& keys,
+    std::unique_ptr<QAction> addWholeTableItem(const QString& text, const QList<QKeySequence>& keys,
                                                std::function<void()> triggered);
 
 private:

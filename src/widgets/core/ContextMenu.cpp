@@ -1,16 +1,17 @@
 #include "ContextMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
 namespace fli {
 
-std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const char* text,
+std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const QString& text,
                                      const QList<QKeySequence>& keys, Qt::ShortcutContext context,
                                      std::function<void()> triggered, QAction* before) {
     // No parent: neither the owner nor the menu deletes it; deleting it takes it out of both.
-    auto action = std::make_unique<QAction>(QString::fromUtf8(text));
+    auto action = std::make_unique<QAction>(text);
     action->setShortcuts(keys);
     action->setShortcutContext(context);
     action->setShortcutVisibleInContextMenu(true);
@@ -20,7 +21,8 @@ std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const char* te
     return action;
 }
 
-QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
+QAction* addMenuItem(QWidget* owner, QMenu* menu, const QString& text,
+                     const QList<QKeySequence>& keys,
                      Qt::ShortcutContext context, std::function<void()> triggered,
                      QAction* before) {
     QAction* action =
@@ -30,7 +32,7 @@ QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<
 }
 
 void addMenuKeys(QWidget* owner, Qt::ShortcutContext context, std::function<void()> popUp) {
-    auto* keys = new QAction(QString::fromUtf8("Открыть меню"), owner);
+    auto* keys = new QAction(QCoreApplication::translate("ContextMenu", "Открыть меню"), owner);
     keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     keys->setShortcutContext(context);
     QObject::connect(keys, &QAction::triggered, owner, std::move(popUp));

@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -14,16 +15,17 @@ class QWidget;
 
 namespace fli {
 
-// Adds the item `text` (UTF-8) to `menu`, before the item `before` or, without one, last. Its
+// Adds the item `text` to `menu`, before the item `before` or, without one, last. Its
 // `keys` work without the menu too, within `context` of `owner`, and the menu shows them
 // beside the text; either way runs `triggered`.
-QAction* addMenuItem(QWidget* owner, QMenu* menu, const char* text, const QList<QKeySequence>& keys,
+QAction* addMenuItem(QWidget* owner, QMenu* menu, const QString& text,
+                     const QList<QKeySequence>& keys,
                      Qt::ShortcutContext context, std::function<void()> triggered,
                      QAction* before = nullptr);
 // As addMenuItem, for an item whose `triggered` belongs to someone else: the item is the
 // caller's, and leaves the menu and `owner`'s keys when the caller drops it. It outlives
 // `owner` harmlessly.
-std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const char* text,
+std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const QString& text,
                                      const QList<QKeySequence>& keys, Qt::ShortcutContext context,
                                      std::function<void()> triggered, QAction* before = nullptr);
 

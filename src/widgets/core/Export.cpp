@@ -1,6 +1,7 @@
 #include "Export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,56 +25,71 @@ void copyPicture(Runtime& runtime, const QImage& image) {
         {Runtime::ClipboardItem::Kind::Png, std::string(png.constData(), std::size_t(png.size()))});
 }
 
-std::string saveFailureReason(const std::string& path, int error) {
+namespace {
+
+// Why a file could not be saved, as the Russian original; null for a reason without a text
+// of ours.
+const char* knownSaveFailure(const std::string& path, int error) {
     const QFileInfo info(QString::fromStdString(path));
     // Checked first: the system's own number for these two is often lost on the way
     // through the temporary file.
-    if (info.isDir()) return "Это имя папки, а не файла.";
-    if (!info.absoluteDir().exists()) return "Такой папки нет.";
-    // The folder is there: from here on the system's own reason, in Russian where we have
-    // a text for it (worded as a Russian desktop words it), else in the system's words.
+    if (info.isDir()) return QT_TRANSLATE_NOOP("SaveFailure", "Это имя папки, а не файла.");
+    if (!info.absoluteDir().exists()) return QT_TRANSLATE_NOOP("SaveFailure", "Такой папки нет.");
+    // The folder is there: from here on the system's own reason, in our words where we
+    // have a text for it (worded as the desktop words it), else in the system's words.
     switch (error) {
     case EACCES:
     case EPERM:
-        return "Нет прав на запись в эту папку.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Нет прав на запись в эту папку.");
     case ENOSPC:
-        return "На диске нет места.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "На диске нет места.");
     case EDQUOT:
-        return "Превышена квота на диске.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Превышена квота на диске.");
     case EFBIG:
-        return "Файл больше, чем позволяет система.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Файл больше, чем позволяет система.");
     case EROFS:
-        return "Диск доступен только для чтения.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Диск доступен только для чтения.");
     case ENAMETOOLONG:
-        return "Слишком длинное имя файла.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Слишком длинное имя файла.");
     case ENOENT: // a folder that takes no new files, as /proc
-        return "Нет такого файла или каталога.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Нет такого файла или каталога.");
     case ENOTDIR:
-        return "Часть пути не является папкой.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Часть пути не является папкой.");
     case EISDIR:
-        return "Это имя папки, а не файла.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Это имя папки, а не файла.");
     case EINVAL:
-        return "Система не принимает такое имя файла.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Система не принимает такое имя файла.");
     case ELOOP:
-        return "Слишком много символьных ссылок в пути.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Слишком много символьных ссылок в пути.");
     case EMFILE:
     case ENFILE:
-        return "Слишком много открытых файлов.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Слишком много открытых файлов.");
     case EBUSY:
     case ETXTBSY:
-        return "Файл занят.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Файл занят.");
     case ENOMEM:
-        return "Недостаточно памяти.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Недостаточно памяти.");
     case EOPNOTSUPP:
-        return "Файловая система не поддерживает эту операцию.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Файловая система не поддерживает эту операцию.");
     case EIO:
-        return "Ошибка ввода-вывода.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Ошибка ввода-вывода.");
     case 0:
-        return "Ошибка записи.";
+        return QT_TRANSLATE_NOOP("SaveFailure", "Ошибка записи.");
     default:
-        return "Ошибка записи: " + std::string(std::strerror(error)) + " (код системы " +
-               std::to_string(error) + ").";
+        return nullptr;
     }
+}
+
+} // namespace
+
+std::string saveFailureReason(const std::string& path, int error) {
+    if (const char* known = knownSaveFailure(path, error))
+        return QCoreApplication::translate("SaveFailure", known).toStdString();
+    //: %1 is the system's own words for the failure, %2 its number.
+    return QCoreApplication::translate("SaveFailure", "Ошибка записи: %1 (код системы %2).")
+        .arg(QString::fromLocal8Bit(std::strerror(error)))
+        .arg(error)
+        .toStdString();
 }
 
 bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
@@ -93,9 +109,14 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
     }
     if (ok) return true;
     // The path as the file system spells it: it may hold letters Windows-1251 has not.
-    runtime.messageBoxUtf8(owner, "Файл не сохранён",
-                           "Не удалось сохранить файл\n" + path + "\n\n" +
-                               saveFailureReason(path, error));
+    //: %1 is the file's path, %2 why it could not be saved.
+    const QString text = QCoreApplication::translate("SaveFailure",
+                                                     "Не удалось сохранить файл\n%1\n\n%2")
+                             .arg(QString::fromStdString(path),
+                                  QString::fromStdString(saveFailureReason(path, error)));
+    runtime.messageBoxUtf8(owner,
+                           QCoreApplication::translate("SaveFailure", "Файл не сохранён").toStdString(),
+                           text.toStdString());
     return false;
 }
 

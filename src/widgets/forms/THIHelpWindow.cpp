@@ -106,16 +106,17 @@ void THIHelpWindow::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
 
-    auto addKeys = [frame](const char* text, QList<QKeySequence> keys, std::function<void()> run) {
-        auto* action = new QAction(QString::fromUtf8(text), frame);
+    auto addKeys = [frame](const QString& text, QList<QKeySequence> keys,
+                           std::function<void()> run) {
+        auto* action = new QAction(text, frame);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, frame, std::move(run));
         frame->addAction(action);
     };
-    addKeys("Закрыть окно", {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+    addKeys(QCoreApplication::translate("Help", "Закрыть окно"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
             [this] { close(); });
-    addKeys("Справка", {QKeySequence(Qt::Key_F1)}, [this] { show(); });
+    addKeys(QCoreApplication::translate("Help", "Справка"), {QKeySequence(Qt::Key_F1)}, [this] { show(); });
 
     // Beside the owner where the screen has room, so that the manual and the calculator
     // can be read together; else over the owner's middle. Whole on the screen either way,

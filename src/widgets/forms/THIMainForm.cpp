@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -148,7 +149,7 @@ void THIMainForm::init(Element* parent) {
     if (!windowIcon.isNull()) window_->setWindowIcon(windowIcon);
 
     if (closeKeys) {
-        auto* closing = new QAction(QString::fromUtf8("Закрыть окно"), window_);
+        auto* closing = new QAction(QCoreApplication::translate("Window", "Закрыть окно"), window_);
         closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
         closing->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(closing, &QAction::triggered, window_, [this] { close(true); });

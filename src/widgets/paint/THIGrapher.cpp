@@ -4,11 +4,12 @@
 #include "Raster.h"
 #include "formula/NumberText.h"
 #include "runtime/Convert.h"
-#include "runtime/Cp1251.h"
+#include "runtime/TextMask.h"
 #include "widgets/core/ContextMenu.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -142,10 +143,10 @@ void THIGrapher::invalidate() {
 }
 
 std::string THIGrapher::description() const {
-    std::string text = utf8ToCp1251("Точек: ") + std::to_string(points_.size());
-    if (!points_.empty())
-        text += utf8ToCp1251(", последнее значение: ") + realToText(points_.back().y);
-    return text;
+    const std::string count = std::to_string(points_.size());
+    if (points_.empty()) return fillMask(runtime().localText("Chart", "Точек: %1"), {count});
+    return fillMask(runtime().localText("Chart", "Точек: %1, последнее значение: %2"),
+                    {count, realToText(points_.back().y)});
 }
 
 void THIGrapher::refreshDescription() {
@@ -157,16 +158,16 @@ void THIGrapher::refreshDescription() {
 void THIGrapher::buildExportMenu() {
     PictureWidget* w = picture();
     menu_ = new QMenu(w);
-    menu_->setAccessibleName(QString::fromUtf8("Меню графика"));
+    menu_->setAccessibleName(QCoreApplication::translate("Chart", "Меню графика"));
     // The chart takes no focus of its own: its keys work wherever the focus is in its window,
     // with every binding of the desktop (Ctrl+Insert copies too).
-    addMenuItem(w, menu_, "Копировать изображение", QKeySequence::keyBindings(QKeySequence::Copy),
+    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Копировать изображение"), QKeySequence::keyBindings(QKeySequence::Copy),
                 Qt::WindowShortcut, [this] { copyPicture(); });
-    addMenuItem(w, menu_, "Сохранить изображение…", QKeySequence::keyBindings(QKeySequence::Save),
+    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Сохранить изображение…"), QKeySequence::keyBindings(QKeySequence::Save),
                 Qt::WindowShortcut, [this] { savePicture(); });
     if (helpItem) {
         menu_->addSeparator();
-        addMenuItem(w, menu_, "Справка", {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+        addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Справка"), {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
 
@@ -189,7 +190,8 @@ void THIGrapher::copyPicture() {
 
 void THIGrapher::savePicture() {
     saveThroughDialog(runtime(), this,
-                      {utf8ToCp1251("Сохранить изображение"), saveFileName, "PNG (*.png)"},
+                      {runtime().localText("Chart", "Сохранить изображение"), saveFileName,
+                       runtime().localText("Chart", "PNG (*.png)")},
                       [this] { return pngBytes(image()); });
 }
 

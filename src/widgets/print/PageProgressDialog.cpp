@@ -19,9 +19,9 @@ bool PageProgressDialog::advance(int done, int total) {
         // Over the print preview when the pages are drawn for it, else over the window.
         QWidget* parent = QApplication::activeModalWidget();
         if (!parent && owner_) parent = owner_->window();
-        dialog_ = std::make_unique<QProgressDialog>(label_, QString::fromUtf8("Отмена"), 0, total,
+        dialog_ = std::make_unique<QProgressDialog>(label_, QCoreApplication::translate("Progress", "Отмена"), 0, total,
                                                     parent);
-        dialog_->setWindowTitle(QString::fromUtf8("ФЛИ-2011"));
+        dialog_->setWindowTitle(QCoreApplication::translate("Progress", "ФЛИ-2011"));
         dialog_->setAccessibleName(label_);
         // Window-modal: the plan cannot change under the pages, and a modal dialog lets
         // the windows repaint while it moves on.

@@ -2,6 +2,10 @@
 
 #include "runtime/AmountText.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextMask.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -15,39 +19,46 @@ std::string planInputLine(const std::string& caption, const std::string& value) 
 
 namespace {
 
-// 86.381 times: "в 86,4 раза", one decimal after a comma, the whole part grouped.
+// 86.381 times: "86,4", one decimal after a comma, the whole part grouped.
 std::string timesText(double factor) {
     const auto tenths = std::llround(factor * 10);
-    return utf8ToCp1251("рост в " + groupedAmount(tenths / 10) + "," + std::to_string(tenths % 10) +
-                        " раза");
+    return groupedAmount(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
 } // namespace
 
-std::vector<std::string> planSummaryLines(const PlanFacts& facts) {
+std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime& rt) {
     using Outcome = PlanFigures::Outcome;
     const PlanFigures f = planFigures(facts);
     if (f.outcome == Outcome::NotCalculated || f.outcome == Outcome::NoMonths) return {};
     std::vector<std::string> lines;
-    lines.push_back(utf8ToCp1251("Вклад: ") + planAmount(f.deposit, facts.currency));
-    std::string gain = utf8ToCp1251("Доход: ");
+    lines.push_back(fillMask(rt.localText("PlanSummary", "Вклад: %1"),
+                             {planAmount(f.deposit, facts.currency)}));
+    const std::string gain = planAmount(f.gain, facts.currency);
+    std::string gainLine;
     if (f.outcome == Outcome::Stopped) {
-        lines.push_back(utf8ToCp1251("На " + std::to_string(f.stoppedAt) +
-                                     "-м мес. сумма превысила 2.147.483.647: план остановлен"));
+        lines.push_back(fillMask(rt.localText("PlanSummary", "На %1-м мес. сумма превысила "
+                                                             "2.147.483.647: план остановлен"),
+                                 {std::to_string(f.stoppedAt)}));
         if (f.months == 0) return lines;
-        gain = utf8ToCp1251("Доход за " + std::to_string(f.months) + " мес.: ");
+        gainLine = fillMask(rt.localText("PlanSummary", "Доход за %n мес.: %1", nullptr, f.months),
+                            {gain});
     } else {
-        lines.push_back(utf8ToCp1251("Итог через " + std::to_string(f.months) + " мес.: ") +
-                        planAmount(f.finalAmount, facts.currency));
+        lines.push_back(fillMask(
+            rt.localText("PlanSummary", "Итог через %n мес.: %1", nullptr, f.months),
+            {planAmount(f.finalAmount, facts.currency)}));
+        gainLine = fillMask(rt.localText("PlanSummary", "Доход: %1"), {gain});
     }
-    gain += planAmount(f.gain, facts.currency);
-    if (f.factor) gain += ", " + timesText(*f.factor);
-    lines.push_back(gain);
+    if (f.factor)
+        //: %1 is the income line, %2 how many times the deposit grew: "86,4".
+        gainLine = fillMask(rt.localText("PlanSummary", "%1, рост в %2 раза"),
+                            {gainLine, utf8ToCp1251(timesText(*f.factor))});
+    lines.push_back(gainLine);
     return lines;
 }
 
 QString planPageFoot(int page, int pageCount) {
-    return QString::fromUtf8("Стр. %1 из %2").arg(page).arg(pageCount);
+    return QCoreApplication::translate("PlanSummary", "Стр. %1 из %2").arg(page).arg(pageCount);
 }
 
 std::string planFileStem(const std::string& title) {

@@ -17,6 +17,8 @@
 
 namespace fli {
 
+class Runtime;
+
 // The chart as its window draws it (its snapshot: one point a month, from month 1), with
 // the titles of its axes on paper.
 struct PlanChart : THIGrapher::Snapshot {
@@ -49,8 +51,9 @@ std::string planInputLine(const std::string& caption, const std::string& value);
 
 // What the plan comes to, a line each: the deposit, the final amount after so many months
 // (or the month at which the plan stopped at the limit), and the gain with the growth as a
-// factor. Amounts are grouped as in the table, with the currency label (Windows-1251).
-std::vector<std::string> planSummaryLines(const PlanFacts& facts);
+// factor, in the person's language. Amounts are grouped as in the table, with the currency
+// label (Windows-1251).
+std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime& rt);
 
 // The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
 QString planPageFoot(int page, int pageCount);

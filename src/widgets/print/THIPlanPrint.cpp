@@ -7,12 +7,14 @@
 #include "runtime/Convert.h"
 #include "runtime/Cp1251.h"
 #include "runtime/ObjectData.h"
+#include "runtime/TextMask.h"
 #include "widgets/controls/TableExport.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/PrintTarget.h"
 #include "widgets/core/QtText.h"
 #include "widgets/paint/THIGrapher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPrinter>
 
@@ -59,11 +61,13 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     PlanDocument doc;
     doc.title = toQString(title);
     const std::array<std::string, kPrintedInputs> values = {
-        utf8ToCp1251(groupedAmount(plan.deposit)), plan.percent + utf8ToCp1251("% в месяц"),
+        utf8ToCp1251(groupedAmount(plan.deposit)),
+        //: The monthly percentage among the printed plan's inputs: "45% в месяц".
+        fillMask(runtime().localText("PlanPrint", "%1% в месяц"), {plan.percent}),
         std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
     for (std::size_t i = 0; i < values.size(); ++i)
         doc.inputLines.push_back(toQString(planInputLine(inputCaptions[i], values[i])));
-    for (const std::string& line : planSummaryLines(plan))
+    for (const std::string& line : planSummaryLines(plan, runtime()))
         doc.summaryLines.push_back(toQString(line));
     if (table) {
         doc.tableFont = table->font;
@@ -84,7 +88,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
-        c.monthTitle = QString::fromUtf8("Месяц");
+        c.monthTitle = QCoreApplication::translate("PlanPrint", "Месяц");
         std::string amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) amountTitle += ", " + plan.currency;
         c.amountTitle = toQString(amountTitle);
@@ -108,7 +112,7 @@ void THIPlanPrint::printPlan() {
     // that a file system refuses.
     runtime().printPreview(owner, {planFileStem(title), [doc, window, delay](PrintTarget& target) {
                                        PageProgressDialog progress(
-                                           window, QString::fromUtf8("Подготовка страниц…"), delay);
+                                           window, QCoreApplication::translate("PlanPrint", "Подготовка страниц…"), delay);
                                        paintPlan(target.printer(), *doc, progress.progress());
                                    }});
 }
@@ -121,11 +125,12 @@ void THIPlanPrint::savePdf() {
     QPointer<QWidget> window = table->owner ? table->owner->widget() : nullptr;
     const PlanDocument doc = document(table);
     const std::string path = runtime().saveFileName(
-        owner, {utf8ToCp1251("Сохранить в PDF"), planFileStem(title) + ".pdf", "PDF (*.pdf)"});
+        owner, {runtime().localText("PlanPrint", "Сохранить в PDF"), planFileStem(title) + ".pdf",
+                runtime().localText("PlanPrint", "PDF (*.pdf)")});
     if (path.empty()) return;
     std::optional<QByteArray> bytes;
     {
-        PageProgressDialog progress(window, QString::fromUtf8("Сохранение PDF…"), progressDelayMs);
+        PageProgressDialog progress(window, QCoreApplication::translate("PlanPrint", "Сохранение PDF…"), progressDelayMs);
         bytes = planPdf(doc, progress.progress());
     }
     if (bytes) writeWholeFile(runtime(), owner, path, *bytes);

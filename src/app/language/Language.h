@@ -1,0 +1,56 @@
+// The languages the program speaks: Russian, in which it is written, and the catalogues it
+// carries. The desktop's wish decides, as for every Qt program: LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG, most wanted first.
+#pragma once
+
+#include "runtime/Runtime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+namespace fli {
+
+enum class Language { Russian, Ukrainian, English };
+
+// The first of `uiLanguages` (as QLocale::uiLanguages gives them, most wanted first) that
+// the program speaks: "uk-UA" and "uk" give Ukrainian, "en-GB" English. Others ("de", "C")
+// are passed over; with none left the program speaks Russian, its own language.
+Language chooseLanguage(const QStringList& uiLanguages);
+// "ru", "uk", "en".
+QString languageCode(Language language);
+
+// The catalogue of the program's own texts in `language`, from the program's resources;
+// null for Russian, which needs none.
+std::unique_ptr<QTranslator> programCatalogue(Language language);
+
+// The person's language in place for the whole program while this object lives: the
+// program's catalogue and Qt's own (the dialogs' buttons), installed on the application.
+class ProgramLanguage {
+public:
+    explicit ProgramLanguage(Language language);
+    ~ProgramLanguage();
+    ProgramLanguage(const ProgramLanguage&) = delete;
+    ProgramLanguage& operator=(const ProgramLanguage&) = delete;
+
+    Language language() const { return language_; }
+    // Whether Qt's own texts were found (qt6-translations-l10n); English needs none.
+    bool qtTextsLoaded() const { return qtTexts_ != nullptr; }
+
+private:
+    Language language_;
+    std::unique_ptr<QTranslator> programTexts_;
+    std::unique_ptr<QTranslator> qtTexts_;
+};
+
+// The runtime's texts from the catalogues installed on the application, the way every
+// widget's texts come.
+void translateThroughApplication(Runtime& runtime);
+// The runtime's texts from `catalogue` alone, for a program without an application object
+// (the command-line tool). The catalogue must outlive the runtime's use of it.
+void translateThrough(Runtime& runtime, const QTranslator& catalogue);
+
+} // namespace fli

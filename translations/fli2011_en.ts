@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно (Enter или Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программ предназначена для облегчения подсчета доходности вкладов в ФЛИ - 2011.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Команда ФЛИ-2011<byte value="xd"/>
+team@fli-2011.example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--==[Считай вклад заранее]==--</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BonusPanel</name>
+    <message>
+        <source>Только цифры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент бонуса: целое число процентов от суммы для бонуса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма для бонуса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент бонуса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бонус на 0</source>
+        <extracomment>The bonus sentence before any bonus is computed; the same words as &quot;Бонус на %1 %2&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бонус на %1 %2</source>
+        <extracomment>%1 is the bonus, grouped with &quot;.&quot; (1.450); %2 the currency label, or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет бонусов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итог слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Точек: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точек: %1, последнее значение: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Меню графика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у отметки 0. Меню: правая кнопка мыши или Shift+F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вклад.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Открыть меню</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>РУБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Руб.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Суммы в рублях: меняется только подпись, не числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOLLAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Суммы в долларах: меняется только подпись, не числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EURO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Суммы в евро: меняется только подпись, не числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ГРИВНА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Грив.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Суммы в гривнах: меняется только подпись, не числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&lt;h2&gt;Калькулятор ФЛИ-2011&lt;/h2&gt;
+&lt;p&gt;Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
+процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
+Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Что вводить&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Как считается месяц&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до 2.147.483.647 (только цифры;
+число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
+входит своими цифрами).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Процент&lt;/b&gt; — процент &lt;b&gt;в месяц&lt;/b&gt;, не в год: от 20 % до 75 % с шагом
+списка (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Срок (мес)&lt;/b&gt; — срок в месяцах, от 0 до 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;DOLLAR&lt;/b&gt;, &lt;b&gt;EURO&lt;/b&gt;, &lt;b&gt;ГРИВНА&lt;/b&gt; — валюта только подписывает
+суммы; ни одно число от неё не зависит.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
+не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
+&lt;p&gt;Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
+сумма месяца = сумма прошлого месяца + сумма прошлого месяца &amp;times; процент / 100.
+Считается без округления; округляется только то, что показано (ровно половина — к
+чётному соседу).&lt;/p&gt;
+&lt;p&gt;Пример: 1000 под 45 % на 3 месяца — 1.450, 2.102, 3.049
+(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
+показано 3.049).&lt;/p&gt;
+&lt;p&gt;Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
+последняя строка таблицы читается «&amp;gt; 2.147.483.647».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Таблица&lt;/b&gt; справа: номер месяца, сумма на его конец (группы цифр через «.»),
+валюта.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Итог&lt;/b&gt; — табло под полями: сумма последнего месяца, которая помещается.
+Прочерки на всех знаках — ни один месяц не поместился. При сроке 0 месяцев табло
+оставляет прежнее число; подсказка над табло говорит итог плана, число месяцев и
+доход.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;График&lt;/b&gt; открывает окно с ростом вклада: сумма на конец каждого месяца,
+месяц 1 стоит у отметки 0.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
+&lt;p&gt;Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
+Сумма с бонусом сразу записывается в &lt;b&gt;Сумму&lt;/b&gt; вклада, и план пересчитывается.
+Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
+велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
+{shortcuts}
+&lt;p&gt;Tab и Shift+Tab переходят между полями окна; Enter нажимает кнопку окна по умолчанию.&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;export&quot;&gt;&lt;/a&gt;Копирование, CSV, печать и PDF&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Меню таблицы (правая кнопка мыши, клавиша Menu или Shift+F10): копировать строку
+или всю таблицу (текст с табуляциями, суммы без точек), сохранить таблицу в CSV
+(&lt;i&gt;вклад.csv&lt;/i&gt;, UTF-8, «;» между полями), напечатать план или сохранить его в PDF
+(&lt;i&gt;вклад.pdf&lt;/i&gt;).&lt;/li&gt;
+&lt;li&gt;Меню графика: копировать или сохранить изображение (&lt;i&gt;вклад.png&lt;/i&gt;) таким,
+как оно на экране.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Формулы калькулятора можно считать и в командной строке: &lt;code&gt;fli-formula --help&lt;/code&gt;.
+Полное руководство — страницы &lt;code&gt;man fli2011&lt;/code&gt; и &lt;code&gt;man fli-formula&lt;/code&gt;.&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка — Калькулятор ФЛИ-2011</source>
+        <extracomment>The help window&apos;s name, &quot; — &quot;, the program&apos;s name: the key table names the window by what stands before &quot; — &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Срок в месяцах: от 0 до 100000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не больше 2.147.483.647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не больше 100000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только цифры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калькулятор ФЛИ-2011 ver.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мес. =30<byte value="xd"/>
+Сумма<byte value="xd"/>
+Валюта =70</source>
+        <extracomment>The table&apos;s columns, one a line: a caption, then &quot;=&quot; and the width in pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>План по месяцам: номер месяца, сумма на его конец, валюта. Меню таблицы: правая кнопка мыши или Shift+F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вклад.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Срок (мес)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Срок (мес):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть график роста вклада по месяцам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логотип</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть сайт %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MathParse</name>
+    <message>
+        <source>Ошибка синтаксиса в элементе MathParser<byte value="xd"/>
+Обнаружена в позиции %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка вычисления в элементе MathParser<byte value="xd"/>
+Обнаружена в позиции %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrint</name>
+    <message>
+        <source>ФЛИ-2011: план вклада</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Срок (мес)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Валюта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не выбрана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% в месяц</source>
+        <extracomment>The monthly percentage among the printed plan&apos;s inputs: &quot;45% в месяц&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подготовка страниц…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранение PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Вклад: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На %1-м мес. сумма превысила 2.147.483.647: план остановлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Доход за %n мес.: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Итог через %n мес.: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Доход: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, рост в %2 раза</source>
+        <extracomment>%1 is the income line, %2 how many times the deposit grew: &quot;86,4&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стр. %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanTip</name>
+    <message>
+        <source>Расчёта ещё нет: введите сумму вклада</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Итог за %n мес.: %1, доход %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Сделано в HiAsm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadOut</name>
+    <message>
+        <source>Итог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итог: сумма последнего месяца</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>Это имя папки, а не файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такой папки нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в эту папку.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На диске нет места.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Превышена квота на диске.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл больше, чем позволяет система.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск доступен только для чтения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет такого файла или каталога.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Часть пути не является папкой.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система не принимает такое имя файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слишком много символьных ссылок в пути.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл занят.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файловая система не поддерживает эту операцию.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка записи: %1 (код системы %2).</source>
+        <extracomment>%1 is the system&apos;s own words for the failure, %2 its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл
+%1
+
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не сохранён</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Печать…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Меню таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать строку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Закрыть окно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fli-formula</name>
+    <message>
+        <source>-n needs a count from 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no FORMULA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 65535 ARGs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
