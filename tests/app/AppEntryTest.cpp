@@ -1,5 +1,7 @@
 // The program entry through its own argument handling and run, with the desktop captured.
 #include "app/AppEntry.h"
+#include "app/language/Language.h"
+#include "ProgramIdentity.h"
 
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"
@@ -164,6 +166,37 @@ TEST(CommandLine, QtOptionsChangeNothing) {
     EXPECT_TRUE(out.startsWith(QStringLiteral("first-paint"))) << out.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("nosuch"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("nonexistent"))) << err.toStdString();
+}
+#endif
+
+#ifdef FLI_PROBE_PROGRAM
+// The desktop's wish picks the language, as for every Qt program: the first the program
+// speaks, else Russian.
+TEST(CommandLine, TheDesktopsLanguageNamesTheWindow) {
+    struct Row {
+        const char* language; // LANGUAGE
+        Language spoken;
+    };
+    for (const Row& row : {Row{"uk", Language::Ukrainian}, Row{"de:en", Language::English},
+                           Row{"de", Language::Russian}, Row{"", Language::Russian}}) {
+        QString title;
+        {
+            const ProgramLanguage language(row.spoken);
+            title = QCoreApplication::translate("MainWindow", "Калькулятор ФЛИ-2011 ver.%1")
+                        .arg(QStringLiteral(FLI_VERSION));
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromUtf8(row.language));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(FLI_PROBE_PROGRAM), {});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("window-title ") + title + '\n'))
+            << row.language << ": " << out.toStdString();
+    }
 }
 #endif
 

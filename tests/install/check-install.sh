@@ -35,6 +35,17 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || stat
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" || { echo "desktop entry names another icon"; status=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo launches another entry"; status=1; }
+# A desktop set to any language the program speaks lists it in that language.
+for lang in ru uk en; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$lang\]=" "$prefix/share/applications/$id.desktop" ||
+            { echo "desktop entry has no $key[$lang]"; status=1; }
+    done
+done
+for lang in uk en; do
+    grep -q "<name xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        { echo "metainfo has no $lang name"; status=1; }
+done
 
 if ((status == 0)); then
     echo "install tree: ${#expect[@]} files in place, desktop entry and metainfo valid"

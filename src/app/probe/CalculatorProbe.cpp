@@ -6,14 +6,23 @@
 #include "app/AppEntry.h"
 
 #include <QApplication>
+#include <QWidget>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 // Runs as soon as the program's application object exists, before the scheme is built.
 void installProbe() {
-    auto probe = std::make_unique<FirstPaintProbe>([] { QApplication::closeAllWindows(); });
+    auto probe = std::make_unique<FirstPaintProbe>([] {
+        // The window's title tells the tests which language the program started in.
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                std::printf("window-title %s\n", window->windowTitle().toUtf8().constData());
+        std::fflush(stdout);
+        QApplication::closeAllWindows();
+    });
     probe->setParent(qApp);
     qApp->installEventFilter(probe.release()); // the application owns it from here
 }
