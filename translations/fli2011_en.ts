@@ -5,193 +5,194 @@
     <name>AboutWindow</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>About FLI-2011</translation>
     </message>
     <message>
         <source>ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ver %1</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Закрыть окно (Enter или Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window (Enter or Esc)</translation>
     </message>
     <message>
         <source>ФЛИ-2011</source>
-        <translation type="unfinished"></translation>
+        <translation>FLI-2011</translation>
     </message>
     <message>
         <source>Программ предназначена для облегчения подсчета доходности вкладов в ФЛИ - 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program makes it easy to work out the return on deposits in FLI-2011.</translation>
     </message>
     <message>
         <source>Команда ФЛИ-2011<byte value="xd"/>
 team@fli-2011.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>The FLI-2011 team<byte value="xd"/>
+team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>--==[Считай вклад заранее]==--</source>
-        <translation type="unfinished"></translation>
+        <translation>--==[Plan your deposit]==--</translation>
     </message>
 </context>
 <context>
     <name>BonusPanel</name>
     <message>
         <source>Только цифры</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits only</translation>
     </message>
     <message>
         <source>Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum for the bonus: a whole number; the sum plus bonus becomes the new deposit Sum</translation>
     </message>
     <message>
         <source>Процент бонуса: целое число процентов от суммы для бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus percentage: a whole percent of the sum for the bonus</translation>
     </message>
     <message>
         <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus on a sum; the sum plus bonus goes into the deposit Sum if it is at most 2.147.483.647</translation>
     </message>
     <message>
         <source>Сумма для бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum for the bonus</translation>
     </message>
     <message>
         <source>Процент бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus percentage</translation>
     </message>
     <message>
         <source>Бонус на 0</source>
         <extracomment>The bonus sentence before any bonus is computed; the same words as &quot;Бонус на %1 %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonus: 0</translation>
     </message>
     <message>
         <source>Бонус на %1 %2</source>
         <extracomment>%1 is the bonus, grouped with &quot;.&quot; (1.450); %2 the currency label, or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonus: %1 %2</translation>
     </message>
     <message>
         <source>Расчет бонусов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus calculator:</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum:</translation>
     </message>
     <message>
         <source>Итог слишком велик</source>
-        <translation type="unfinished"></translation>
+        <translation>Total too large</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Точек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Points: %1</translation>
     </message>
     <message>
         <source>Точек: %1, последнее значение: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Points: %1, last value: %2</translation>
     </message>
     <message>
         <source>Меню графика</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart menu</translation>
     </message>
     <message>
         <source>Копировать изображение</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy image</translation>
     </message>
     <message>
         <source>Сохранить изображение…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image…</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Сохранить изображение</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>ChartWindow</name>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у отметки 0. Меню: правая кнопка мыши или Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposit growth: the amount at the end of each month; month 1 is at mark 0. Menu: right mouse button or Shift+F10</translation>
     </message>
     <message>
         <source>вклад.png</source>
-        <translation type="unfinished"></translation>
+        <translation>deposit.png</translation>
     </message>
 </context>
 <context>
     <name>ContextMenu</name>
     <message>
         <source>Открыть меню</source>
-        <translation type="unfinished"></translation>
+        <translation>Open menu</translation>
     </message>
 </context>
 <context>
     <name>Currency</name>
     <message>
         <source>РУБ</source>
-        <translation type="unfinished"></translation>
+        <translation>RUB</translation>
     </message>
     <message>
         <source>Руб.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUB</translation>
     </message>
     <message>
         <source>Суммы в рублях: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Amounts in rubles: only the label changes, not the numbers</translation>
     </message>
     <message>
         <source>DOLLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>USD</translation>
     </message>
     <message>
         <source>$</source>
-        <translation type="unfinished"></translation>
+        <translation>USD</translation>
     </message>
     <message>
         <source>Суммы в долларах: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Amounts in US dollars: only the label changes, not the numbers</translation>
     </message>
     <message>
         <source>EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>EUR</translation>
     </message>
     <message>
         <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation>EUR</translation>
     </message>
     <message>
         <source>Суммы в евро: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Amounts in euros: only the label changes, not the numbers</translation>
     </message>
     <message>
         <source>ГРИВНА</source>
-        <translation type="unfinished"></translation>
+        <translation>UAH</translation>
     </message>
     <message>
         <source>Грив.</source>
-        <translation type="unfinished"></translation>
+        <translation>UAH</translation>
     </message>
     <message>
         <source>Суммы в гривнах: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Amounts in hryvnias: only the label changes, not the numbers</translation>
     </message>
 </context>
 <context>
@@ -205,7 +206,13 @@ team@fli-2011.example.org</source>
 &lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
 &lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;FLI-2011 Calculator&lt;/h2&gt;
+&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the sum,
+the rate per month and the term give a table of the amounts at the end of each month, the total and a chart.
+There is no “Calculate” button: any change recalculates everything at once.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;What to enter&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;How a month is calculated&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Table, total and chart&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Bonus calculator&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Copying, CSV, printing and PDF&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
@@ -222,7 +229,19 @@ team@fli-2011.example.org</source>
 &lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
 не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;What to enter&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Sum&lt;/b&gt; — the deposit sum, a whole number from 0 to 2.147.483.647 (digits only;
+a number pasted with dots or spaces between the digit groups, such as “1.000” or “1 000”,
+goes in as its digits).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rate/mo&lt;/b&gt; — the interest rate &lt;b&gt;per month&lt;/b&gt;, not per year: from 20% to 75% in the steps
+of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Term (mo)&lt;/b&gt; — the term in months, from 0 to 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
+amounts; no number depends on it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;A key or a paste that a box cannot take (a letter, one digit too many, “12,5”) the box
+refuses, and for two seconds it says why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
@@ -236,7 +255,16 @@ team@fli-2011.example.org</source>
 &lt;p&gt;Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
 последняя строка таблицы читается «&amp;gt; 2.147.483.647».&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;How a month is calculated&lt;/h3&gt;
+&lt;p&gt;Each month the rate is applied to the previous month&apos;s exact amount and added to it:
+month&apos;s amount = previous month&apos;s amount + previous month&apos;s amount &amp;times; rate / 100.
+Nothing is rounded in the calculation; only what is shown is rounded (an exact half goes to
+the even neighbor).&lt;/p&gt;
+&lt;p&gt;Example: 1000 at 45% for 3 months gives 1.450, 2.102, 3.049
+(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, shown as 2.102; 2102,5 + 946,125 = 3048,625,
+shown as 3.049).&lt;/p&gt;
+&lt;p&gt;If a month&apos;s amount is greater than 2.147.483.647, the calculation stops at that month:
+the last row of the table reads “&amp;gt; 2.147.483.647”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
@@ -251,7 +279,17 @@ team@fli-2011.example.org</source>
 месяц 1 стоит у отметки 0.&lt;/li&gt;
 &lt;/ul&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Table, total and chart&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Table&lt;/b&gt; on the right: the month&apos;s number, the amount at its end (digit groups separated by “.”),
+the currency.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Total&lt;/b&gt; — the display under the boxes: the amount of the last month that fits.
+Dashes in every place mean that no month fitted. With a term of 0 months the display
+keeps its previous number; the tool tip over the display gives the plan&apos;s total, the number of months and the
+income.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Chart&lt;/b&gt; opens a window with the deposit&apos;s growth: the amount at the end of each month,
+with month 1 at mark 0.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
@@ -260,14 +298,20 @@ team@fli-2011.example.org</source>
 Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
 велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Bonus calculator&lt;/h3&gt;
+&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the sum for the bonus.
+The sum plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Sum&lt;/b&gt;, and the plan is recalculated.
+If the bonus or the sum plus the bonus is greater than 2.147.483.647, the panel says “Total too
+large”, and the Sum stays as it was.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
 {shortcuts}
 &lt;p&gt;Tab и Shift+Tab переходят между полями окна; Enter нажимает кнопку окна по умолчанию.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys&lt;/h3&gt;
+{shortcuts}
+&lt;p&gt;Tab and Shift+Tab move between the fields of a window; Enter presses the window&apos;s default button.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;export&quot;&gt;&lt;/a&gt;Копирование, CSV, печать и PDF&lt;/h3&gt;
@@ -275,133 +319,145 @@ team@fli-2011.example.org</source>
 &lt;li&gt;Меню таблицы (правая кнопка мыши, клавиша Menu или Shift+F10): копировать строку
 или всю таблицу (текст с табуляциями, суммы без точек), сохранить таблицу в CSV
 (&lt;i&gt;вклад.csv&lt;/i&gt;, UTF-8, «;» между полями), напечатать план или сохранить его в PDF
-(&lt;i&gt;вклад.pdf&lt;/i&gt;).&lt;/li&gt;
+(&lt;i&gt;ФЛИ-2011 - план вклада.pdf&lt;/i&gt;).&lt;/li&gt;
 &lt;li&gt;Меню графика: копировать или сохранить изображение (&lt;i&gt;вклад.png&lt;/i&gt;) таким,
 как оно на экране.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Формулы калькулятора можно считать и в командной строке: &lt;code&gt;fli-formula --help&lt;/code&gt;.
 Полное руководство — страницы &lt;code&gt;man fli2011&lt;/code&gt; и &lt;code&gt;man fli-formula&lt;/code&gt;.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;export&quot;&gt;&lt;/a&gt;Copying, CSV, printing and PDF&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;The table&apos;s menu (right mouse button, the Menu key or Shift+F10): copy a row
+or the whole table (text with tabs, amounts without dots), save the table as CSV
+(&lt;i&gt;deposit.csv&lt;/i&gt;, UTF-8, “;” between the fields), print the plan or save it as PDF
+(&lt;i&gt;FLI-2011 - deposit plan.pdf&lt;/i&gt;).&lt;/li&gt;
+&lt;li&gt;The chart&apos;s menu: copy or save the image (&lt;i&gt;deposit.png&lt;/i&gt;) just as
+it is on the screen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;The calculator&apos;s formulas can also be worked out on the command line: &lt;code&gt;fli-formula --help&lt;/code&gt;.
+The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;code&gt;man fli-formula&lt;/code&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Справка — Калькулятор ФЛИ-2011</source>
         <extracomment>The help window&apos;s name, &quot; — &quot;, the program&apos;s name: the key table names the window by what stands before &quot; — &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Help — FLI-2011 Calculator</translation>
     </message>
     <message>
         <source>Клавиши</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys</translation>
     </message>
     <message>
         <source>Действие</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Где</source>
-        <translation type="unfinished"></translation>
+        <translation>Where</translation>
     </message>
     <message>
         <source>Закрыть окно</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposit sum: a whole number from 0 to 2.147.483.647</translation>
     </message>
     <message>
         <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
-        <translation type="unfinished"></translation>
+        <translation>Interest rate per month: added to the amount every month</translation>
     </message>
     <message>
         <source>Срок в месяцах: от 0 до 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>Term in months: from 0 to 100000</translation>
     </message>
     <message>
         <source>Не больше 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 2.147.483.647</translation>
     </message>
     <message>
         <source>Не больше 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 100000</translation>
     </message>
     <message>
         <source>Только цифры</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits only</translation>
     </message>
     <message>
         <source>Калькулятор ФЛИ-2011 ver.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FLI-2011 Calculator ver.%1</translation>
     </message>
     <message>
         <source>Мес. =30<byte value="xd"/>
 Сумма<byte value="xd"/>
 Валюта =70</source>
         <extracomment>The table&apos;s columns, one a line: a caption, then &quot;=&quot; and the width in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mo. =30<byte value="xd"/>
+Amount<byte value="xd"/>
+Currency =70</translation>
     </message>
     <message>
         <source>Таблица</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>План по месяцам: номер месяца, сумма на его конец, валюта. Меню таблицы: правая кнопка мыши или Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan by month: the month&apos;s number, the amount at its end, the currency. Table menu: right mouse button or Shift+F10</translation>
     </message>
     <message>
         <source>вклад.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>deposit.csv</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
-        <translation type="unfinished"></translation>
+        <translation>Term (months)</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum:</translation>
     </message>
     <message>
         <source>Процент:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate/mo:</translation>
     </message>
     <message>
         <source>Срок (мес):</source>
-        <translation type="unfinished"></translation>
+        <translation>Term (mo):</translation>
     </message>
     <message>
         <source>Процент</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate per month</translation>
     </message>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>Открыть график роста вклада по месяцам</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the chart of the deposit&apos;s growth by month</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About FLI-2011</translation>
     </message>
     <message>
         <source>Логотип</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Открыть сайт %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the website %1</translation>
     </message>
 </context>
 <context>
@@ -409,130 +465,132 @@ team@fli-2011.example.org</source>
     <message>
         <source>Ошибка синтаксиса в элементе MathParser<byte value="xd"/>
 Обнаружена в позиции %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax error in the MathParser element<byte value="xd"/>
+Found at position %1</translation>
     </message>
     <message>
         <source>Ошибка вычисления в элементе MathParser<byte value="xd"/>
 Обнаружена в позиции %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation error in the MathParser element<byte value="xd"/>
+Found at position %1</translation>
     </message>
 </context>
 <context>
     <name>PlanPrint</name>
     <message>
         <source>ФЛИ-2011: план вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>FLI-2011: deposit plan</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Процент</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
-        <translation type="unfinished"></translation>
+        <translation>Term (months)</translation>
     </message>
     <message>
         <source>Валюта</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>не выбрана</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>%1% в месяц</source>
         <extracomment>The monthly percentage among the printed plan&apos;s inputs: &quot;45% в месяц&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% per month</translation>
     </message>
     <message>
         <source>Месяц</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Подготовка страниц…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing pages…</translation>
     </message>
     <message>
         <source>Сохранить в PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Сохранение PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving PDF…</translation>
     </message>
 </context>
 <context>
     <name>PlanSummary</name>
     <message>
         <source>Вклад: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposit: %1</translation>
     </message>
     <message>
         <source>На %1-м мес. сумма превысила 2.147.483.647: план остановлен</source>
-        <translation type="unfinished"></translation>
+        <translation>In month %1 the amount exceeded 2.147.483.647: plan stopped</translation>
     </message>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Income over %n month: %1</numerusform>
+            <numerusform>Income over %n months: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Итог через %n мес.: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total after %n month: %1</numerusform>
+            <numerusform>Total after %n months: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Доход: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Income: %1</translation>
     </message>
     <message>
         <source>%1, рост в %2 раза</source>
         <extracomment>%1 is the income line, %2 how many times the deposit grew: &quot;86,4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, the deposit grew %2 times</translation>
     </message>
     <message>
         <source>Стр. %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
     <name>PlanTip</name>
     <message>
         <source>Расчёта ещё нет: введите сумму вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing calculated yet: enter the deposit sum</translation>
     </message>
     <message>
         <source>Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму</source>
-        <translation type="unfinished"></translation>
+        <translation>Term 0 months: the plan has no months, the display keeps the previous amount</translation>
     </message>
     <message numerus="yes">
         <source>Итог за %n мес.: %1, доход %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total after %n month: %1, income %2</numerusform>
+            <numerusform>Total after %n months: %1, income %2</numerusform>
         </translation>
     </message>
     <message>
         <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan stopped: in month %1 the amount exceeded 2.147.483.647</translation>
     </message>
     <message numerus="yes">
         <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n month: %2, income %3</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n months: %2, income %3</numerusform>
         </translation>
     </message>
 </context>
@@ -540,109 +598,109 @@ team@fli-2011.example.org</source>
     <name>Program</name>
     <message>
         <source>Сделано в HiAsm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Made with HiAsm.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ФЛИ-2011</source>
-        <translation type="unfinished"></translation>
+        <translation>FLI-2011</translation>
     </message>
 </context>
 <context>
     <name>ReadOut</name>
     <message>
         <source>Итог</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Итог: сумма последнего месяца</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: the last month&apos;s amount</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Это имя папки, а не файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the name of a folder, not of a file.</translation>
     </message>
     <message>
         <source>Такой папки нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such folder.</translation>
     </message>
     <message>
         <source>Нет прав на запись в эту папку.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write to this folder.</translation>
     </message>
     <message>
         <source>На диске нет места.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is full.</translation>
     </message>
     <message>
         <source>Превышена квота на диске.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk quota is exceeded.</translation>
     </message>
     <message>
         <source>Файл больше, чем позволяет система.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is larger than the system allows.</translation>
     </message>
     <message>
         <source>Диск доступен только для чтения.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is read-only.</translation>
     </message>
     <message>
         <source>Слишком длинное имя файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name is too long.</translation>
     </message>
     <message>
         <source>Нет такого файла или каталога.</source>
-        <translation type="unfinished"></translation>
+        <translation>No such file or folder.</translation>
     </message>
     <message>
         <source>Часть пути не является папкой.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the path is not a folder.</translation>
     </message>
     <message>
         <source>Система не принимает такое имя файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system does not accept this file name.</translation>
     </message>
     <message>
         <source>Слишком много символьных ссылок в пути.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many symbolic links in the path.</translation>
     </message>
     <message>
         <source>Слишком много открытых файлов.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many open files.</translation>
     </message>
     <message>
         <source>Файл занят.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is in use.</translation>
     </message>
     <message>
         <source>Недостаточно памяти.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory.</translation>
     </message>
     <message>
         <source>Файловая система не поддерживает эту операцию.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file system does not support this operation.</translation>
     </message>
     <message>
         <source>Ошибка ввода-вывода.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error.</translation>
     </message>
     <message>
         <source>Ошибка записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error.</translation>
     </message>
     <message>
         <source>Ошибка записи: %1 (код системы %2).</source>
         <extracomment>%1 is the system&apos;s own words for the failure, %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Write error: %1 (system code %2).</translation>
     </message>
     <message>
         <source>Не удалось сохранить файл
@@ -650,80 +708,87 @@ team@fli-2011.example.org</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the file
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Файл не сохранён</source>
-        <translation type="unfinished"></translation>
+        <translation>File not saved</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Печать…</source>
-        <translation type="unfinished"></translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Сохранить в PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF…</translation>
     </message>
     <message>
         <source>Меню таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Table menu</translation>
     </message>
     <message>
         <source>Копировать строку</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy row</translation>
     </message>
     <message>
         <source>Копировать таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy table</translation>
     </message>
     <message>
         <source>Сохранить таблицу…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save table…</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Сохранить таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Save table</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Закрыть окно</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
 </context>
 <context>
     <name>fli-formula</name>
     <message>
         <source>-n needs a count from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>-n needs a count from 0 to 65535</translation>
     </message>
     <message>
         <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-n needs a count from 0 to 65535, not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</translation>
     </message>
     <message>
         <source>no FORMULA</source>
-        <translation type="unfinished"></translation>
+        <translation>no FORMULA</translation>
     </message>
     <message>
         <source>more than 65535 ARGs</source>
-        <translation type="unfinished"></translation>
+        <translation>more than 65535 ARGs</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
     </message>
 </context>
 </TS>

@@ -5,193 +5,194 @@
     <name>AboutWindow</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ver %1</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Закрыть окно (Enter или Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити вікно (Enter або Esc)</translation>
     </message>
     <message>
         <source>ФЛИ-2011</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЛІ-2011</translation>
     </message>
     <message>
         <source>Программ предназначена для облегчения подсчета доходности вкладов в ФЛИ - 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма полегшує підрахунок дохідності вкладів у ФЛІ-2011.</translation>
     </message>
     <message>
         <source>Команда ФЛИ-2011<byte value="xd"/>
 team@fli-2011.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда ФЛІ-2011<byte value="xd"/>
+team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>--==[Считай вклад заранее]==--</source>
-        <translation type="unfinished"></translation>
+        <translation>--==[Лічи вклад наперед]==--</translation>
     </message>
 </context>
 <context>
     <name>BonusPanel</name>
     <message>
         <source>Только цифры</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише цифри</translation>
     </message>
     <message>
         <source>Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума для бонусу: ціле число; сума з бонусом стане новою Сумою вкладу</translation>
     </message>
     <message>
         <source>Процент бонуса: целое число процентов от суммы для бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток бонусу: ціле число відсотків від суми для бонусу</translation>
     </message>
     <message>
         <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус на суму; сума з бонусом записується в Суму вкладу, якщо не більша за 2.147.483.647</translation>
     </message>
     <message>
         <source>Сумма для бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума для бонусу</translation>
     </message>
     <message>
         <source>Процент бонуса</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток бонусу</translation>
     </message>
     <message>
         <source>Бонус на 0</source>
         <extracomment>The bonus sentence before any bonus is computed; the same words as &quot;Бонус на %1 %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бонус на 0</translation>
     </message>
     <message>
         <source>Бонус на %1 %2</source>
         <extracomment>%1 is the bonus, grouped with &quot;.&quot; (1.450); %2 the currency label, or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бонус на %1 %2</translation>
     </message>
     <message>
         <source>Расчет бонусов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок бонусів:</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума:</translation>
     </message>
     <message>
         <source>Итог слишком велик</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок завеликий</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Точек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точок: %1</translation>
     </message>
     <message>
         <source>Точек: %1, последнее значение: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Точок: %1, останнє значення: %2</translation>
     </message>
     <message>
         <source>Меню графика</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню графіка</translation>
     </message>
     <message>
         <source>Копировать изображение</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення</translation>
     </message>
     <message>
         <source>Сохранить изображение…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зображення…</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Сохранить изображение</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зображення</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>ChartWindow</name>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у отметки 0. Меню: правая кнопка мыши или Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Зростання вкладу: сума на кінець кожного місяця; місяць 1 стоїть біля позначки 0. Меню: права кнопка миші або Shift+F10</translation>
     </message>
     <message>
         <source>вклад.png</source>
-        <translation type="unfinished"></translation>
+        <translation>вклад.png</translation>
     </message>
 </context>
 <context>
     <name>ContextMenu</name>
     <message>
         <source>Открыть меню</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити меню</translation>
     </message>
 </context>
 <context>
     <name>Currency</name>
     <message>
         <source>РУБ</source>
-        <translation type="unfinished"></translation>
+        <translation>РУБ</translation>
     </message>
     <message>
         <source>Руб.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руб.</translation>
     </message>
     <message>
         <source>Суммы в рублях: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми в рублях: змінюється лише позначка, не числа</translation>
     </message>
     <message>
         <source>DOLLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОЛАР</translation>
     </message>
     <message>
         <source>$</source>
-        <translation type="unfinished"></translation>
+        <translation>$</translation>
     </message>
     <message>
         <source>Суммы в долларах: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми в доларах: змінюється лише позначка, не числа</translation>
     </message>
     <message>
         <source>EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>ЄВРО</translation>
     </message>
     <message>
         <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation>€</translation>
     </message>
     <message>
         <source>Суммы в евро: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми в євро: змінюється лише позначка, не числа</translation>
     </message>
     <message>
         <source>ГРИВНА</source>
-        <translation type="unfinished"></translation>
+        <translation>ГРИВНЯ</translation>
     </message>
     <message>
         <source>Грив.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грн.</translation>
     </message>
     <message>
         <source>Суммы в гривнах: меняется только подпись, не числа</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми в гривнях: змінюється лише позначка, не числа</translation>
     </message>
 </context>
 <context>
@@ -205,7 +206,13 @@ team@fli-2011.example.org</source>
 &lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
 &lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Калькулятор ФЛІ-2011&lt;/h2&gt;
+&lt;p&gt;Програма показує, як росте вклад у схемі ФЛІ-2011 місяць за місяцем: сума,
+відсоток на місяць і строк дають таблицю сум на кінець кожного місяця, підсумок і графік.
+Кнопки «Розрахувати» немає: будь-яка зміна одразу все перераховує.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Що вводити&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Як рахується місяць&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Таблиця, підсумок і графік&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Розрахунок бонусів&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копіювання, CSV, друк і PDF&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
@@ -222,7 +229,19 @@ team@fli-2011.example.org</source>
 &lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
 не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Що вводити&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Сума&lt;/b&gt; — сума вкладу, ціле число від 0 до 2.147.483.647 (лише цифри;
+з числа, вставленого з крапками чи пробілами між групами, як «1.000» або «1 000»,
+поле бере тільки цифри).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Відсоток&lt;/b&gt; — відсоток &lt;b&gt;на місяць&lt;/b&gt;, а не на рік: від 20 % до 75 % за
+списком (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Строк (міс)&lt;/b&gt; — строк у місяцях, від 0 до 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;ДОЛАР&lt;/b&gt;, &lt;b&gt;ЄВРО&lt;/b&gt;, &lt;b&gt;ГРИВНЯ&lt;/b&gt; — валюта лише підписує
+суми; жодне число від неї не залежить.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавішу чи вставку, яких поле не приймає (літеру, зайву цифру, «12,5»), поле
+не бере й на дві секунди пояснює чому: «Лише цифри» або «Не більше …».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
@@ -236,7 +255,16 @@ team@fli-2011.example.org</source>
 &lt;p&gt;Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
 последняя строка таблицы читается «&amp;gt; 2.147.483.647».&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Як рахується місяць&lt;/h3&gt;
+&lt;p&gt;Щомісяця до точної суми попереднього місяця додається відсоток від неї:
+сума місяця = сума попереднього місяця + сума попереднього місяця &amp;times; відсоток / 100.
+Рахується без округлення; округлюється лише те, що показано (рівно половина — до
+парного сусіда).&lt;/p&gt;
+&lt;p&gt;Приклад: 1000 під 45 % на 3 місяці — 1.450, 2.102, 3.049
+(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
+показано 3.049).&lt;/p&gt;
+&lt;p&gt;Якщо сума місяця більша за 2.147.483.647, розрахунок зупиняється на цьому місяці:
+останній рядок таблиці показує «&amp;gt; 2.147.483.647».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
@@ -251,7 +279,17 @@ team@fli-2011.example.org</source>
 месяц 1 стоит у отметки 0.&lt;/li&gt;
 &lt;/ul&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблиця, підсумок і графік&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Таблиця&lt;/b&gt; праворуч: номер місяця, сума на його кінець (групи цифр через «.»),
+валюта.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Підсумок&lt;/b&gt; — табло під полями: сума останнього місяця, що вміщується.
+Прочерки на всіх знаках — жоден місяць не вмістився. За строку 0 місяців табло
+залишає попереднє число; підказка над табло називає підсумок плану, кількість місяців і
+дохід.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Графік&lt;/b&gt; відкриває вікно зі зростанням вкладу: сума на кінець кожного місяця,
+місяць 1 стоїть біля позначки 0.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
@@ -260,14 +298,20 @@ team@fli-2011.example.org</source>
 Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
 велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Розрахунок бонусів&lt;/h3&gt;
+&lt;p&gt;Панель під логотипом рахує бонус — відсоток від суми для бонусу, цілим числом.
+Сума з бонусом одразу записується в &lt;b&gt;Суму&lt;/b&gt; вкладу, і план перераховується.
+Якщо бонус чи сума з бонусом більші за 2.147.483.647, панель пише «Підсумок
+завеликий», і Сума лишається попередньою.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
 {shortcuts}
 &lt;p&gt;Tab и Shift+Tab переходят между полями окна; Enter нажимает кнопку окна по умолчанию.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавіші&lt;/h3&gt;
+{shortcuts}
+&lt;p&gt;Tab і Shift+Tab переходять між полями вікна; Enter натискає типову кнопку вікна.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;export&quot;&gt;&lt;/a&gt;Копирование, CSV, печать и PDF&lt;/h3&gt;
@@ -275,133 +319,145 @@ team@fli-2011.example.org</source>
 &lt;li&gt;Меню таблицы (правая кнопка мыши, клавиша Menu или Shift+F10): копировать строку
 или всю таблицу (текст с табуляциями, суммы без точек), сохранить таблицу в CSV
 (&lt;i&gt;вклад.csv&lt;/i&gt;, UTF-8, «;» между полями), напечатать план или сохранить его в PDF
-(&lt;i&gt;вклад.pdf&lt;/i&gt;).&lt;/li&gt;
+(&lt;i&gt;ФЛИ-2011 - план вклада.pdf&lt;/i&gt;).&lt;/li&gt;
 &lt;li&gt;Меню графика: копировать или сохранить изображение (&lt;i&gt;вклад.png&lt;/i&gt;) таким,
 как оно на экране.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Формулы калькулятора можно считать и в командной строке: &lt;code&gt;fli-formula --help&lt;/code&gt;.
 Полное руководство — страницы &lt;code&gt;man fli2011&lt;/code&gt; и &lt;code&gt;man fli-formula&lt;/code&gt;.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;&lt;a name=&quot;export&quot;&gt;&lt;/a&gt;Копіювання, CSV, друк і PDF&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Меню таблиці (права кнопка миші, клавіша Menu або Shift+F10): копіювати рядок
+або всю таблицю (текст із табуляціями, суми без крапок), зберегти таблицю в CSV
+(&lt;i&gt;вклад.csv&lt;/i&gt;, UTF-8, «;» між полями), надрукувати план або зберегти його в PDF
+(&lt;i&gt;ФЛІ-2011 - план вкладу.pdf&lt;/i&gt;).&lt;/li&gt;
+&lt;li&gt;Меню графіка: копіювати чи зберегти зображення (&lt;i&gt;вклад.png&lt;/i&gt;) таким,
+яким воно є на екрані.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Формули калькулятора можна обчислювати й у командному рядку: &lt;code&gt;fli-formula --help&lt;/code&gt;.
+Повний посібник — сторінки &lt;code&gt;man fli2011&lt;/code&gt; і &lt;code&gt;man fli-formula&lt;/code&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Справка — Калькулятор ФЛИ-2011</source>
         <extracomment>The help window&apos;s name, &quot; — &quot;, the program&apos;s name: the key table names the window by what stands before &quot; — &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка — Калькулятор ФЛІ-2011</translation>
     </message>
     <message>
         <source>Клавиши</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші</translation>
     </message>
     <message>
         <source>Действие</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>Где</source>
-        <translation type="unfinished"></translation>
+        <translation>Де</translation>
     </message>
     <message>
         <source>Закрыть окно</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити вікно</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума вкладу: ціле число від 0 до 2.147.483.647</translation>
     </message>
     <message>
         <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток на місяць: додається до суми щомісяця</translation>
     </message>
     <message>
         <source>Срок в месяцах: от 0 до 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк у місяцях: від 0 до 100000</translation>
     </message>
     <message>
         <source>Не больше 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>Не більше 2.147.483.647</translation>
     </message>
     <message>
         <source>Не больше 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>Не більше 100000</translation>
     </message>
     <message>
         <source>Только цифры</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише цифри</translation>
     </message>
     <message>
         <source>Калькулятор ФЛИ-2011 ver.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор ФЛІ-2011 ver.%1</translation>
     </message>
     <message>
         <source>Мес. =30<byte value="xd"/>
 Сумма<byte value="xd"/>
 Валюта =70</source>
         <extracomment>The table&apos;s columns, one a line: a caption, then &quot;=&quot; and the width in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Міс. =30<byte value="xd"/>
+Сума<byte value="xd"/>
+Валюта =70</translation>
     </message>
     <message>
         <source>Таблица</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця</translation>
     </message>
     <message>
         <source>План по месяцам: номер месяца, сумма на его конец, валюта. Меню таблицы: правая кнопка мыши или Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>План за місяцями: номер місяця, сума на його кінець, валюта. Меню таблиці: права кнопка миші або Shift+F10</translation>
     </message>
     <message>
         <source>вклад.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>вклад.csv</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк (міс)</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума:</translation>
     </message>
     <message>
         <source>Процент:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток:</translation>
     </message>
     <message>
         <source>Срок (мес):</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк (міс):</translation>
     </message>
     <message>
         <source>Процент</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Открыть график роста вклада по месяцам</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити графік зростання вкладу за місяцями</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Логотип</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
     <message>
         <source>Открыть сайт %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити сайт %1</translation>
     </message>
 </context>
 <context>
@@ -409,134 +465,136 @@ team@fli-2011.example.org</source>
     <message>
         <source>Ошибка синтаксиса в элементе MathParser<byte value="xd"/>
 Обнаружена в позиции %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтаксична помилка в елементі MathParser<byte value="xd"/>
+Виявлена в позиції %1</translation>
     </message>
     <message>
         <source>Ошибка вычисления в элементе MathParser<byte value="xd"/>
 Обнаружена в позиции %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка обчислення в елементі MathParser<byte value="xd"/>
+Виявлена в позиції %1</translation>
     </message>
 </context>
 <context>
     <name>PlanPrint</name>
     <message>
         <source>ФЛИ-2011: план вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЛІ-2011: план вкладу</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Процент</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк (міс)</translation>
     </message>
     <message>
         <source>Валюта</source>
-        <translation type="unfinished"></translation>
+        <translation>Валюта</translation>
     </message>
     <message>
         <source>не выбрана</source>
-        <translation type="unfinished"></translation>
+        <translation>не вибрана</translation>
     </message>
     <message>
         <source>%1% в месяц</source>
         <extracomment>The monthly percentage among the printed plan&apos;s inputs: &quot;45% в месяц&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% на місяць</translation>
     </message>
     <message>
         <source>Месяц</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць</translation>
     </message>
     <message>
         <source>Подготовка страниц…</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка сторінок…</translation>
     </message>
     <message>
         <source>Сохранить в PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Сохранение PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження PDF…</translation>
     </message>
 </context>
 <context>
     <name>PlanSummary</name>
     <message>
         <source>Вклад: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вклад: %1</translation>
     </message>
     <message>
         <source>На %1-м мес. сумма превысила 2.147.483.647: план остановлен</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1-му міс. сума перевищила 2.147.483.647: план зупинено</translation>
     </message>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Дохід за %n місяць: %1</numerusform>
+            <numerusform>Дохід за %n місяці: %1</numerusform>
+            <numerusform>Дохід за %n місяців: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Итог через %n мес.: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Підсумок через %n місяць: %1</numerusform>
+            <numerusform>Підсумок через %n місяці: %1</numerusform>
+            <numerusform>Підсумок через %n місяців: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Доход: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дохід: %1</translation>
     </message>
     <message>
         <source>%1, рост в %2 раза</source>
         <extracomment>%1 is the income line, %2 how many times the deposit grew: &quot;86,4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, зростання в %2 раза</translation>
     </message>
     <message>
         <source>Стр. %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Стор. %1 з %2</translation>
     </message>
 </context>
 <context>
     <name>PlanTip</name>
     <message>
         <source>Расчёта ещё нет: введите сумму вклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунку ще немає: введіть суму вкладу</translation>
     </message>
     <message>
         <source>Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк 0 міс.: у плані немає місяців, табло зберігає попередню суму</translation>
     </message>
     <message numerus="yes">
         <source>Итог за %n мес.: %1, доход %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Підсумок за %n місяць: %1, дохід %2</numerusform>
+            <numerusform>Підсумок за %n місяці: %1, дохід %2</numerusform>
+            <numerusform>Підсумок за %n місяців: %1, дохід %2</numerusform>
         </translation>
     </message>
     <message>
         <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647</source>
-        <translation type="unfinished"></translation>
+        <translation>План зупинено: за %1-й міс. сума перевищила 2.147.483.647</translation>
     </message>
     <message numerus="yes">
         <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяць: %2, дохід %3</numerusform>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяці: %2, дохід %3</numerusform>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяців: %2, дохід %3</numerusform>
         </translation>
     </message>
 </context>
@@ -544,109 +602,109 @@ team@fli-2011.example.org</source>
     <name>Program</name>
     <message>
         <source>Сделано в HiAsm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зроблено в HiAsm.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>ФЛИ-2011</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЛІ-2011</translation>
     </message>
 </context>
 <context>
     <name>ReadOut</name>
     <message>
         <source>Итог</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок</translation>
     </message>
     <message>
         <source>Итог: сумма последнего месяца</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок: сума останнього місяця</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Это имя папки, а не файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це ім’я теки, а не файлу.</translation>
     </message>
     <message>
         <source>Такой папки нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такої теки немає.</translation>
     </message>
     <message>
         <source>Нет прав на запись в эту папку.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає прав на запис у цю теку.</translation>
     </message>
     <message>
         <source>На диске нет места.</source>
-        <translation type="unfinished"></translation>
+        <translation>На диску немає місця.</translation>
     </message>
     <message>
         <source>Превышена квота на диске.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевищено квоту на диску.</translation>
     </message>
     <message>
         <source>Файл больше, чем позволяет система.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл більший, ніж дозволяє система.</translation>
     </message>
     <message>
         <source>Диск доступен только для чтения.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск доступний лише для читання.</translation>
     </message>
     <message>
         <source>Слишком длинное имя файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задовге ім’я файлу.</translation>
     </message>
     <message>
         <source>Нет такого файла или каталога.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає такого файлу чи каталогу.</translation>
     </message>
     <message>
         <source>Часть пути не является папкой.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина шляху не є текою.</translation>
     </message>
     <message>
         <source>Система не принимает такое имя файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не приймає такого імені файлу.</translation>
     </message>
     <message>
         <source>Слишком много символьных ссылок в пути.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато символьних посилань у шляху.</translation>
     </message>
     <message>
         <source>Слишком много открытых файлов.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато відкритих файлів.</translation>
     </message>
     <message>
         <source>Файл занят.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл зайнятий.</translation>
     </message>
     <message>
         <source>Недостаточно памяти.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо пам’яті.</translation>
     </message>
     <message>
         <source>Файловая система не поддерживает эту операцию.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлова система не підтримує цю операцію.</translation>
     </message>
     <message>
         <source>Ошибка ввода-вывода.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка введення-виведення.</translation>
     </message>
     <message>
         <source>Ошибка записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису.</translation>
     </message>
     <message>
         <source>Ошибка записи: %1 (код системы %2).</source>
         <extracomment>%1 is the system&apos;s own words for the failure, %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису: %1 (системний код %2).</translation>
     </message>
     <message>
         <source>Не удалось сохранить файл
@@ -654,80 +712,87 @@ team@fli-2011.example.org</source>
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти файл
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Файл не сохранён</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не збережено</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Печать…</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк…</translation>
     </message>
     <message>
         <source>Сохранить в PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в PDF…</translation>
     </message>
     <message>
         <source>Меню таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню таблиці</translation>
     </message>
     <message>
         <source>Копировать строку</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати рядок</translation>
     </message>
     <message>
         <source>Копировать таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати таблицю</translation>
     </message>
     <message>
         <source>Сохранить таблицу…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти таблицю…</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Сохранить таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти таблицю</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Закрыть окно</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити вікно</translation>
     </message>
 </context>
 <context>
     <name>fli-formula</name>
     <message>
         <source>-n needs a count from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>після -n потрібне число від 0 до 65535</translation>
     </message>
     <message>
         <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>після -n потрібне число від 0 до 65535, а не «%1»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр «%1»; FORMULA, що починається з «-», пишуть після «--»</translation>
     </message>
     <message>
         <source>no FORMULA</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано FORMULA</translation>
     </message>
     <message>
         <source>more than 65535 ARGs</source>
-        <translation type="unfinished"></translation>
+        <translation>понад 65535 ARG</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартний ввід</translation>
     </message>
 </context>
 </TS>

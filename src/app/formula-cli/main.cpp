@@ -358,7 +358,7 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            std::fprintf(stderr, "fli-formula: %s: %s\n", words("standard input").c_str(),
+            std::fprintf(stderr, "fli-formula: %s: %s\n", words(QT_TRANSLATE_NOOP("fli-formula", "standard input")).c_str(),
                          std::strerror(errno));
             return 1;
         }
