@@ -49,13 +49,16 @@ std::string tempFile(const std::string& content) {
     ::_exit(127);
 }
 
-Finished runTool(const std::vector<std::string>& args, const std::string& input = "") {
+// `language`, when given, is the desktop's wish (LANGUAGE) that the tool starts with.
+Finished runTool(const std::vector<std::string>& args, const std::string& input = "",
+                 const char* language = nullptr) {
     const std::string in = tempFile(input), out = tempFile(""), err = tempFile("");
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(::open(in.c_str(), O_RDONLY), 0);
         ::dup2(::open(out.c_str(), O_WRONLY | O_TRUNC), 1);
         ::dup2(::open(err.c_str(), O_WRONLY | O_TRUNC), 2);
+        if (language) ::setenv("LANGUAGE", language, 1);
         execTool(args);
     }
     Finished f;
@@ -192,6 +195,35 @@ const ToolCase kFormulaToolCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tool, FormulaTool, testing::ValuesIn(kFormulaToolCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The messages speak the desktop's language; the answers a script reads never change.
+TEST(FormulaToolLanguage, MessagesFollowTheDesktopAnswersStayTheSame) {
+    struct Row {
+        const char* language;
+        std::string syntax; // what '1+*2' says on standard error
+        std::string usage;  // the reason for a usage error
+    };
+    const Row rows[] = {
+        {"", kSyntax + "3\n1+*2\n  ^\n", "no FORMULA"},
+        {"de", kSyntax + "3\n1+*2\n  ^\n", "no FORMULA"},
+        {"uk", "Синтаксична помилка в елементі MathParser\nВиявлена в позиції 3\n1+*2\n  ^\n",
+         "не задано FORMULA"},
+        {"en", "Syntax error in the MathParser element\nFound at position 3\n1+*2\n  ^\n",
+         "no FORMULA"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        const Finished one = runTool({"1+*2"}, "", row.language);
+        EXPECT_EQ(one.exitCode, 1);
+        EXPECT_EQ(one.err, row.syntax);
+        const Finished wrong = runTool({}, "", row.language);
+        EXPECT_EQ(wrong.exitCode, 64);
+        EXPECT_EQ(wrong.err, usage(row.usage));
+        const Finished lines = runTool({"-"}, "1+1\n1+*2\n", row.language);
+        EXPECT_EQ(lines.out, "ok 2\nerr 0 3\n");
+        EXPECT_EQ(lines.err, "");
+    }
+}
 
 TEST(FormulaToolLines, OneAnswerPerLineWithAFreshElement) {
     const Finished f =
