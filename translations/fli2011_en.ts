@@ -526,6 +526,10 @@ Found at position %1</translation>
         <source>Сохранение PDF…</source>
         <translation>Saving PDF…</translation>
     </message>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation>FLI-2011</translation>
+    </message>
 </context>
 <context>
     <name>PlanSummary</name>

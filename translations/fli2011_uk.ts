@@ -526,6 +526,10 @@ team@fli-2011.example.org</translation>
         <source>Сохранение PDF…</source>
         <translation>Збереження PDF…</translation>
     </message>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation>ФЛІ-2011</translation>
+    </message>
 </context>
 <context>
     <name>PlanSummary</name>

@@ -3,6 +3,7 @@
 #include "widgets/core/QtText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -16,7 +17,7 @@ std::optional<QByteArray> planPdf(const PlanDocument& document, const PageProgre
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
-        writer.setCreator(QString::fromUtf8("ФЛИ-2011"));
+        writer.setCreator(QCoreApplication::translate("PlanPrint", "ФЛИ-2011"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         painted = paintPlan(writer, document, progress);
