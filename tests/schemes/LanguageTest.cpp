@@ -12,6 +12,7 @@
 #include "schemes/hiChildPanelEx_1F794A0.h"
 #include "schemes/hiChildPanelEx_1F79550.h"
 #include "schemes/hiMainForm_1F07830.h"
+#include "SchemeFixture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/SaveDialog.h"
 #include "support/Typing.h"
@@ -73,13 +74,7 @@ public:
         typeKeys(edit, QString::fromUtf8(keys));
     }
 
-    std::vector<std::string> rows() const {
-        std::vector<std::string> out;
-        ThiStringTableMT& t = scheme->table();
-        for (int r = 0; r < t.rowCount(); ++r)
-            out.push_back(cp1251ToUtf8(t.cell(r, 0) + ";" + t.cell(r, 1) + ";" + t.cell(r, 2)));
-        return out;
-    }
+    std::vector<std::string> rows() const { return planRows(scheme->table()); }
     std::string bonusLine() const {
         return cp1251ToUtf8(scheme->bonusContainer().scheme().bonusLine().shownCaption());
     }

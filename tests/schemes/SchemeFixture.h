@@ -39,6 +39,15 @@ namespace fli::test {
 
 using Box = CapturedBox;
 
+// Every row of the plan's table as "month;amount;currency", UTF-8.
+inline std::vector<std::string> planRows(const ThiStringTableMT& table) {
+    std::vector<std::string> out;
+    for (int r = 0; r < table.rowCount(); ++r)
+        out.push_back(
+            cp1251ToUtf8(table.cell(r, 0) + ";" + table.cell(r, 1) + ";" + table.cell(r, 2)));
+    return out;
+}
+
 class SchemeTest : public ::testing::Test {
 protected:
     Runtime runtime;
@@ -105,14 +114,7 @@ protected:
         QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
     }
 
-    // Every row of the table as "month;amount;currency", UTF-8.
-    std::vector<std::string> rows() const {
-        std::vector<std::string> out;
-        ThiStringTableMT& t = scheme->table();
-        for (int r = 0; r < t.rowCount(); ++r)
-            out.push_back(cp1251ToUtf8(t.cell(r, 0) + ";" + t.cell(r, 1) + ";" + t.cell(r, 2)));
-        return out;
-    }
+    std::vector<std::string> rows() const { return planRows(scheme->table()); }
 
     std::string ledText() { return cp1251ToUtf8(led().currentText()); }
     std::string bonusLine() { return cp1251ToUtf8(bonusPanel().bonusLine().shownCaption()); }
