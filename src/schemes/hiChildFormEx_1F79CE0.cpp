@@ -66,7 +66,6 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     versionLabel_ = std::make_unique<THILabel>(rt);
     setUpLabel(*versionLabel_, 10, 10, 36, 14, "", 8);
     versionLabel_->caption = fillMask(rt.localText("AboutWindow", "ver %1"), {FLI_VERSION});
-    versionLabel_->init(&window());
 
     closeButton_ = std::make_unique<THIButton>(rt);
     place(*closeButton_, 0, 189, 319, 20);
@@ -76,11 +75,9 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     closeButton_->align = Dock::Bottom;
     // The window's default button, as in any dialog: Enter closes the window.
     closeButton_->defaultButton = true;
-    closeButton_->init(&window());
 
     title_ = std::make_unique<ThiGLabel>(rt);
     setUpGradientLabel(*title_, 215, 0, 106, 28, QT_TRANSLATE_NOOP("AboutWindow", "ФЛИ-2011"));
-    title_->init(&window());
 
     description_ = std::make_unique<THILabel>(rt);
     setUpLabel(*description_, 10, 35, 264, 57,
@@ -88,18 +85,31 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
                                  "Программ предназначена для облегчения подсчета доходности "
                                  "вкладов в ФЛИ - 2011."),
                12);
-    description_->init(&window());
 
     authorLines_ = std::make_unique<THILabel>(rt);
     setUpLabel(*authorLines_, 10, 105, 255, 42,
                QT_TRANSLATE_NOOP("AboutWindow", "Команда ФЛИ-2011\r\nteam@fli-2011.example.org"),
                12);
-    authorLines_->init(&window());
 
     motto_ = std::make_unique<ThiGLabel>(rt);
     setUpGradientLabel(*motto_, 20, 155, 280, 28,
                        QT_TRANSLATE_NOOP("AboutWindow", "--==[Считай вклад заранее]==--"));
-    motto_->init(&window());
+
+    // The controls are made, in the order of their elements, when the window first shows
+    // (or anything asks for one of them): the gradient captions measure themselves in a
+    // font nothing else uses, and a person who never opens the window should not wait at
+    // start for it.
+    VisualElement::buildWhenNeeded({&window(), versionLabel_.get(), closeButton_.get(),
+                                    title_.get(), description_.get(), authorLines_.get(),
+                                    motto_.get()},
+                                   [this] {
+                                       versionLabel_->init(&window());
+                                       closeButton_->init(&window());
+                                       title_->init(&window());
+                                       description_->init(&window());
+                                       authorLines_->init(&window());
+                                       motto_->init(&window());
+                                   });
 
     boundary().workLink(WorkInput::kShowModal).connect(window(), THIMainForm::doShowModal);
     closeButton_->onClick.connect(window(), THIMainForm::doClose);

@@ -53,6 +53,28 @@ TEST_F(ComboTest, SortedItemsWithTheInitialOneShown) {
     EXPECT_EQ(c->accessibleName(), QString::fromUtf8("Процент"));
 }
 
+// The box and its drop-down list show in the box's font, whether that is its window's
+// font too (the box then inherits it) or one of its own.
+TEST_F(ComboTest, TheDropDownListShowsInTheBoxsFont) {
+    const QFont own = toQFont(TFontRec{});
+    for (const bool windowsFont : {true, false}) {
+        SCOPED_TRACE(windowsFont ? "the window's font" : "a font of its own");
+        HostWindow window(runtime, 200, 100);
+        if (windowsFont) window.widget()->setFont(own);
+        THIComboBox box(runtime);
+        box.items = {"20%", "45%"};
+        box.text = "45%";
+        box.init(&window);
+        window.showExposed();
+        QComboBox* c = box.combo();
+        c->showPopup();
+        EXPECT_TRUE(c->view()->isVisible());
+        EXPECT_EQ(c->font(), own);
+        EXPECT_EQ(c->view()->font(), own);
+        c->hidePopup();
+    }
+}
+
 TEST_F(ComboTest, PickingFiresTheItemTextAlsoForTheSameItem) {
     auto box = percentageBox();
     host.showExposed();

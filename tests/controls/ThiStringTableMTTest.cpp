@@ -3,6 +3,7 @@
 #include "widgets/controls/StringTableModel.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -105,6 +106,26 @@ TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
     EXPECT_EQ(table->view()->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(table->view()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(table->view()->accessibleName(), QString::fromUtf8("Таблица"));
+}
+
+// Every row is one line of the table's font high (plus a pixel above and below), the
+// first one too, and the rows after a clear.
+TEST_F(TableTest, RowsAreOneLineOfTheTableFontHigh) {
+    auto table = resultTable();
+    const int line = QFontMetrics(toQFont(table->font)).height() + 2;
+    QTableView* view = table->view();
+    TData clear = TData::integer(0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first rows" : "after a clear");
+        for (const char* text : {"1;1000;$", "2;1450;$"}) {
+            TData v = TData::string(text);
+            table->onEvent(ThiStringTableMT::doAdd, v);
+        }
+        EXPECT_EQ(view->rowHeight(0), line);
+        EXPECT_EQ(view->rowHeight(1), line);
+        EXPECT_EQ(view->rowViewportPosition(1), line);
+        table->onEvent(ThiStringTableMT::doClear, clear);
+    }
 }
 
 TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {

@@ -34,7 +34,7 @@ TEST(Resources, LogoBitmapsAreThreeDistinctStatesOfTheSameSize) {
     EXPECT_TRUE(loadBitmap("BITMAP3").isNull());
 }
 
-// The pictures are painted at build time and decoded at start: what the program shows must
+// The pictures are painted at build time and read at start: what the program shows must
 // be, pixel for pixel, what the painters draw (here, with the same fonts).
 TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
     const QIcon icon = loadIcon("ICON0");

@@ -3,6 +3,7 @@
 
 #include "widgets/core/QtText.h"
 #include "widgets/forms/Resources.h"
+#include "widgets/forms/THIPanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,6 +416,78 @@ TEST_F(FormsTest, ReturnAndKeypadEnterPressTheDefaultButtonOnce) {
         EXPECT_EQ(QApplication::focusWidget(), box) << k.name;
     }
     main->close();
+}
+
+} // namespace
+} // namespace fli::test
+
+namespace fli::test {
+namespace {
+
+// A window whose controls are built when first needed: none before, all of them once, in
+// their order, however the need arises; and never, once one of their elements is gone.
+class BuiltWhenNeededTest : public FormsTest {
+protected:
+    std::unique_ptr<THIMainForm> main;
+    std::unique_ptr<THIMainForm> child;
+    std::unique_ptr<THIPanel> first, second;
+    int builds = 0;
+
+    BuiltWhenNeededTest() { makeWindows(); }
+    // A main window, and a hidden child window whose two panels wait for their build.
+    void makeWindows() {
+        second.reset();
+        first.reset();
+        child.reset();
+        main = makeMain();
+        child = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
+        first = std::make_unique<THIPanel>(runtime);
+        second = std::make_unique<THIPanel>(runtime);
+        builds = 0;
+        VisualElement::buildWhenNeeded({child.get(), first.get(), second.get()}, [this] {
+            ++builds;
+            first->init(child.get());
+            second->init(child.get());
+        });
+    }
+    // The child window's widget, found without asking its element.
+    QWidget* childWindow() const {
+        for (QWidget* w : main->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isWindow()) return w;
+        return nullptr;
+    }
+    QList<QWidget*> controls() const {
+        return childWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+};
+
+TEST_F(BuiltWhenNeededTest, BuiltOnceInTheirOrderAtTheFirstNeed) {
+    const std::pair<const char*, std::function<void()>> needs[] = {
+        {"the element shows its window", [this] { child->setShown(true); }},
+        {"the window's widget is shown", [this] { childWindow()->show(); }},
+        {"a control is asked for", [this] { second->widget(); }},
+        {"the window is asked for", [this] { child->widget(); }},
+    };
+    for (const auto& [name, need] : needs) {
+        SCOPED_TRACE(name);
+        makeWindows();
+        ASSERT_NE(childWindow(), nullptr);
+        EXPECT_TRUE(controls().isEmpty());
+        need();
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(controls(), QList<QWidget*>({first->widget(), second->widget()}));
+        childWindow()->hide();
+        childWindow()->show();
+        EXPECT_EQ(builds, 1);
+    }
+}
+
+TEST_F(BuiltWhenNeededTest, NeverBuiltOnceAnElementIsGone) {
+    first.reset();
+    EXPECT_EQ(second->widget(), nullptr);
+    childWindow()->show();
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(controls().isEmpty());
 }
 
 } // namespace

@@ -13,7 +13,10 @@ QWidget* hostWidget(VisualElement* parent) {
 
 void applyLook(QWidget* widget, const TFontRec& font, Color background,
                QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
-    widget->setFont(toQFont(font));
+    // A control whose font is its window's keeps inheriting it: setting the same font again
+    // costs a font change for the control to act on (a list box then builds its drop-down
+    // list at once, long before anyone opens it).
+    if (const QFont own = toQFont(font); widget->font() != own) widget->setFont(own);
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, backgroundRole, toQColor(background));

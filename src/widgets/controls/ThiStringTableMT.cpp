@@ -78,14 +78,12 @@ void ThiStringTableMT::init(VisualElement* parent) {
     // selected row, and Tab and Shift+Tab go on to the next control, never to a cell.
     table->setTabKeyNavigation(false);
 
-    // A list has no row headers; its rows are one line of the table font high. A fixed
-    // row height also keeps the view from measuring rows one by one.
+    // A list has no row headers; its rows are one line of the table font high (see
+    // fixRowHeight). A fixed row height also keeps the view from measuring rows one by one.
     QHeaderView* rowsHeader = table->verticalHeader();
     rowsHeader->hide();
     rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
-    const int rowHeight = QFontMetrics(table->font()).height() + 2;
     rowsHeader->setMinimumSectionSize(1);
-    rowsHeader->setDefaultSectionSize(rowHeight);
 
     QHeaderView* header = table->horizontalHeader();
     header->setSectionsClickable(headerButtons);
@@ -120,6 +118,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
             splitTableRow(toText(data.first()), separator, model_->columnCount());
         // Only the new row is measured, so appending stays linear.
         measureCharacters(cells);
+        fixRowHeight();
         if (widenColumns(columnWidths_, cells, advances_, cellPadding_)) applyColumnWidths();
         model_->appendRow(std::move(cells));
     } else if (input == doClear) {
@@ -168,6 +167,15 @@ void ThiStringTableMT::measureFont() {
     const int margin =
         table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     cellPadding_ = 2 * margin + (table->showGrid() ? 1 : 0);
+}
+
+// Measured when the first row comes: measuring loads the table's font, which the empty
+// table the window opens with never draws.
+void ThiStringTableMT::fixRowHeight() {
+    if (rowHeightFixed_) return;
+    rowHeightFixed_ = true;
+    QTableView* table = view();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 2);
 }
 
 // A character is measured when a cell first holds it: most of the 256 never appear, and

@@ -125,6 +125,7 @@ private:
     // narrower than its configured width.
     void measureFont();
     void measureCharacters(const std::vector<std::string>& cells);
+    void fixRowHeight();
     void applyColumnWidths();
     void buildExportMenu();
     void popUpMenu(QPoint viewportPos);
@@ -141,6 +142,7 @@ private:
     std::bitset<256> measured_; // those characters
     QFont measuredFont_;
     int cellPadding_ = 0; // beside a cell's text: the item's text margins and the grid line
+    bool rowHeightFixed_ = false;
     std::unique_ptr<QAction> printAction_;
     std::unique_ptr<QAction> pdfAction_;
     ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`

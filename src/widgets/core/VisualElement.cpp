@@ -4,10 +4,26 @@
 
 #include <QFontDatabase>
 
+#include <utility>
+
 namespace fli {
 
 VisualElement::~VisualElement() {
+    if (pendingBuild_) *pendingBuild_ = nullptr;
     delete widget_.data();
+}
+
+void VisualElement::buildWhenNeeded(const std::vector<VisualElement*>& waiting,
+                                    std::function<void()> build) {
+    auto pending = std::make_shared<std::function<void()>>(std::move(build));
+    for (VisualElement* element : waiting)
+        element->pendingBuild_ = pending;
+}
+
+void VisualElement::runPendingBuild() const {
+    // Taken before it runs: the elements it initialises ask for their controls on the way.
+    const std::shared_ptr<std::function<void()>> pending = std::move(pendingBuild_);
+    if (pending && *pending) std::exchange(*pending, nullptr)();
 }
 
 void VisualElement::setWidget(QWidget* widget) {

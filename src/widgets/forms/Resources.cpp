@@ -4,26 +4,36 @@
 #include "widgets/pictures/ProgramPictures.h"
 
 #include <QImage>
-#include <QImageReader>
+#include <QResource>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace fli {
 
 namespace {
 
-// Decoded on first use and kept: QImage needs no platform resources, so it may outlive
-// the application object.
+// Read on first use and kept: QImage needs no platform resources, so it may outlive the
+// application object.
 struct Pictures {
     std::array<QImage, kWindowIconSizes.size()> icon;
     std::array<QImage, 3> logo;
     Pictures() {
-        // Read as the PNG it is: left to find out the format, the reader would first load
-        // every image format plug-in there is and ask each of them.
-        QImageReader reader(QStringLiteral(":/pictures/pictures.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage sheet = reader.read();
+        // The sheet's width and height, then its premultiplied ARGB rows, as fli-make-icons
+        // wrote them, stored uncompressed: the pixels are read where they lie, and each
+        // picture copied out of them.
+        const QResource resource(QStringLiteral(":/pictures/pictures.argb"));
+        const uchar* bytes = resource.data();
+        std::uint32_t size[2] = {0, 0};
+        if (bytes && resource.size() >= qint64(sizeof size)) std::memcpy(size, bytes, sizeof size);
+        const qint64 rowBytes = 4 * qint64(size[0]);
+        if (resource.compressionAlgorithm() != QResource::NoCompression ||
+            resource.size() != qint64(sizeof size) + rowBytes * size[1])
+            return; // not the sheet this program was built with: no pictures
+        const QImage sheet(bytes + sizeof size, int(size[0]), int(size[1]), rowBytes,
+                           QImage::Format_ARGB32_Premultiplied);
         for (std::size_t i = 0; i < icon.size(); ++i)
             icon[i] = sheet.copy(iconRect(kWindowIconSizes[i]));
         for (std::size_t i = 0; i < logo.size(); ++i)

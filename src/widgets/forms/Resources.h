@@ -1,6 +1,6 @@
 // The program's own icon and bitmaps, looked up by resource name (ASCII letters compare
-// without case). They are PNG files made at build time (fli-make-icons) and carried as a Qt
-// resource, decoded once on first use. Needs a QGuiApplication.
+// without case). They are painted at build time (fli-make-icons) and carried as a Qt
+// resource of raw pixels, read once on first use. Needs a QGuiApplication.
 #pragma once
 
 #include <QIcon>

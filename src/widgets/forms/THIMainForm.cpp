@@ -30,6 +30,13 @@ public:
     void detach() { form_ = nullptr; }
     bool moveFocus(bool next) { return focusNextPrevChild(next); }
 
+    // Controls built when first needed are built before the window first shows, however
+    // it is shown.
+    void setVisible(bool visible) override {
+        if (visible && form_) form_->runPendingBuild();
+        QWidget::setVisible(visible);
+    }
+
 protected:
     bool event(QEvent* event) override {
         const bool handled = QWidget::event(event);

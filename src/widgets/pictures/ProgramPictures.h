@@ -1,6 +1,6 @@
 // The painters of the program's own pictures: the icon and the logo button's three states.
-// They run at build time (fli-make-icons writes them as one PNG, which the program carries
-// as a Qt resource), so the program paints no text before its first paint and the pictures
+// They run at build time (fli-make-icons writes them as one sheet of raw pixels, which the
+// program carries as a Qt resource), so the program paints no text before its first paint and the pictures
 // are the same on every machine. Needs a QGuiApplication (the logo has text).
 #pragma once
 
@@ -22,8 +22,8 @@ enum class LogoState { Normal, Hover, Pressed };
 // The 140 x 69 logo in one of its three states.
 QImage paintLogo(LogoState state);
 
-// All of them in one sheet, so that the program decodes one picture at start instead of
-// eight (each decoding has a cost of its own, beside the pixels): the logo's states one
+// All of them in one sheet, so that the program reads one resource at start instead of
+// eight (each has a cost of its own, beside the pixels): the logo's states one
 // under another, the icon's window sizes in a column to their right, the rest transparent.
 QImage paintPictureSheet();
 // Where each picture lies in the sheet.
