@@ -365,6 +365,17 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
     </message>
 </context>
 <context>
+    <name>Logo</name>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation>FLI-2011</translation>
+    </message>
+    <message>
+        <source>калькулятор вкладов</source>
+        <translation>deposit calculator</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>

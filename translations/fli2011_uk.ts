@@ -365,6 +365,17 @@ team@fli-2011.example.org</translation>
     </message>
 </context>
 <context>
+    <name>Logo</name>
+    <message>
+        <source>ФЛИ-2011</source>
+        <translation>ФЛІ-2011</translation>
+    </message>
+    <message>
+        <source>калькулятор вкладов</source>
+        <translation>калькулятор вкладів</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>

@@ -50,7 +50,7 @@ TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
         SCOPED_TRACE(name);
         const QImage shown =
             loadBitmap(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(shown, paintLogo(state));
+        EXPECT_EQ(shown, paintLogo(state, sourceLogoWords()));
     }
 }
 

@@ -17,10 +17,12 @@
 #include "support/SaveDialog.h"
 #include "support/Typing.h"
 #include "widgets/controls/THIEdit.h"
+#include "widgets/controls/THIImgBtn.h"
 #include "widgets/controls/THILabel.h"
 #include "widgets/controls/ThiStringTableMT.h"
 #include "widgets/forms/THIHelpWindow.h"
 #include "widgets/forms/THIMainForm.h"
+#include "widgets/pictures/ProgramPictures.h"
 #include "widgets/print/THIPlanPrint.h"
 
 #include <QAbstractButton>
@@ -249,6 +251,26 @@ TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
         EXPECT_EQ(c.bonusLine(), say.bonus);
         Calculator::type(c.bonusSumEdit(), "0000000");
         EXPECT_EQ(c.bonusLine(), say.tooLarge);
+    }
+}
+
+// The logo is a picture made at build time, once in every language: the button shows the
+// one whose words are the catalogue's, pixel for pixel as the painter draws them.
+TEST(Languages, TheLogoSpeaksTheLanguageToo) {
+    for (const Language language : {Language::Russian, Language::Ukrainian, Language::English}) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        Calculator c(language);
+        const LogoWords words{QCoreApplication::translate("Logo", kLogoName),
+                              QCoreApplication::translate("Logo", kLogoSubtitle)};
+        EXPECT_EQ(words.name == QString::fromUtf8(kLogoName), language == Language::Russian);
+        const THIImgBtn& logo = c.scheme->logoButton();
+        const std::pair<const QPixmap*, LogoState> states[] = {
+            {&logo.imageNormal, LogoState::Normal},
+            {&logo.imageHover, LogoState::Hover},
+            {&logo.imagePressed, LogoState::Pressed}};
+        for (const auto& [image, state] : states)
+            EXPECT_EQ(image->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      paintLogo(state, words));
     }
 }
 

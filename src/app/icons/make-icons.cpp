@@ -3,8 +3,13 @@
 //                              desktop's icon theme, one PNG per size, for installing;
 //                              OUTDIR/pictures/pictures.argb, the icon sizes of the program's
 //                              windows and the logo's three states in one sheet of raw
-//                              pixels, for the program's own resource.
+//                              pixels, for the program's own resource, with the logo
+//                              once in every language the program speaks;
+//                              OUTDIR/pictures/logo-words.txt, the words on each of those
+//                              logos, in the sheet's order, by which the program finds the
+//                              logo of its language.
 #include "ProgramIdentity.h"
+#include "app/language/Language.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/pictures/ProgramPictures.h"
 
@@ -13,15 +18,24 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTranslator>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 bool save(const QImage& image, const QString& dir, const QString& file) {
     return QDir().mkpath(dir) && image.save(dir + QLatin1Char('/') + file, "PNG");
+}
+
+bool saveBytes(const QByteArray& bytes, const QString& dir, const QString& file) {
+    if (!QDir().mkpath(dir)) return false;
+    QSaveFile out(dir + QLatin1Char('/') + file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
 // The pictures the program reads at every start, as the painted pixels themselves: the
@@ -35,9 +49,32 @@ bool saveRawSheet(const QImage& picture, const QString& dir, const QString& file
     QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * image.width());
-    if (!QDir().mkpath(dir)) return false;
-    QSaveFile out(dir + QLatin1Char('/') + file);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return saveBytes(bytes, dir, file);
+}
+
+// The logo's words in Russian, then in each catalogue's language.
+std::vector<fli::LogoWords> logoWords() {
+    std::vector<fli::LogoWords> words{fli::sourceLogoWords()};
+    for (const fli::Language language : {fli::Language::Ukrainian, fli::Language::English}) {
+        const std::unique_ptr<QTranslator> catalogue = fli::programCatalogue(language);
+        fli::LogoWords w = fli::sourceLogoWords();
+        if (catalogue) {
+            const QString name = catalogue->translate("Logo", fli::kLogoName);
+            const QString subtitle = catalogue->translate("Logo", fli::kLogoSubtitle);
+            if (!name.isEmpty()) w.name = name;
+            if (!subtitle.isEmpty()) w.subtitle = subtitle;
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+// One line a logo: its name, a tab, its subtitle (UTF-8).
+QByteArray wordsText(const std::vector<fli::LogoWords>& words) {
+    QByteArray text;
+    for (const fli::LogoWords& w : words)
+        text += (w.name + QLatin1Char('\t') + w.subtitle + QLatin1Char('\n')).toUtf8();
+    return text;
 }
 
 } // namespace
@@ -63,8 +100,10 @@ int main(int argc, char** argv) {
                   QStringLiteral(FLI_APP_ID ".png")))
             return 1;
     }
-    return saveRawSheet(fli::paintPictureSheet(), out + QStringLiteral("/pictures"),
-                        QStringLiteral("pictures.argb"))
+    const std::vector<fli::LogoWords> words = logoWords();
+    const QString pictures = out + QStringLiteral("/pictures");
+    return saveRawSheet(fli::paintPictureSheet(words), pictures, QStringLiteral("pictures.argb")) &&
+                   saveBytes(wordsText(words), pictures, QStringLiteral("logo-words.txt"))
                ? 0
                : 1;
 }

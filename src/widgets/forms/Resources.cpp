@@ -3,9 +3,11 @@
 #include "runtime/Cp1251.h"
 #include "widgets/pictures/ProgramPictures.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QResource>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +21,9 @@ namespace {
 // application object.
 struct Pictures {
     std::array<QImage, kWindowIconSizes.size()> icon;
-    std::array<QImage, 3> logo;
+    QImage sheet;
+    // The words on each of the sheet's logos, "name<TAB>subtitle", in the sheet's order.
+    QStringList logoWords;
     Pictures() {
         // The sheet's width and height, then its premultiplied ARGB rows, as fli-make-icons
         // wrote them, stored uncompressed: the pixels are read where they lie, and each
@@ -32,12 +36,23 @@ struct Pictures {
         if (resource.compressionAlgorithm() != QResource::NoCompression ||
             resource.size() != qint64(sizeof size) + rowBytes * size[1])
             return; // not the sheet this program was built with: no pictures
-        const QImage sheet(bytes + sizeof size, int(size[0]), int(size[1]), rowBytes,
-                           QImage::Format_ARGB32_Premultiplied);
+        sheet = QImage(bytes + sizeof size, int(size[0]), int(size[1]), rowBytes,
+                       QImage::Format_ARGB32_Premultiplied);
         for (std::size_t i = 0; i < icon.size(); ++i)
             icon[i] = sheet.copy(iconRect(kWindowIconSizes[i]));
-        for (std::size_t i = 0; i < logo.size(); ++i)
-            logo[i] = sheet.copy(logoRect(LogoState(i)));
+        const QResource words(QStringLiteral(":/pictures/logo-words.txt"));
+        if (words.data() && words.compressionAlgorithm() == QResource::NoCompression)
+            logoWords = QString::fromUtf8(reinterpret_cast<const char*>(words.data()),
+                                          qsizetype(words.size()))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The logo whose words are the person's language's, else the first (Russian) one.
+    QImage logo(LogoState state) const {
+        const QString wanted = QCoreApplication::translate("Logo", kLogoName) + QLatin1Char('\t') +
+                               QCoreApplication::translate("Logo", kLogoSubtitle);
+        const int found = int(logoWords.indexOf(wanted));
+        return sheet.isNull() ? QImage() : sheet.copy(logoRect(state, std::max(found, 0)));
     }
 };
 
@@ -58,10 +73,9 @@ QIcon loadIcon(std::string_view name) {
 
 QPixmap loadBitmap(std::string_view name) {
     const std::string key = asciiLower(name);
-    const auto& logo = pictures().logo;
-    if (key == "bitmap0") return QPixmap::fromImage(logo[0]);
-    if (key == "bitmap1") return QPixmap::fromImage(logo[1]);
-    if (key == "bitmap2") return QPixmap::fromImage(logo[2]);
+    if (key == "bitmap0") return QPixmap::fromImage(pictures().logo(LogoState::Normal));
+    if (key == "bitmap1") return QPixmap::fromImage(pictures().logo(LogoState::Hover));
+    if (key == "bitmap2") return QPixmap::fromImage(pictures().logo(LogoState::Pressed));
     return {};
 }
 

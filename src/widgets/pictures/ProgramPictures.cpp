@@ -46,7 +46,11 @@ QImage paintProgramIcon(int size) {
     return image;
 }
 
-QImage paintLogo(LogoState state) {
+LogoWords sourceLogoWords() {
+    return {QString::fromUtf8(kLogoName), QString::fromUtf8(kLogoSubtitle)};
+}
+
+QImage paintLogo(LogoState state, const LogoWords& words) {
     QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -80,7 +84,7 @@ QImage paintLogo(LogoState state) {
     title.setBold(true);
     p.setFont(title);
     const QRect titleBox(0, 6, kLogoWidth, 36);
-    const QString name = QString::fromUtf8("ФЛИ-2011");
+    const QString& name = words.name;
     p.setPen(QColor(0, 40, 10, 160));
     p.drawText(titleBox.translated(1, 1), Qt::AlignCenter, name);
     p.setPen(state == LogoState::Hover ? QColor(255, 236, 120) : QColor(255, 255, 255));
@@ -90,8 +94,7 @@ QImage paintLogo(LogoState state) {
     subtitle.setPixelSize(11);
     p.setFont(subtitle);
     p.setPen(QColor(230, 245, 230));
-    p.drawText(QRect(0, 42, kLogoWidth, 18), Qt::AlignCenter,
-               QString::fromUtf8("калькулятор вкладов"));
+    p.drawText(QRect(0, 42, kLogoWidth, 18), Qt::AlignCenter, words.subtitle);
 
     p.resetTransform();
     // A thin raised edge; pressed it turns sunken.
@@ -106,28 +109,31 @@ QImage paintLogo(LogoState state) {
     return image;
 }
 
-QRect logoRect(LogoState state) {
-    return {0, int(state) * kLogoHeight, kLogoWidth, kLogoHeight};
+QRect logoRect(LogoState state, int logo) {
+    return {kWindowIconSizes.back() + logo * kLogoWidth, int(state) * kLogoHeight, kLogoWidth,
+            kLogoHeight};
 }
 
 QRect iconRect(int size) {
     int top = 0;
     for (int s : kWindowIconSizes) {
-        if (s == size) return {kLogoWidth, top, size, size};
+        if (s == size) return {0, top, size, size};
         top += s;
     }
     return {};
 }
 
-QImage paintPictureSheet() {
+QImage paintPictureSheet(const std::vector<LogoWords>& logos) {
     const int iconColumnHeight = iconRect(kWindowIconSizes.back()).bottom() + 1;
-    QImage sheet(kLogoWidth + kWindowIconSizes.back(), std::max(3 * kLogoHeight, iconColumnHeight),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(kWindowIconSizes.back() + int(logos.size()) * kLogoWidth,
+                 std::max(3 * kLogoHeight, iconColumnHeight), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QPainter p(&sheet);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (LogoState state : {LogoState::Normal, LogoState::Hover, LogoState::Pressed})
-        p.drawImage(logoRect(state).topLeft(), paintLogo(state));
+    for (int logo = 0; logo < int(logos.size()); ++logo)
+        for (LogoState state : {LogoState::Normal, LogoState::Hover, LogoState::Pressed})
+            p.drawImage(logoRect(state, logo).topLeft(),
+                        paintLogo(state, logos[std::size_t(logo)]));
     for (int size : kWindowIconSizes)
         p.drawImage(iconRect(size).topLeft(), paintProgramIcon(size));
     return sheet;

@@ -6,8 +6,11 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
+#include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 namespace fli {
 
@@ -19,15 +22,27 @@ QImage paintProgramIcon(int size);
 
 enum class LogoState { Normal, Hover, Pressed };
 
-// The 140 x 69 logo in one of its three states.
-QImage paintLogo(LogoState state);
+// The logo's words: the program's name and what it is, in the person's language. The
+// Russian originals stand here for the catalogues.
+struct LogoWords {
+    QString name;
+    QString subtitle;
+};
+inline constexpr const char* kLogoName = QT_TRANSLATE_NOOP("Logo", "ФЛИ-2011");
+inline constexpr const char* kLogoSubtitle = QT_TRANSLATE_NOOP("Logo", "калькулятор вкладов");
+// The Russian originals.
+LogoWords sourceLogoWords();
+
+// The 140 x 69 logo in one of its three states, with `words` on it.
+QImage paintLogo(LogoState state, const LogoWords& words);
 
 // All of them in one sheet, so that the program reads one resource at start instead of
-// eight (each has a cost of its own, beside the pixels): the logo's states one
-// under another, the icon's window sizes in a column to their right, the rest transparent.
-QImage paintPictureSheet();
-// Where each picture lies in the sheet.
-QRect logoRect(LogoState state);
+// many (each has a cost of its own, beside the pixels): the icon's window sizes in a column
+// on the left, then for each of `logos` a column of the logo's states one under another,
+// the rest transparent.
+QImage paintPictureSheet(const std::vector<LogoWords>& logos);
+// Where each picture lies in the sheet: the logo in `state` with the words `logo` of them.
+QRect logoRect(LogoState state, int logo);
 QRect iconRect(int size);
 
 } // namespace fli
