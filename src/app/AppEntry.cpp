@@ -132,7 +132,8 @@ int runGuarded(Runtime& runtime, const std::function<int()>& body) {
 int runProgram(Runtime& runtime, int argc, const char* const* argv) {
     return runGuarded(runtime, [&] {
         if (entryAction(argc, argv) == EntryAction::ShowInfo) {
-            runtime.messageBox(nullptr, "HiAsm Info", runtime.localText("Program", "Сделано в HiAsm."));
+            runtime.messageBox(nullptr, "HiAsm Info",
+                               runtime.localText("Program", "Сделано в HiAsm."));
             return 0;
         }
         TClassMainForm_1F07830 scheme(runtime);

@@ -60,8 +60,8 @@ void Runtime::printPreview(Element* owner, const PrintJob& job) {
     if (printPreview_) printPreview_(owner, job);
 }
 
-std::string Runtime::localText(const char* context, const char* source,
-                               const char* disambiguation, int n) const {
+std::string Runtime::localText(const char* context, const char* source, const char* disambiguation,
+                               int n) const {
     if (translate_) return translate_(context, source, disambiguation, n);
     std::string text = utf8ToCp1251(source);
     if (n >= 0)

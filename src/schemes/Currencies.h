@@ -21,14 +21,13 @@ inline constexpr std::array<Currency, 4> kCurrencies{{
      QT_TRANSLATE_NOOP("Currency", "Суммы в рублях: меняется только подпись, не числа"), 15, 285,
      55},
     {QT_TRANSLATE_NOOP("Currency", "DOLLAR"), QT_TRANSLATE_NOOP("Currency", "$"),
-     QT_TRANSLATE_NOOP("Currency", "Суммы в долларах: меняется только подпись, не числа"), 70,
-     285, 65},
+     QT_TRANSLATE_NOOP("Currency", "Суммы в долларах: меняется только подпись, не числа"), 70, 285,
+     65},
     {QT_TRANSLATE_NOOP("Currency", "EURO"), QT_TRANSLATE_NOOP("Currency", "€"),
-     QT_TRANSLATE_NOOP("Currency", "Суммы в евро: меняется только подпись, не числа"), 15, 305,
-     55},
+     QT_TRANSLATE_NOOP("Currency", "Суммы в евро: меняется только подпись, не числа"), 15, 305, 55},
     {QT_TRANSLATE_NOOP("Currency", "ГРИВНА"), QT_TRANSLATE_NOOP("Currency", "Грив."),
-     QT_TRANSLATE_NOOP("Currency", "Суммы в гривнах: меняется только подпись, не числа"), 70,
-     305, 65},
+     QT_TRANSLATE_NOOP("Currency", "Суммы в гривнах: меняется только подпись, не числа"), 70, 305,
+     65},
 }};
 inline constexpr int kCurrencyCount = int(kCurrencies.size());
 

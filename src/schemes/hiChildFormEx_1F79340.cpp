@@ -37,8 +37,9 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     chart_->gridDivisions = 11;
     chart_->xStep = 1.0;
     chart_->accessibleName = rt.localText("ChartWindow", "График");
-    chart_->hint = rt.localText("ChartWindow", "Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у "
-                                "отметки 0. Меню: правая кнопка мыши или Shift+F10");
+    chart_->hint =
+        rt.localText("ChartWindow", "Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у "
+                                    "отметки 0. Меню: правая кнопка мыши или Shift+F10");
     chart_->saveFileName = rt.localText("ChartWindow", "вклад.png");
     chart_->helpItem = true;
     chart_->init(&window());

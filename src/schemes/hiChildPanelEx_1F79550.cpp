@@ -70,9 +70,9 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
 
     bonusSumBox_ = textBox(rt, area, 5, 70, "", QT_TRANSLATE_NOOP("BonusPanel", "Сумма для бонуса"),
                            kBonusAmountHint); // 3
-    bonusPercentBox_ = textBox(rt, area, 85, 50, "25",
-                               QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса"),
-                               kBonusPercentHint); // 4
+    bonusPercentBox_ =
+        textBox(rt, area, 85, 50, "25", QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса"),
+                kBonusPercentHint); // 4
 
     // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
     // error rather than a wrapped number; the error goes to the too-large sentence, never

@@ -222,9 +222,9 @@ void TClassMainForm_1F07830::createElements() {
     table_->multiSelect = false;
     table_->headerButtons = false;
     table_->accessibleName = rt.localText("MainWindow", "Таблица");
-    table_->hint = rt.localText("MainWindow",
-                                "План по месяцам: номер месяца, сумма на его конец, валюта. "
-                                "Меню таблицы: правая кнопка мыши или Shift+F10");
+    table_->hint =
+        rt.localText("MainWindow", "План по месяцам: номер месяца, сумма на его конец, валюта. "
+                                   "Меню таблицы: правая кнопка мыши или Shift+F10");
     // The plan leaves the program by its context menu; Ctrl+S saves it from anywhere in
     // the main window.
     table_->saveFileName = rt.localText("MainWindow", "вклад.csv");
@@ -236,10 +236,10 @@ void TClassMainForm_1F07830::createElements() {
     // 3: the percentage starts as the list's initial pick, "45", without any event.
     percentWriter_ = sharedVariable(rt, kPercentVar);
     rt.sharedCell(kPercentVar) = TData::string("45");
-    startSumWriter_ = sharedVariable(rt, kAmountVar);                                      // 4
-    sumBox_ = integerBox(rt, form, 175, "", 2147483647,
-                         QT_TRANSLATE_NOOP("MainWindow", "Сумма"), kSumHint, kSumLimitHint); // 5
-    resultWriter_ = sharedVariable(rt, kAmountVar);                                        // 6
+    startSumWriter_ = sharedVariable(rt, kAmountVar); // 4
+    sumBox_ = integerBox(rt, form, 175, "", 2147483647, QT_TRANSLATE_NOOP("MainWindow", "Сумма"),
+                         kSumHint, kSumLimitHint);  // 5
+    resultWriter_ = sharedVariable(rt, kAmountVar); // 6
 
     // 7: one step per month; the end comes from the term box.
     monthLoop_ = std::make_unique<THIFor>(rt);

@@ -1,7 +1,7 @@
 // The program entry through its own argument handling and run, with the desktop captured.
 #include "app/AppEntry.h"
-#include "app/language/Language.h"
 #include "ProgramIdentity.h"
+#include "app/language/Language.h"
 
 #include "runtime/Cp1251.h"
 #include "schemes/hiMainForm_1F07830.h"

@@ -19,7 +19,7 @@ TEST(Language, TheFirstWantedLanguageThatTheProgramSpeaks) {
         {{"en-GB", "en-Latn-GB"}, Language::English},
         {{"EN_us"}, Language::English},
         {{"ru", "ru-Cyrl-RU", "ru-RU", "en", "en-US"}, Language::Russian}, // LANGUAGE=ru:en
-        {{"de", "de-DE", "en", "en-US"}, Language::English},              // LANGUAGE=de:en
+        {{"de", "de-DE", "en", "en-US"}, Language::English},               // LANGUAGE=de:en
         {{"de-DE", "de"}, Language::Russian},
         {{"C"}, Language::Russian}, // LANG=C, LANG=POSIX, LC_ALL=C
         {{}, Language::Russian},

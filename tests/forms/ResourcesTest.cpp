@@ -44,8 +44,9 @@ TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
             icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, paintProgramIcon(size));
     }
-    const std::pair<const char*, LogoState> logos[] = {
-        {"BITMAP0", LogoState::Normal}, {"BITMAP1", LogoState::Hover}, {"BITMAP2", LogoState::Pressed}};
+    const std::pair<const char*, LogoState> logos[] = {{"BITMAP0", LogoState::Normal},
+                                                       {"BITMAP1", LogoState::Hover},
+                                                       {"BITMAP2", LogoState::Pressed}};
     for (const auto& [name, state] : logos) {
         SCOPED_TRACE(name);
         const QImage shown =

@@ -2,6 +2,7 @@
 // a person reads comes from the catalogue, every text fits its control at scale 1 and 2,
 // and the numbers are the same in every language.
 #include "app/language/Language.h"
+#include "SchemeFixture.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/containers/Container.h"
@@ -12,7 +13,6 @@
 #include "schemes/hiChildPanelEx_1F794A0.h"
 #include "schemes/hiChildPanelEx_1F79550.h"
 #include "schemes/hiMainForm_1F07830.h"
-#include "SchemeFixture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/SaveDialog.h"
 #include "support/Typing.h"
@@ -67,7 +67,9 @@ public:
     Calculator& operator=(const Calculator&) = delete;
 
     QLineEdit* sumEdit() const { return scheme->sumBox().edit(); }
-    QLineEdit* bonusSumEdit() const { return scheme->bonusContainer().scheme().bonusSumBox().edit(); }
+    QLineEdit* bonusSumEdit() const {
+        return scheme->bonusContainer().scheme().bonusSumBox().edit();
+    }
 
     // Types `keys` at the end of `edit`.
     static void type(QLineEdit* edit, const char* keys) {
@@ -182,8 +184,8 @@ TEST(Languages, EveryTextIsTheCataloguesAndTheNumbersStayTheSame) {
             const QString& source = russian[i].text;
             const QString& shown = texts[i].text;
             if (!hasCyrillic(source)) continue; // "!", "45%", "$": the same everywhere
-            const std::string trace = russian[i].where + ": " + source.toStdString() + " -> " +
-                                      shown.toStdString();
+            const std::string trace =
+                russian[i].where + ": " + source.toStdString() + " -> " + shown.toStdString();
             if (language == Language::English) {
                 EXPECT_FALSE(hasCyrillic(shown)) << trace;
             } else {
@@ -284,9 +286,9 @@ QRect textRoom(QWidget* widget) {
         option.initFrom(button);
         option.text = button->text();
         const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        return button->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
-            button);
+        return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                     : QStyle::SE_PushButtonContents,
+                                               &option, button);
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->contentsRect();
     return {};
@@ -308,8 +310,8 @@ void expectEveryTextFits(QWidget* window, const std::string& language) {
         if (text.isEmpty() || !widget->isVisibleTo(window)) continue;
         const QRect room = textRoom(widget);
         const QFontMetrics metrics(widget->font());
-        const std::string trace = language + " " + window->windowTitle().toStdString() + ": " +
-                                  text.toStdString();
+        const std::string trace =
+            language + " " + window->windowTitle().toStdString() + ": " + text.toStdString();
         auto* label = qobject_cast<QLabel*>(widget);
         if (label && label->wordWrap()) {
             const QRect needed =

@@ -8,12 +8,12 @@
 // from standard input, one per line, and prints "ok VALUE" or "err KIND POS" for each.
 #include "LineSplitter.h"
 #include "ProgramIdentity.h"
+#include "app/language/Language.h"
 #include "formula/Evaluator.h"
 #include "formula/NumberText.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/mathparse/THIMathParse.h"
-#include "app/language/Language.h"
 
 #include <QLocale>
 #include <QTranslator>
@@ -55,7 +55,8 @@ public:
         QString text;
         if (const QTranslator* c = catalogue()) text = c->translate("fli-formula", source);
         if (text.isEmpty()) text = QString::fromUtf8(source);
-        if (!detail.empty()) text = text.arg(QString::fromUtf8(detail.data(), qsizetype(detail.size())));
+        if (!detail.empty())
+            text = text.arg(QString::fromUtf8(detail.data(), qsizetype(detail.size())));
         return text.toStdString();
     }
     // The formula element's messages from the same catalogue.
@@ -67,7 +68,8 @@ private:
     const QTranslator* catalogue() {
         if (!read_) {
             read_ = true;
-            catalogue_ = fli::programCatalogue(fli::chooseLanguage(QLocale::system().uiLanguages()));
+            catalogue_ =
+                fli::programCatalogue(fli::chooseLanguage(QLocale::system().uiLanguages()));
         }
         return catalogue_.get();
     }
@@ -148,7 +150,8 @@ constexpr const char* kUsageLine =
     "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
 
 void usage(Words& words, const Settings& settings) {
-    std::fprintf(stderr, "fli-formula: %s\n", words(settings.usageError, settings.usageDetail).c_str());
+    std::fprintf(stderr, "fli-formula: %s\n",
+                 words(settings.usageError, settings.usageDetail).c_str());
     std::fputs(kUsageLine, stderr);
 }
 
@@ -220,9 +223,9 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
             if (++i >= argc)
                 return wrong(QT_TRANSLATE_NOOP("fli-formula", "-n needs a count from 0 to 65535"));
             if (!parseCount(argv[i], s.argumentCount))
-                return wrong(QT_TRANSLATE_NOOP("fli-formula",
-                                               "-n needs a count from 0 to 65535, not '%1'"),
-                             argv[i]);
+                return wrong(
+                    QT_TRANSLATE_NOOP("fli-formula", "-n needs a count from 0 to 65535, not '%1'"),
+                    argv[i]);
         } else if (a.size() > 1 && a.front() == '-') {
             return wrong(QT_TRANSLATE_NOOP("fli-formula", "unknown option '%1'; a FORMULA that "
                                                           "starts with \"-\" goes after \"--\""),
@@ -236,7 +239,8 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
     for (; i < argc; ++i)
         s.args.push_back(fli::utf8ToCp1251(argv[i]));
     if (s.argumentCount < 0) {
-        if (s.args.size() > std::size_t(kMaxArguments)) return wrong(QT_TRANSLATE_NOOP("fli-formula", "more than 65535 ARGs"));
+        if (s.args.size() > std::size_t(kMaxArguments))
+            return wrong(QT_TRANSLATE_NOOP("fli-formula", "more than 65535 ARGs"));
         s.argumentCount = int(s.args.size());
     }
     return Command::Calculate;
@@ -358,7 +362,8 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            std::fprintf(stderr, "fli-formula: %s: %s\n", words(QT_TRANSLATE_NOOP("fli-formula", "standard input")).c_str(),
+            std::fprintf(stderr, "fli-formula: %s: %s\n",
+                         words(QT_TRANSLATE_NOOP("fli-formula", "standard input")).c_str(),
                          std::strerror(errno));
             return 1;
         }

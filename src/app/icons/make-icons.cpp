@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <QTranslator>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdint>
 #include <cstdio>

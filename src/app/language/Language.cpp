@@ -32,9 +32,8 @@ Language chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
         // "uk", "uk-UA", "uk_UA", "uk-Cyrl-UA": the language is what stands before the
         // first separator.
-        const QString language = wanted.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .toLower();
+        const QString language =
+            wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         for (const Spoken& s : kSpoken)
             if (language == QLatin1String(s.code)) return s.language;
     }
@@ -50,7 +49,8 @@ QString languageCode(Language language) {
 std::unique_ptr<QTranslator> programCatalogue(Language language) {
     if (language == Language::Russian) return nullptr;
     auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(QStringLiteral(":/i18n/fli2011_") + languageCode(language))) return nullptr;
+    if (!catalogue->load(QStringLiteral(":/i18n/fli2011_") + languageCode(language)))
+        return nullptr;
     return catalogue;
 }
 
@@ -74,21 +74,21 @@ ProgramLanguage::~ProgramLanguage() {
 }
 
 void translateThroughApplication(Runtime& runtime) {
-    runtime.setTranslate([](const char* context, const char* source, const char* disambiguation,
-                            int n) {
-        return runtimeText(QCoreApplication::translate(context, source, disambiguation, n));
-    });
+    runtime.setTranslate(
+        [](const char* context, const char* source, const char* disambiguation, int n) {
+            return runtimeText(QCoreApplication::translate(context, source, disambiguation, n));
+        });
 }
 
 void translateThrough(Runtime& runtime, const QTranslator& catalogue) {
-    runtime.setTranslate([&catalogue](const char* context, const char* source,
-                                      const char* disambiguation, int n) {
-        QString text = catalogue.translate(context, source, disambiguation, n);
-        if (text.isEmpty()) text = QString::fromUtf8(source);
-        // As QCoreApplication::translate does it.
-        if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
-        return runtimeText(text);
-    });
+    runtime.setTranslate(
+        [&catalogue](const char* context, const char* source, const char* disambiguation, int n) {
+            QString text = catalogue.translate(context, source, disambiguation, n);
+            if (text.isEmpty()) text = QString::fromUtf8(source);
+            // As QCoreApplication::translate does it.
+            if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
+            return runtimeText(text);
+        });
 }
 
 } // namespace fli

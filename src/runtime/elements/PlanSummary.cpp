@@ -45,9 +45,9 @@ std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
         return runtime.localText("PlanTip",
                                  "Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму");
     case Outcome::Complete:
-        return fillMask(runtime.localText("PlanTip", "Итог за %n мес.: %1, доход %2", nullptr,
-                                          f.months),
-                        {total, gain});
+        return fillMask(
+            runtime.localText("PlanTip", "Итог за %n мес.: %1, доход %2", nullptr, f.months),
+            {total, gain});
     case Outcome::Stopped:
         break;
     }

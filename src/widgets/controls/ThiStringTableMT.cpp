@@ -103,11 +103,12 @@ void ThiStringTableMT::init(VisualElement* parent) {
     keepDocked(table, align);
     buildExportMenu();
     if (printItems) {
-        printAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Печать…"), {QKeySequence(QKeySequence::Print)},
+        printAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Печать…"),
+                                         {QKeySequence(QKeySequence::Print)},
                                          [this] { onPrint.fire(TData{}); });
-        pdfAction_ =
-            addWholeTableItem(QCoreApplication::translate("Table", "Сохранить в PDF…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                              [this] { onSavePdf.fire(TData{}); });
+        pdfAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Сохранить в PDF…"),
+                                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                                       [this] { onSavePdf.fire(TData{}); });
     }
 }
 
@@ -245,16 +246,18 @@ void ThiStringTableMT::buildExportMenu() {
     menu_ = new QMenu(table);
     menu_->setAccessibleName(QCoreApplication::translate("Table", "Меню таблицы"));
     const auto inTable = Qt::WidgetWithChildrenShortcut;
-    copyRowAction_ = addMenuItem(table, menu_, QCoreApplication::translate("Table", "Копировать строку"),
-                                 QKeySequence::keyBindings(QKeySequence::Copy), inTable,
-                                 [this] { copySelectedRows(); });
+    copyRowAction_ = addMenuItem(
+        table, menu_, QCoreApplication::translate("Table", "Копировать строку"),
+        QKeySequence::keyBindings(QKeySequence::Copy), inTable, [this] { copySelectedRows(); });
     addMenuItem(table, menu_, QCoreApplication::translate("Table", "Копировать таблицу"),
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable, [this] { copyTable(); });
-    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Сохранить таблицу…"), {QKeySequence(QKeySequence::Save)},
-                windowWideSave ? Qt::WindowShortcut : inTable, [this] { saveTable(); });
+    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Сохранить таблицу…"),
+                {QKeySequence(QKeySequence::Save)}, windowWideSave ? Qt::WindowShortcut : inTable,
+                [this] { saveTable(); });
     if (helpItem) {
         helpSeparator_ = menu_->addSeparator();
-        addMenuItem(table, menu_, QCoreApplication::translate("Table", "Справка"), {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+        addMenuItem(table, menu_, QCoreApplication::translate("Table", "Справка"),
+                    {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
 
@@ -370,7 +373,8 @@ void ThiStringTableMT::copyTable() {
 void ThiStringTableMT::saveTable() {
     saveThroughDialog(runtime(), this,
                       {runtime().localText("Table", "Сохранить таблицу"), saveFileName,
-                       runtime().localText("Table", "CSV (*.csv)")}, [this] {
+                       runtime().localText("Table", "CSV (*.csv)")},
+                      [this] {
                           const std::string bytes = csv();
                           return QByteArray(bytes.data(), qsizetype(bytes.size()));
                       });

@@ -22,9 +22,8 @@ std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const QString&
 }
 
 QAction* addMenuItem(QWidget* owner, QMenu* menu, const QString& text,
-                     const QList<QKeySequence>& keys,
-                     Qt::ShortcutContext context, std::function<void()> triggered,
-                     QAction* before) {
+                     const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                     std::function<void()> triggered, QAction* before) {
     QAction* action =
         ownMenuItem(owner, menu, text, keys, context, std::move(triggered), before).release();
     action->setParent(owner); // the owner's from here

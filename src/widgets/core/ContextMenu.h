@@ -19,9 +19,8 @@ namespace fli {
 // `keys` work without the menu too, within `context` of `owner`, and the menu shows them
 // beside the text; either way runs `triggered`.
 QAction* addMenuItem(QWidget* owner, QMenu* menu, const QString& text,
-                     const QList<QKeySequence>& keys,
-                     Qt::ShortcutContext context, std::function<void()> triggered,
-                     QAction* before = nullptr);
+                     const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                     std::function<void()> triggered, QAction* before = nullptr);
 // As addMenuItem, for an item whose `triggered` belongs to someone else: the item is the
 // caller's, and leaves the menu and `owner`'s keys when the caller drops it. It outlives
 // `owner` harmlessly.

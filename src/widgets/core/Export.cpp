@@ -110,13 +110,13 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
     if (ok) return true;
     // The path as the file system spells it: it may hold letters Windows-1251 has not.
     //: %1 is the file's path, %2 why it could not be saved.
-    const QString text = QCoreApplication::translate("SaveFailure",
-                                                     "Не удалось сохранить файл\n%1\n\n%2")
-                             .arg(QString::fromStdString(path),
-                                  QString::fromStdString(saveFailureReason(path, error)));
-    runtime.messageBoxUtf8(owner,
-                           QCoreApplication::translate("SaveFailure", "Файл не сохранён").toStdString(),
-                           text.toStdString());
+    const QString text =
+        QCoreApplication::translate("SaveFailure", "Не удалось сохранить файл\n%1\n\n%2")
+            .arg(QString::fromStdString(path),
+                 QString::fromStdString(saveFailureReason(path, error)));
+    runtime.messageBoxUtf8(
+        owner, QCoreApplication::translate("SaveFailure", "Файл не сохранён").toStdString(),
+        text.toStdString());
     return false;
 }
 

@@ -114,9 +114,11 @@ void THIHelpWindow::build() {
         QObject::connect(action, &QAction::triggered, frame, std::move(run));
         frame->addAction(action);
     };
-    addKeys(QCoreApplication::translate("Help", "Закрыть окно"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+    addKeys(QCoreApplication::translate("Help", "Закрыть окно"),
+            {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
             [this] { close(); });
-    addKeys(QCoreApplication::translate("Help", "Справка"), {QKeySequence(Qt::Key_F1)}, [this] { show(); });
+    addKeys(QCoreApplication::translate("Help", "Справка"), {QKeySequence(Qt::Key_F1)},
+            [this] { show(); });
 
     // Beside the owner where the screen has room, so that the manual and the calculator
     // can be read together; else over the owner's middle. Whole on the screen either way,

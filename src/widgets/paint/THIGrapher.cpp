@@ -161,13 +161,16 @@ void THIGrapher::buildExportMenu() {
     menu_->setAccessibleName(QCoreApplication::translate("Chart", "Меню графика"));
     // The chart takes no focus of its own: its keys work wherever the focus is in its window,
     // with every binding of the desktop (Ctrl+Insert copies too).
-    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Копировать изображение"), QKeySequence::keyBindings(QKeySequence::Copy),
-                Qt::WindowShortcut, [this] { copyPicture(); });
-    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Сохранить изображение…"), QKeySequence::keyBindings(QKeySequence::Save),
-                Qt::WindowShortcut, [this] { savePicture(); });
+    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Копировать изображение"),
+                QKeySequence::keyBindings(QKeySequence::Copy), Qt::WindowShortcut,
+                [this] { copyPicture(); });
+    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Сохранить изображение…"),
+                QKeySequence::keyBindings(QKeySequence::Save), Qt::WindowShortcut,
+                [this] { savePicture(); });
     if (helpItem) {
         menu_->addSeparator();
-        addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Справка"), {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
+        addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Справка"),
+                    {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
 

@@ -1,7 +1,7 @@
 // The painters of the program's own pictures: the icon and the logo button's three states.
 // They run at build time (fli-make-icons writes them as one sheet of raw pixels, which the
-// program carries as a Qt resource), so the program paints no text before its first paint and the pictures
-// are the same on every machine. Needs a QGuiApplication (the logo has text).
+// program carries as a Qt resource), so the program paints no text before its first paint and the
+// pictures are the same on every machine. Needs a QGuiApplication (the logo has text).
 #pragma once
 
 #include <QImage>

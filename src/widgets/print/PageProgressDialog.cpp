@@ -19,8 +19,8 @@ bool PageProgressDialog::advance(int done, int total) {
         // Over the print preview when the pages are drawn for it, else over the window.
         QWidget* parent = QApplication::activeModalWidget();
         if (!parent && owner_) parent = owner_->window();
-        dialog_ = std::make_unique<QProgressDialog>(label_, QCoreApplication::translate("Progress", "Отмена"), 0, total,
-                                                    parent);
+        dialog_ = std::make_unique<QProgressDialog>(
+            label_, QCoreApplication::translate("Progress", "Отмена"), 0, total, parent);
         dialog_->setWindowTitle(QCoreApplication::translate("Progress", "ФЛИ-2011"));
         dialog_->setAccessibleName(label_);
         // Window-modal: the plan cannot change under the pages, and a modal dialog lets

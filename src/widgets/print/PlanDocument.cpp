@@ -44,9 +44,9 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime&
         gainLine = fillMask(rt.localText("PlanSummary", "Доход за %n мес.: %1", nullptr, f.months),
                             {gain});
     } else {
-        lines.push_back(fillMask(
-            rt.localText("PlanSummary", "Итог через %n мес.: %1", nullptr, f.months),
-            {planAmount(f.finalAmount, facts.currency)}));
+        lines.push_back(
+            fillMask(rt.localText("PlanSummary", "Итог через %n мес.: %1", nullptr, f.months),
+                     {planAmount(f.finalAmount, facts.currency)}));
         gainLine = fillMask(rt.localText("PlanSummary", "Доход: %1"), {gain});
     }
     if (f.factor)

@@ -110,11 +110,13 @@ void THIPlanPrint::printPlan() {
     // drawn so far, and a printer prints them.
     // The job's name is the one the print dialog offers for a file: no character in it
     // that a file system refuses.
-    runtime().printPreview(owner, {planFileStem(title), [doc, window, delay](PrintTarget& target) {
-                                       PageProgressDialog progress(
-                                           window, QCoreApplication::translate("PlanPrint", "Подготовка страниц…"), delay);
-                                       paintPlan(target.printer(), *doc, progress.progress());
-                                   }});
+    runtime().printPreview(
+        owner, {planFileStem(title), [doc, window, delay](PrintTarget& target) {
+                    PageProgressDialog progress(
+                        window, QCoreApplication::translate("PlanPrint", "Подготовка страниц…"),
+                        delay);
+                    paintPlan(target.printer(), *doc, progress.progress());
+                }});
 }
 
 void THIPlanPrint::savePdf() {
@@ -130,7 +132,8 @@ void THIPlanPrint::savePdf() {
     if (path.empty()) return;
     std::optional<QByteArray> bytes;
     {
-        PageProgressDialog progress(window, QCoreApplication::translate("PlanPrint", "Сохранение PDF…"), progressDelayMs);
+        PageProgressDialog progress(
+            window, QCoreApplication::translate("PlanPrint", "Сохранение PDF…"), progressDelayMs);
         bytes = planPdf(doc, progress.progress());
     }
     if (bytes) writeWholeFile(runtime(), owner, path, *bytes);
