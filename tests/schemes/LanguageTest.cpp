@@ -322,8 +322,9 @@ void expectEveryTextFits(QWidget* window, const std::string& language) {
                 EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << trace;
         }
         QWidget* parent = widget->parentWidget();
-        if (!parent || parent->isWindow() != (parent == window) || !parent->isVisibleTo(window))
-            continue;
+        // A popup's controls belong to another window than this one.
+        const bool otherWindow = parent && parent->isWindow() && parent != window;
+        if (!parent || otherWindow || !parent->isVisibleTo(window)) continue;
         EXPECT_TRUE(parent->rect().contains(widget->geometry())) << trace;
         for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other == widget || !other->isVisibleTo(window) || other->isWindow()) continue;
