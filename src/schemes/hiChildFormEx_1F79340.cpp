@@ -1,6 +1,5 @@
 #include "hiChildFormEx_1F79340.h"
 
-#include "runtime/Cp1251.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/paint/THIGrapher.h"
 

@@ -2,7 +2,6 @@
 
 #include "SchemeBuilding.h"
 
-#include "runtime/Cp1251.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
 #include "widgets/paint/THILedNumber.h"

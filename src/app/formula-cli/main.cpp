@@ -100,13 +100,20 @@ public:
     }
 };
 
+// Takes a failure's kind, which the caller reads from the element anyway.
+class FailureSink : public fli::Element {
+public:
+    using Element::Element;
+    void onEvent(int, fli::TData&) override {}
+};
+
 // One formula element with the tool's settings and ARGs, calculated once per formula.
 // Each calculation starts as a new element would: '%0' is 0 and no failure is pending.
 class Calculation {
 public:
     Calculation(fli::Runtime& runtime, const Settings& settings,
                 std::vector<std::unique_ptr<TextSource>>& sources)
-        : element_(runtime), sink_(runtime) {
+        : element_(runtime), sink_(runtime), failures_(runtime) {
         element_.setArgCount(settings.argumentCount);
         element_.resultType = settings.integer ? fli::THIMathParse::ResultType::Integer
                                                : fli::THIMathParse::ResultType::Real;
@@ -128,6 +135,10 @@ public:
         element_.onEvent(fli::THIMathParse::doCalc, none);
     }
 
+    // In batch mode the answer line says what failed: the element then hands the failure
+    // on instead of making the text of a message box that nobody reads.
+    void answerFailuresInLine() { element_.onError.connect(failures_, 0); }
+
     bool ok() const { return element_.errorKind() < 0; }
     int kind() const { return element_.errorKind(); }
     int position() const { return element_.errorPosition(); }
@@ -144,6 +155,7 @@ public:
 private:
     fli::THIMathParse element_;
     ResultSink sink_;
+    FailureSink failures_;
 };
 
 constexpr const char* kUsageLine =
@@ -334,11 +346,11 @@ void appendFailure(std::string& out, int kind, int position) {
 // answers to one block.
 int runLines(fli::Runtime& runtime, const Settings& settings,
              std::vector<std::unique_ptr<TextSource>>& sources, Words& words) {
-    runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
     std::vector<char> block(1 << 16);
     fli::tool::LineSplitter lines(kLongestLine);
     std::string out;
     Calculation c(runtime, settings, sources);
+    c.answerFailuresInLine();
     auto answer = [&](std::string_view line, bool overLong) {
         if (overLong) { // what the element says of a formula longer than it accepts
             appendFailure(out, 0, 0);

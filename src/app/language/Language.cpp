@@ -54,8 +54,7 @@ std::unique_ptr<QTranslator> programCatalogue(Language language) {
     return catalogue;
 }
 
-ProgramLanguage::ProgramLanguage(Language language)
-    : language_(language), programTexts_(programCatalogue(language)) {
+ProgramLanguage::ProgramLanguage(Language language) : programTexts_(programCatalogue(language)) {
     if (programTexts_) QCoreApplication::installTranslator(programTexts_.get());
     // Qt speaks English by itself.
     if (language != Language::English) {

@@ -36,12 +36,7 @@ public:
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
-    Language language() const { return language_; }
-    // Whether Qt's own texts were found (qt6-translations-l10n); English needs none.
-    bool qtTextsLoaded() const { return qtTexts_ != nullptr; }
-
 private:
-    Language language_;
     std::unique_ptr<QTranslator> programTexts_;
     std::unique_ptr<QTranslator> qtTexts_;
 };
