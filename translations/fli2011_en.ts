@@ -610,6 +610,24 @@ Found at position %1</translation>
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>Печать недоступна</source>
+        <translation>Printing is unavailable</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модуль печати:
+%1
+
+Переустановите программу.</source>
+        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
+        <translation>The print module could not be loaded:
+%1
+
+Please reinstall the program.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Сделано в HiAsm.</source>

@@ -614,6 +614,24 @@ team@fli-2011.example.org</translation>
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>Печать недоступна</source>
+        <translation>Друк недоступний</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модуль печати:
+%1
+
+Переустановите программу.</source>
+        <extracomment>%1 is the system&apos;s reason, in English.</extracomment>
+        <translation>Не вдалося завантажити модуль друку:
+%1
+
+Перевстановіть програму.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Сделано в HiAsm.</source>

@@ -79,8 +79,14 @@ TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
     auto table = resultTable();
     EXPECT_EQ(table->rowCount(), 0);
     const char* captions[] = {"Мес. ", "Сумма", "Валюта "};
-    // "Мес. " needs 40 pixels with the header's margins: its column widens from 30.
-    const int widths[] = {40, 80, 70};
+    // The captions are in the window's font, the rows in the table's bold Arial.
+    const QFont captionFont = table->view()->horizontalHeader()->font();
+    EXPECT_EQ(captionFont, host.widget()->font());
+    EXPECT_FALSE(captionFont.bold());
+    EXPECT_TRUE(table->view()->font().bold());
+    // "Мес. " needs 36 pixels in that font, not bold, with the header's margins: its column
+    // widens from 30.
+    const int widths[] = {36, 80, 70};
     QAbstractItemModel* m = table->view()->model();
     ASSERT_EQ(table->columnCount(), 3);
     for (int c = 0; c < 3; ++c) {
@@ -143,7 +149,7 @@ TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->cell(0, 0), "");
     EXPECT_EQ(table->columnCaption(2), cp("Валюта "));
-    EXPECT_EQ(table->view()->columnWidth(0), 40);
+    EXPECT_EQ(table->view()->columnWidth(0), 36);
     TData again = TData::string("1;5;");
     table->onEvent(ThiStringTableMT::doAdd, again);
     EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "5", ""}));
@@ -192,7 +198,7 @@ TEST_F(TableTest, ColumnsWidenToTheirWidestTextAndNeverCutIt) {
     checkWhole("after the widest amounts and months");
     const int amount = view->columnWidth(1);
     EXPECT_GT(amount, 80);
-    EXPECT_GT(view->columnWidth(0), 40);
+    EXPECT_GT(view->columnWidth(0), 36);
     add("2;5;$"); // a narrower row changes nothing
     EXPECT_EQ(view->columnWidth(1), amount);
     QCoreApplication::processEvents();
@@ -200,7 +206,7 @@ TEST_F(TableTest, ColumnsWidenToTheirWidestTextAndNeverCutIt) {
 
     TData clear;
     table->onEvent(ThiStringTableMT::doClear, clear);
-    EXPECT_EQ(view->columnWidth(0), 40);
+    EXPECT_EQ(view->columnWidth(0), 36);
     EXPECT_EQ(view->columnWidth(1), 80);
     EXPECT_EQ(view->columnWidth(2), 70);
     add("7;123;");

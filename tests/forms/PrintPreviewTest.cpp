@@ -1,14 +1,19 @@
-// The real print preview, driven offscreen: it shows every page the job draws.
+// The real print preview, driven offscreen: it shows every page the job draws. It comes
+// from the print module, which the program loads on the first print.
 #include "FormsFixture.h"
 
 #include "runtime/Cp1251.h"
+#include "support/MessageBoxCapture.h"
 #include "widgets/core/PrintTarget.h"
 #include "widgets/forms/QtDesktop.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace fli::test {
@@ -56,6 +61,35 @@ TEST_F(FormsTest, PrintPreviewShowsTheJobsPagesOwnedByTheWindow) {
     qtPrintPreview(main.get(), job);
     EXPECT_TRUE(seen);
     EXPECT_GE(painted, 1);
+}
+
+// Where the module is missing or is not one, the person is told that printing is not
+// available and why; nothing is drawn and nothing waits for a dialog.
+TEST_F(FormsTest, AMissingOrBrokenPrintModuleIsSaidAndPrintsNothing) {
+    EXPECT_TRUE(QFileInfo(printModulePath()).isFile()) << printModulePath().toStdString();
+    EXPECT_TRUE(QDir::isAbsolutePath(printModulePath()));
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString notAModule = scratch.filePath(QStringLiteral("libfli2011-print.so"));
+    {
+        QFile file(notAModule);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    auto main = makeMain();
+    for (const QString& module : {scratch.filePath(QStringLiteral("missing.so")), notAModule}) {
+        SCOPED_TRACE(module.toStdString());
+        std::vector<CapturedBox> boxes;
+        captureMessageBoxes(runtime, boxes);
+        bool painted = false;
+        printPreviewThrough(module, main.get(), {"plan", [&](PrintTarget&) { painted = true; }});
+        EXPECT_FALSE(painted);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, main.get());
+        EXPECT_EQ(boxes[0].caption, "Печать недоступна");
+        EXPECT_NE(boxes[0].text.find("Не удалось загрузить модуль печати"), std::string::npos);
+        EXPECT_NE(boxes[0].text.find(module.toStdString()), std::string::npos) << boxes[0].text;
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs of it: both
-# programs, the desktop entry, the icon in every theme size, the metainfo, and that the
-# desktop's own validators accept the entry and the metainfo.
+# programs and the print module, the desktop entry, the icon in every theme size, the
+# metainfo, and that the desktop's own validators accept the entry and the metainfo.
 set -euo pipefail
 build=${1:?usage: check-install.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -29,6 +29,15 @@ for f in "${expect[@]}"; do
     fi
 done
 [[ -x $prefix/bin/fli2011 && -x $prefix/bin/fli-formula ]] || { echo "programs not executable"; status=1; }
+# The print module lies where the program looks for it, beside its own directory; only the
+# module needs Qt's print support, so the program starts without loading it.
+module=$(sed -n 's/^#define FLI_PRINT_MODULE "\(.*\)"$/\1/p' "$build/generated/ProgramIdentity.h")
+[[ -n $module && -s $prefix/bin/$module ]] || { echo "no print module at bin/$module"; status=1; }
+if ldd "$prefix/bin/fli2011" | grep -q 'libQt6PrintSupport'; then
+    echo "the program links Qt's print support, which only its print module needs"
+    status=1
+fi
+ldd "$prefix/bin/$module" | grep -q 'libQt6PrintSupport' || { echo "the print module lacks Qt's print support"; status=1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1

@@ -1,6 +1,7 @@
 // The view of the report table: a table view that moves its cursor by rows, as a report
 // list does. Home and End go to the first and the last row (a plain table view keeps them
-// within the current row); the arrow and page keys move as the table view's own.
+// within the current row); the arrow and page keys move as the table view's own. Its
+// captions are a ReportHeader.
 #pragma once
 
 #include <QTableView>
@@ -9,7 +10,7 @@ namespace fli {
 
 class ReportView : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit ReportView(QWidget* parent);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -47,6 +47,10 @@ void ThiStringTableMT::init(VisualElement* parent) {
     table->setModel(model_);
 
     table->setAccessibleName(toQString(accessibleName));
+    // The captions keep the window's font, whole: the rows take the table's.
+    QFont captions = table->font();
+    captions.setResolveMask(QFont::AllPropertiesResolved);
+    table->horizontalHeader()->setFont(captions);
     table->setFont(toQFont(font));
     QPalette palette = table->palette();
     // Disabled too: while a modal window holds the main window, the table stays black.

@@ -1,18 +1,19 @@
-// The printer that the runtime hands to a document it prints: the desktop's QPrinter, with
-// the page size, margins and resolution that the person chose.
+// The printer that the runtime hands to a document it prints, with the page size, margins
+// and resolution that the person chose. The document sees it as a paged paint device: the
+// printer itself belongs to the print preview's module.
 #pragma once
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace fli {
 
 class PrintTarget {
 public:
-    explicit PrintTarget(QPrinter& printer) : printer_(printer) {}
-    QPrinter& printer() const { return printer_; }
+    explicit PrintTarget(QPagedPaintDevice& printer) : printer_(printer) {}
+    QPagedPaintDevice& printer() const { return printer_; }
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
 };
 
 } // namespace fli

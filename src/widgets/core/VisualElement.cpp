@@ -68,8 +68,15 @@ QColor toQColor(Color c) {
 }
 
 void installFontSubstitutions() {
+    // Looked up in the installed families by name. QFontDatabase::hasFamily would first have
+    // fontconfig apply its rules to each name, which costs the start-up as much as loading a
+    // face, and whatever a rule gives, a missing face is the one to stand in for.
+    QStringList installed = QFontDatabase::families();
+    for (QString& family : installed)
+        if (const auto foundry = family.indexOf(QLatin1String(" [")); foundry > 0)
+            family.truncate(foundry); // "Family [Foundry]"
     for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")})
-        if (!QFontDatabase::hasFamily(family))
+        if (!installed.contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
 }
 

@@ -1,6 +1,8 @@
 #include "QtDesktop.h"
 
+#include "ProgramIdentity.h"
 #include "runtime/Cp1251.h"
+#include "widgets/core/PrintPreviewModule.h"
 #include "widgets/core/PrintTarget.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
@@ -12,9 +14,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -86,20 +88,37 @@ void qtCopyToClipboard(const Runtime::ClipboardItem& item) {
         clipboard->setImage(picture);
 }
 
+QString printModulePath() {
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(FLI_PRINT_MODULE)));
+}
+
+void printPreviewThrough(const QString& module, Element* owner, const Runtime::PrintJob& job) {
+    QLibrary library(module);
+    // The library stays loaded once resolved: a second print finds it in place.
+    auto* preview = reinterpret_cast<PrintPreviewFunction*>(library.resolve(kPrintPreviewSymbol));
+    if (!preview) {
+        const QString caption = QCoreApplication::translate("PrintModule", "Печать недоступна");
+        //: %1 is the system's reason, in English.
+        const QString text =
+            QCoreApplication::translate(
+                "PrintModule",
+                "Не удалось загрузить модуль печати:\n%1\n\nПереустановите программу.")
+                .arg(library.errorString());
+        if (owner)
+            owner->runtime().messageBoxUtf8(owner, caption.toStdString(), text.toStdString());
+        else
+            qtMessageBox(nullptr, caption.toStdString(), text.toStdString());
+        return;
+    }
+    preview(ownerWindow(owner), toQString(job.title), [&job](QPagedPaintDevice& printer) {
+        PrintTarget target(printer);
+        job.paint(target);
+    });
+}
+
 void qtPrintPreview(Element* owner, const Runtime::PrintJob& job) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(toQString(job.title));
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    QPrintPreviewDialog dialog(&printer, ownerWindow(owner));
-    dialog.setWindowTitle(toQString(job.title));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&job](QPrinter* target) {
-                         PrintTarget handle(*target);
-                         job.paint(handle);
-                     });
-    dialog.exec();
+    printPreviewThrough(printModulePath(), owner, job);
 }
 
 void installQtDesktop(Runtime& runtime) {

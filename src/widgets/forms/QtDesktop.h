@@ -4,6 +4,8 @@
 
 #include "runtime/Runtime.h"
 
+#include <QString>
+
 namespace fli {
 
 // A modal box with an OK button and no icon; caption and text are UTF-8. Owned by the
@@ -25,8 +27,17 @@ void qtCopyToClipboard(const Runtime::ClipboardItem& item);
 
 // Qt's print preview dialog, owned like a message box, showing the job's pages for the
 // desktop's default printer (with no printer, A4 with 15 mm margins); its print button
-// opens the print dialog, where the person picks the printer and the pages.
+// opens the print dialog, where the person picks the printer and the pages. The dialog
+// comes from the print module at printModulePath(), loaded on the first print.
 void qtPrintPreview(Element* owner, const Runtime::PrintJob& job);
+
+// Where the program's build or installation put the print module: beside the program's
+// own directory, never anywhere the environment could point to.
+QString printModulePath();
+
+// qtPrintPreview through the module at `module`. When it cannot be loaded, a message box
+// (through the runtime of `owner`) says so and why, and nothing is printed.
+void printPreviewThrough(const QString& module, Element* owner, const Runtime::PrintJob& job);
 
 // Makes `runtime` use the functions above.
 void installQtDesktop(Runtime& runtime);

@@ -15,8 +15,8 @@
 #include "widgets/paint/THIGrapher.h"
 
 #include <QCoreApplication>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrinter>
 
 #include <memory>
 
