@@ -384,7 +384,7 @@ void TClassMainForm_1F07830::createElements() {
     //: The help window's name, " — ", the program's name: the key table names the window
     //: by what stands before " — ".
     helpWindow_->caption = rt.localText("Help", "Справка — Калькулятор ФЛИ-2011");
-    helpWindow_->document = helpDocument(rt);
+    helpWindow_->document = [&rt] { return helpDocument(rt); };
     helpWindow_->keysHeading = rt.localText("Help", "Клавиши");
     helpWindow_->actionHeading = rt.localText("Help", "Действие");
     helpWindow_->whereHeading = rt.localText("Help", "Где");

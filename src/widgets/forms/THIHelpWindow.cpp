@@ -208,7 +208,7 @@ QString THIHelpWindow::html() const {
                            "<td>%3</td></tr>")
                 .arg(s.keys.toHtmlEscaped(), s.action.toHtmlEscaped(), s.where.toHtmlEscaped());
     table += QStringLiteral("</table>");
-    QString page = toQString(document);
+    QString page = document ? toQString(document()) : QString();
     page.replace(QStringLiteral("{shortcuts}"), table);
     return page;
 }

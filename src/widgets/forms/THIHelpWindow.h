@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,10 @@ public:
 
     // Settings; texts are Windows-1251.
     std::string caption;
-    // The manual, simple HTML. The text "{shortcuts}" in it stands for the table of the
-    // keyboard shortcuts. A link to "#name" goes to the anchor "name".
-    std::string document;
+    // Makes the manual, simple HTML, whenever the window shows it (never at start-up). The
+    // text "{shortcuts}" in it stands for the table of the keyboard shortcuts. A link to
+    // "#name" goes to the anchor "name".
+    std::function<std::string()> document;
     // The table's column headings: the keys, what they do, and where they work.
     std::string keysHeading, actionHeading, whereHeading;
     int clientWidth = 560;

@@ -20,12 +20,12 @@ void drawRing(QPainter& p, const QRect& outer, int inset, const QColor& topLeft,
               const QColor& bottomRight) {
     const QRect r = outer.adjusted(inset, inset, -inset, -inset);
     if (r.width() <= 0 || r.height() <= 0) return;
-    p.setPen(bottomRight);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.setPen(topLeft);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    // Lines one pixel wide, filled as rectangles: the pen's stroking machinery would cost
+    // the window's first paint more than the rest of the frame.
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
 }
 
 QColor halfway(const QColor& a, const QColor& b) {
