@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace fli::test {
 namespace {
@@ -248,6 +249,19 @@ TEST_F(EditTest, TheLargestNumberIsShownWhole) {
         EXPECT_EQ(box->edit()->x(), 80);
         EXPECT_LT(box->edit()->width(), 80);
     }
+}
+
+// A box is made in its own font, and the desktop's font is left as it was: a dialog or a
+// menu made afterwards is in the desktop's font.
+TEST_F(EditTest, MakingABoxLeavesTheDesktopsFontAsItWas) {
+    const QFont desktop = QGuiApplication::font();
+    auto box = integerBox("12");
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+    EXPECT_EQ(QApplication::font(), desktop);
+    EXPECT_EQ(box->edit()->font(), toQFont(box->font));
+    EXPECT_NE(box->edit()->font(), desktop) << "the case needs a box font of its own";
+    QMessageBox later;
+    EXPECT_EQ(later.font(), desktop);
 }
 
 TEST_F(EditTest, TypingZeroIntoAnEmptyBoxIsANumber) {

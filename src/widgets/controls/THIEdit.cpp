@@ -7,6 +7,7 @@
 #include "widgets/core/QtText.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -125,6 +126,26 @@ private:
     Before before_;
 };
 
+// A line edit lays its text out once in the application's font before it takes its own.
+// While one is made, the application's font is the box's own: loading the desktop's face
+// (through fontconfig's fallbacks) only to measure that empty line was a twentieth of the
+// work before the window's first paint. The desktop's font is back before anything else
+// runs, so every dialog, menu and tip keeps it.
+class MadeInFont {
+public:
+    explicit MadeInFont(const QFont& font) : desktop_(QGuiApplication::font()) {
+        if (font != desktop_) QGuiApplication::setFont(font);
+    }
+    ~MadeInFont() {
+        if (QGuiApplication::font() != desktop_) QGuiApplication::setFont(desktop_);
+    }
+    MadeInFont(const MadeInFont&) = delete;
+    MadeInFont& operator=(const MadeInFont&) = delete;
+
+private:
+    const QFont desktop_;
+};
+
 } // namespace
 
 std::int64_t THIEdit::limit() const {
@@ -152,7 +173,11 @@ void THIEdit::refused(bool tooLarge) {
 }
 
 void THIEdit::init(VisualElement* parent) {
-    auto* box = new QLineEdit(hostWidget(parent));
+    QLineEdit* box = nullptr;
+    {
+        const MadeInFont made(toQFont(font));
+        box = new QLineEdit(hostWidget(parent));
+    }
     setWidget(box);
     box->setGeometry(left, top, width, height);
     applyLook(box, font, color, QPalette::Base, QPalette::Text);
