@@ -1,5 +1,6 @@
 #include "widgets/controls/ThiStringTableMT.h"
 #include "ControlsFixture.h"
+#include "widgets/controls/ReportHeader.h"
 #include "widgets/controls/StringTableModel.h"
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <memory>
 
@@ -263,6 +265,33 @@ TEST_F(TableTest, AWholeTableItemIsItsCallersAndLeavesTheMenuWithIt) {
     std::unique_ptr<QAction> outliving = t->addWholeTableItem("Сохранить в PDF…", {}, [] {});
     t.reset();
     EXPECT_EQ(outliving->text(), QString::fromUtf8("Сохранить в PDF…"));
+}
+
+// The header measures a caption once, and again whenever the caption or its font changes:
+// a longer caption or a larger font is never measured as the old one was.
+TEST(ReportHeaderTest, ACaptionIsMeasuredAgainWhenItOrItsFontChanges) {
+    QStandardItemModel captions(0, 2);
+    captions.setHeaderData(0, Qt::Horizontal, QStringLiteral("Mo."));
+    captions.setHeaderData(1, Qt::Horizontal, QStringLiteral("Sum"));
+    QWidget window;
+    ReportHeader header(&window);
+    header.setModel(&captions);
+    const int first = header.sectionSizeHint(0);
+    EXPECT_EQ(header.sectionSizeHint(0), first);
+    captions.setHeaderData(0, Qt::Horizontal, QStringLiteral("Month of the plan"));
+    const int longer = header.sectionSizeHint(0);
+    EXPECT_GT(longer, first);
+    const int height = header.sizeHint().height();
+    QFont larger = header.font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    header.setFont(larger);
+    EXPECT_GT(header.sectionSizeHint(0), longer);
+    EXPECT_GT(header.sizeHint().height(), height);
+    // In the font it is drawn in: Qt's own header measures in bold, which is wider.
+    QHeaderView stock(Qt::Horizontal, &window);
+    stock.setModel(&captions);
+    stock.setFont(larger);
+    EXPECT_LT(header.sectionSizeHint(0), stock.sectionSizeHint(0));
 }
 
 } // namespace
