@@ -33,11 +33,15 @@ done
 # module needs Qt's print support, so the program starts without loading it.
 module=$(sed -n 's/^#define FLI_PRINT_MODULE "\(.*\)"$/\1/p' "$build/generated/ProgramIdentity.h")
 [[ -n $module && -s $prefix/bin/$module ]] || { echo "no print module at bin/$module"; status=1; }
-if ldd "$prefix/bin/fli2011" | grep -q 'libQt6PrintSupport'; then
+# ldd's whole answer is read first: grep -q stops early, and ldd, cut off, would fail the
+# pipe.
+program_needs=$(ldd "$prefix/bin/fli2011")
+module_needs=$(ldd "$prefix/bin/$module" 2>&1 || true)
+if grep -q 'libQt6PrintSupport' <<<"$program_needs"; then
     echo "the program links Qt's print support, which only its print module needs"
     status=1
 fi
-ldd "$prefix/bin/$module" | grep -q 'libQt6PrintSupport' || { echo "the print module lacks Qt's print support"; status=1; }
+grep -q 'libQt6PrintSupport' <<<"$module_needs" || { echo "the print module lacks Qt's print support"; status=1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
