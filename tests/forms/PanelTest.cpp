@@ -80,9 +80,17 @@ TEST_F(FormsTest, PanelPaintsItsFrameAndBevelsWhereTheSettingsPutThem) {
     const Pixel pixels[] = {
         {"static edge, top-left: shadow", {0, 0}, QColor(160, 160, 160)},
         {"static edge, bottom-right: highlight", {139, 91}, QColor(255, 255, 255)},
+        {"static edge, top: shadow", {70, 0}, QColor(160, 160, 160)},
+        {"static edge, left: shadow", {0, 45}, QColor(160, 160, 160)},
+        {"static edge, bottom: highlight", {70, 91}, QColor(255, 255, 255)},
+        {"static edge, right: highlight", {139, 45}, QColor(255, 255, 255)},
+        {"static edge, top-right corner: highlight", {139, 0}, QColor(255, 255, 255)},
+        {"static edge, bottom-left corner: highlight", {0, 91}, QColor(255, 255, 255)},
         {"1-pixel spacing in the panel colour", {1, 1}, face},
         {"raised inner bevel, top-left: light", {2, 2}, light},
         {"raised inner bevel, bottom-right: dark", {137, 89}, dark},
+        {"raised inner bevel, top: light", {70, 2}, light},
+        {"raised inner bevel, bottom: dark", {70, 89}, dark},
         {"inside the bevel: the panel colour", {70, 45}, face},
     };
     for (const Pixel& p : pixels) {

@@ -21,8 +21,6 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
-    QSize measure(int logicalIndex, const QString& text, const QFont& font) const;
-
     // A section's last measurement, and what it was made of.
     struct Measured {
         QString text;
