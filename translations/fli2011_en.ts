@@ -53,10 +53,6 @@ team@fli-2011.example.org</translation>
         <translation>Bonus percentage: a whole percent of the sum for the bonus</translation>
     </message>
     <message>
-        <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
-        <translation>Bonus on a sum; the sum plus bonus goes into the deposit Sum if it is at most 2.147.483.647</translation>
-    </message>
-    <message>
         <source>Сумма для бонуса</source>
         <translation>Sum for the bonus</translation>
     </message>
@@ -85,6 +81,10 @@ team@fli-2011.example.org</translation>
     <message>
         <source>Итог слишком велик</source>
         <translation>Total too large</translation>
+    </message>
+    <message>
+        <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше %1</source>
+        <translation>Bonus on a sum; the sum plus bonus goes into the deposit Sum if it is at most %1</translation>
     </message>
 </context>
 <context>
@@ -378,20 +378,12 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
-        <translation>Deposit sum: a whole number from 0 to 2.147.483.647</translation>
-    </message>
-    <message>
         <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
         <translation>Interest rate per month: added to the amount every month</translation>
     </message>
     <message>
         <source>Срок в месяцах: от 0 до 100000</source>
         <translation>Term in months: from 0 to 100000</translation>
-    </message>
-    <message>
-        <source>Не больше 2.147.483.647</source>
-        <translation>At most 2.147.483.647</translation>
     </message>
     <message>
         <source>Не больше 100000</source>
@@ -470,6 +462,14 @@ Currency =70</translation>
         <source>Открыть сайт %1</source>
         <translation>Open the website %1</translation>
     </message>
+    <message>
+        <source>Сумма вклада: целое число от 0 до %1</source>
+        <translation>Deposit sum: a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Не больше %1</source>
+        <translation>At most %1</translation>
+    </message>
 </context>
 <context>
     <name>MathParse</name>
@@ -484,6 +484,21 @@ Found at position %1</translation>
 Обнаружена в позиции %1</source>
         <translation>Calculation error in the MathParser element<byte value="xd"/>
 Found at position %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberStyle</name>
+    <message>
+        <source>.</source>
+        <comment>group mark</comment>
+        <extracomment>Written between groups of three digits: &quot;1.450.000&quot;. One character: English &quot;,&quot;; a no-break space where the language groups with blanks.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal mark</comment>
+        <extracomment>Written before the decimals: &quot;86,4&quot;. One character: English &quot;.&quot;.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

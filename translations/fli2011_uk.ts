@@ -53,10 +53,6 @@ team@fli-2011.example.org</translation>
         <translation>Відсоток бонусу: ціле число відсотків від суми для бонусу</translation>
     </message>
     <message>
-        <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
-        <translation>Бонус на суму; сума з бонусом записується в Суму вкладу, якщо не більша за 2.147.483.647</translation>
-    </message>
-    <message>
         <source>Сумма для бонуса</source>
         <translation>Сума для бонусу</translation>
     </message>
@@ -85,6 +81,10 @@ team@fli-2011.example.org</translation>
     <message>
         <source>Итог слишком велик</source>
         <translation>Підсумок завеликий</translation>
+    </message>
+    <message>
+        <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше %1</source>
+        <translation>Бонус на суму; сума з бонусом записується в Суму вкладу, якщо не більша за %1</translation>
     </message>
 </context>
 <context>
@@ -378,20 +378,12 @@ team@fli-2011.example.org</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
-        <translation>Сума вкладу: ціле число від 0 до 2.147.483.647</translation>
-    </message>
-    <message>
         <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
         <translation>Відсоток на місяць: додається до суми щомісяця</translation>
     </message>
     <message>
         <source>Срок в месяцах: от 0 до 100000</source>
         <translation>Строк у місяцях: від 0 до 100000</translation>
-    </message>
-    <message>
-        <source>Не больше 2.147.483.647</source>
-        <translation>Не більше 2.147.483.647</translation>
     </message>
     <message>
         <source>Не больше 100000</source>
@@ -470,6 +462,14 @@ team@fli-2011.example.org</translation>
         <source>Открыть сайт %1</source>
         <translation>Відкрити сайт %1</translation>
     </message>
+    <message>
+        <source>Сумма вклада: целое число от 0 до %1</source>
+        <translation>Сума вкладу: ціле число від 0 до %1</translation>
+    </message>
+    <message>
+        <source>Не больше %1</source>
+        <translation>Не більше %1</translation>
+    </message>
 </context>
 <context>
     <name>MathParse</name>
@@ -484,6 +484,21 @@ team@fli-2011.example.org</translation>
 Обнаружена в позиции %1</source>
         <translation>Помилка обчислення в елементі MathParser<byte value="xd"/>
 Виявлена в позиції %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberStyle</name>
+    <message>
+        <source>.</source>
+        <comment>group mark</comment>
+        <extracomment>Written between groups of three digits: &quot;1.450.000&quot;. One character: English &quot;,&quot;; a no-break space where the language groups with blanks.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal mark</comment>
+        <extracomment>Written before the decimals: &quot;86,4&quot;. One character: English &quot;.&quot;.</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>

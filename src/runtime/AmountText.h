@@ -1,5 +1,7 @@
-// How the program writes an amount for a person: the table, the read-out, the tips and
-// the printed plan all group the digits the same way.
+// How the program writes a number for a person: the table, the read-out, the tips, the
+// hints, the help and the printed plan all group the digits the same way, with the marks
+// of the person's language. What is copied, saved or answered on the command line keeps
+// its own fixed form and never comes here.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,23 @@
 
 namespace fli {
 
-// The digits in groups of three from the right with "." between the groups, the sign in
-// front: 86381 -> "86.381", -1234 -> "-1.234", 999 -> "999".
-std::string groupedAmount(std::int64_t value);
+// The marks a language writes numbers with, single Windows-1251 bytes. The program's own
+// style, Russian, is '.' between groups and ',' before decimals: "8.538,1". English says
+// "8,538.1"; a catalogue may give a no-break space (0xA0) between groups.
+struct NumberStyle {
+    char groupMark = '.';
+    char decimalMark = ',';
+    friend bool operator==(const NumberStyle&, const NumberStyle&) = default;
+};
+
+// The digits in groups of three from the right with the group mark between the groups,
+// the sign in front: 86381 -> "86.381", -1234 -> "-1.234", 999 -> "999". Windows-1251.
+std::string groupedAmount(std::int64_t value, NumberStyle style);
+
+// `value` rounded to `decimals` places (at most 6; halves away from zero), the whole part
+// grouped: 8538.0523 with 1 place -> "8.538,1", 86.38 -> "86,4", 2 with 1 place -> "2,0".
+// Windows-1251. Magnitudes from 9.2e18 on are written as 9.2e18: no figure of a deposit
+// comes near.
+std::string groupedDecimal(double value, int decimals, NumberStyle style);
 
 } // namespace fli

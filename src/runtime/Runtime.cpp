@@ -60,6 +60,21 @@ void Runtime::printPreview(Element* owner, const PrintJob& job) {
     if (printPreview_) printPreview_(owner, job);
 }
 
+void Runtime::setTranslate(TranslateFn fn) {
+    translate_ = std::move(fn);
+    // A mark is one byte; a catalogue that gives anything else leaves the program's own.
+    const auto mark = [](const std::string& text, char own) {
+        return text.size() == 1 ? text[0] : own;
+    };
+    numberStyle_.groupMark =
+        //: Written between groups of three digits: "1.450.000". One character: English ",";
+        //: a no-break space where the language groups with blanks.
+        mark(localText("NumberStyle", ".", "group mark"), '.');
+    numberStyle_.decimalMark =
+        //: Written before the decimals: "86,4". One character: English ".".
+        mark(localText("NumberStyle", ",", "decimal mark"), ',');
+}
+
 std::string Runtime::localText(const char* context, const char* source, const char* disambiguation,
                                int n) const {
     if (translate_) return translate_(context, source, disambiguation, n);

@@ -4,6 +4,7 @@
 // test makes a fresh one.
 #pragma once
 
+#include "AmountText.h"
 #include "TData.h"
 
 #include <functional>
@@ -130,9 +131,12 @@ public:
 
     // Without a catalogue attached (a test, a program without a desktop) every text is its
     // Russian original.
-    void setTranslate(TranslateFn fn) { translate_ = std::move(fn); }
+    void setTranslate(TranslateFn fn);
     std::string localText(const char* context, const char* source,
                           const char* disambiguation = nullptr, int n = -1) const;
+    // How the person's language writes numbers, as its catalogue says; the program's own
+    // Russian style without one. Read again whenever a catalogue is attached.
+    const NumberStyle& numberStyle() const { return numberStyle_; }
 
 private:
     bool live_ = false;
@@ -147,6 +151,7 @@ private:
     ClipboardFn clipboard_;
     PrintPreviewFn printPreview_;
     TranslateFn translate_;
+    NumberStyle numberStyle_;
 };
 
 } // namespace fli

@@ -3,6 +3,8 @@
 #include "SchemeBuilding.h"
 #include "hiMultiElementEx_1F79760.h"
 
+#include "runtime/AmountText.h"
+#include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
 #include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIFormatStr.h"
@@ -15,6 +17,9 @@
 #include "widgets/controls/THILabel.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace fli {
 namespace {
@@ -40,7 +45,9 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
     auto l = std::make_unique<THILabel>(rt);
     place(*l, left, top, width, 17);
     l->caption = rt.localText("BonusPanel", caption);
-    l->hint = rt.localText("BonusPanel", hint);
+    // "%1" in a hint is the largest sum, written as the person reads numbers.
+    l->hint = fillMask(rt.localText("BonusPanel", hint),
+                       {groupedAmount(std::numeric_limits<std::int32_t>::max(), rt.numberStyle())});
     l->autoSize = autoSize;
     l->shrinkToFit = shrinkToFit;
     l->color = clBtnFace;
@@ -55,7 +62,7 @@ constexpr const char* kBonusPercentHint =
     QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса: целое число процентов от суммы для бонуса");
 constexpr const char* kBonusPanelHint =
     QT_TRANSLATE_NOOP("BonusPanel", "Бонус на сумму; сумма с бонусом записывается в Сумму "
-                                    "вклада, если не больше 2.147.483.647");
+                                    "вклада, если не больше %1");
 
 } // namespace
 

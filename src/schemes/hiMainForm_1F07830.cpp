@@ -9,6 +9,7 @@
 #include "hiMultiElementEx_1F78790.h"
 
 #include "ProgramIdentity.h"
+#include "runtime/AmountText.h"
 #include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
 #include "runtime/elements/THIChanelToIndex.h"
@@ -36,6 +37,9 @@
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/print/THIPlanPrint.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace fli {
 namespace {
 
@@ -47,14 +51,15 @@ constexpr const char* kBonusSumVar = "3"; // the start sum again: its writer fee
 // The address the logo opens. The scheme has no public site of its own.
 constexpr const char* kWebSite = "https://fli-2011.example.org/";
 
-// What the inputs take, said by their tool tips and by their captions' tips.
+// What the inputs take, said by their tool tips and by their captions' tips. "%1" stands for
+// the box's limit, written as the person reads numbers.
 constexpr const char* kSumHint =
-    QT_TRANSLATE_NOOP("MainWindow", "Сумма вклада: целое число от 0 до 2.147.483.647");
+    QT_TRANSLATE_NOOP("MainWindow", "Сумма вклада: целое число от 0 до %1");
 constexpr const char* kPercentHint =
     QT_TRANSLATE_NOOP("MainWindow", "Процент в месяц: прибавляется к сумме каждый месяц");
 constexpr const char* kTermHint = QT_TRANSLATE_NOOP("MainWindow", "Срок в месяцах: от 0 до 100000");
 // What a box says when it refuses digits beyond its limit.
-constexpr const char* kSumLimitHint = QT_TRANSLATE_NOOP("MainWindow", "Не больше 2.147.483.647");
+constexpr const char* kSumLimitHint = QT_TRANSLATE_NOOP("MainWindow", "Не больше %1");
 constexpr const char* kTermLimitHint = QT_TRANSLATE_NOOP("MainWindow", "Не больше 100000");
 
 std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, const char* text,
@@ -69,19 +74,20 @@ std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, con
     box->maxValue = maxValue;
     box->color = clWindow;
     box->accessibleName = rt.localText("MainWindow", name);
-    box->hint = rt.localText("MainWindow", hint);
+    const std::string limit = groupedAmount(maxValue, rt.numberStyle());
+    box->hint = fillMask(rt.localText("MainWindow", hint), {limit});
     box->notDigitsHint = rt.localText("MainWindow", "Только цифры");
-    box->tooLargeHint = rt.localText("MainWindow", tooLargeHint);
+    box->tooLargeHint = fillMask(rt.localText("MainWindow", tooLargeHint), {limit});
     box->init(&form);
     return box;
 }
 
 std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int width,
-                                  const char* text, const char* hint) {
+                                  const char* text, std::string hint) {
     auto label = std::make_unique<THILabel>(rt);
     place(*label, 15, top, width, 17);
     label->caption = rt.localText("MainWindow", text);
-    label->hint = rt.localText("MainWindow", hint);
+    label->hint = std::move(hint);
     label->autoSize = true;
     label->color = clBtnFace;
     label->init(&form);
@@ -277,11 +283,11 @@ void TClassMainForm_1F07830::createElements() {
     loopStartHub_ = hub(rt, 1, 3);     // 16
 
     sumCaption_ = caption(rt, form, 180, 41, QT_TRANSLATE_NOOP("MainWindow", "Сумма:"),
-                          kSumHint); // 17
+                          sumBox_->hint); // 17
     percentCaption_ = caption(rt, form, 205, 50, QT_TRANSLATE_NOOP("MainWindow", "Процент:"),
-                              kPercentHint); // 18
+                              rt.localText("MainWindow", kPercentHint)); // 18
     termCaption_ = caption(rt, form, 235, 61, QT_TRANSLATE_NOOP("MainWindow", "Срок (мес):"),
-                           kTermHint); // 19
+                           termBox_->hint); // 19
 
     formattingContainer_ = std::make_unique<Container<NumberFormatting>>(rt, &form); // 20
 
@@ -369,7 +375,8 @@ void TClassMainForm_1F07830::createElements() {
     // stay in the box it was typed into.
     overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
-    overflowAmount_->value = TData::string("> 2.147.483.647");
+    overflowAmount_->value =
+        TData::string("> " + groupedAmount(std::numeric_limits<std::int32_t>::max(), rt.numberStyle()));
     overflowRowHub_ = hub(rt, 1, 2); // 47
     // 48: the month loop's position against its first month.
     firstMonthCheck_ = std::make_unique<THIIf_else>(rt);

@@ -8,6 +8,7 @@ NumberFormattingScheme::NumberFormattingScheme(THIMultiElementEx& container,
                                                Element* /*parentControl: non-visual*/)
     : SubScheme(container, nullptr) {
     formatter_ = std::make_unique<AmountFormatter>(runtime());
+    formatter_->style = runtime().numberStyle();
 
     boundary().workLink(WorkInput::kFormat).connect(*formatter_, AmountFormatter::doFormat);
     formatter_->onResult.connect(boundary(), Output::kFormatted);

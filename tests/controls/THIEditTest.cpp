@@ -117,6 +117,7 @@ TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
         const char* name;
         const char16_t* piece;
         const char* digits; // null: refused
+        char16_t groupMark = u'.'; // the reader's: Russian '.', English ','
     } const rows[] = {
         {"plain digits", u"1000", "1000"},
         {"the table's grouping", u"1.443.758.762", "1443758762"},
@@ -127,6 +128,12 @@ TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
         {"blanks and a line end around a copied cell", u" 1.000\n", "1000"},
         {"a decimal point", u"1.5", nullptr},
         {"a decimal comma", u"12,5", nullptr},
+        {"a comma between groups, to a Russian reader", u"1,000", nullptr},
+        {"an English reader's grouping", u"1,443,758,762", "1443758762", u','},
+        {"the table's grouping, to an English reader", u"1.000", "1000", u','},
+        {"a decimal point, to an English reader", u"1.5", nullptr, u','},
+        {"a comma after a group of two, to an English reader", u"12,5", nullptr, u','},
+        {"mixed marks, to an English reader", u"1,000.000", nullptr, u','},
         {"thousands with decimals", u"1.000,00", nullptr},
         {"a group of two", u"1 00", nullptr},
         {"a group of four", u"1.0000", nullptr},
@@ -142,7 +149,7 @@ TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const std::optional<QString> digits = pastedDigits(QString::fromUtf16(r.piece));
+        const std::optional<QString> digits = pastedDigits(QString::fromUtf16(r.piece), QChar(r.groupMark));
         if (r.digits) {
             ASSERT_TRUE(digits.has_value());
             EXPECT_EQ(*digits, QString::fromLatin1(r.digits));

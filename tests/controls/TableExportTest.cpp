@@ -33,7 +33,17 @@ TEST(TableExport, UngroupsOnlyNumbersWrittenInGroupsOfThree) {
         {"1.000 и 2.000", "1000 и 2000"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(cp1251ToUtf8(ungroupNumbers(utf8ToCp1251(row.cell))), row.copied) << row.cell;
+        EXPECT_EQ(cp1251ToUtf8(ungroupNumbers(utf8ToCp1251(row.cell), '.')), row.copied)
+            << row.cell;
+}
+
+// The table shown in English groups with ","; what leaves it is the same digits.
+TEST(TableExport, UngroupsTheShownLanguagesGroupMark) {
+    EXPECT_EQ(ungroupNumbers("> 2,147,483,647", ','), "> 2147483647");
+    EXPECT_EQ(ungroupNumbers("86,381 USD", ','), "86381 USD");
+    EXPECT_EQ(ungroupNumbers("1.450", ','), "1.450"); // not the shown language's grouping
+    EXPECT_EQ(ungroupNumbers("1,5", ','), "1,5");
+    EXPECT_EQ(ungroupNumbers("86\xA0" "381", '\xA0'), "86381");
 }
 
 TEST(TableExport, HeaderDropsTrailingBlanksOnly) {

@@ -26,8 +26,8 @@ PlanFigures planFigures(const PlanFacts& facts) {
     return f;
 }
 
-std::string planAmount(std::int64_t amount, const std::string& currency) {
-    std::string text = utf8ToCp1251(groupedAmount(amount));
+std::string planAmount(std::int64_t amount, const std::string& currency, NumberStyle style) {
+    std::string text = groupedAmount(amount, style);
     if (!currency.empty()) text += ' ' + currency;
     return text;
 }
@@ -35,8 +35,9 @@ std::string planAmount(std::int64_t amount, const std::string& currency) {
 std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
     using Outcome = PlanFigures::Outcome;
     const PlanFigures f = planFigures(facts);
-    const std::string total = planAmount(f.finalAmount, facts.currency);
-    const std::string gain = utf8ToCp1251(groupedAmount(f.gain));
+    const NumberStyle style = runtime.numberStyle();
+    const std::string total = planAmount(f.finalAmount, facts.currency, style);
+    const std::string gain = groupedAmount(f.gain, style);
     switch (f.outcome) {
     case Outcome::NotCalculated:
         return runtime.localText("PlanTip", "Расчёта ещё нет: введите сумму вклада");

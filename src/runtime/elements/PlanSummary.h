@@ -2,6 +2,8 @@
 // the printed plan's summary say the same thing because both start here.
 #pragma once
 
+#include "runtime/AmountText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +44,7 @@ PlanFigures planFigures(const PlanFacts& facts);
 
 // An amount as the plan's descriptions write it, Windows-1251: grouped as in the table,
 // with the currency label after it when one is picked ("86.381 Руб.").
-std::string planAmount(std::int64_t amount, const std::string& currency);
+std::string planAmount(std::int64_t amount, const std::string& currency, NumberStyle style);
 
 // The plan in one line for the read-out's tool tip, Windows-1251, in the person's language:
 // "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.

@@ -8,14 +8,14 @@ bool isDigit(QChar c) {
 }
 
 // A group separator: "." or a blank, the no-break and narrow no-break spaces of the
-// desktop's Russian number format included.
-bool isSeparator(QChar c) {
-    return c == QLatin1Char('.') || c.category() == QChar::Separator_Space;
+// desktop's Russian number format included, or the reader's own group mark.
+bool isSeparator(QChar c, QChar groupMark) {
+    return c == QLatin1Char('.') || c == groupMark || c.category() == QChar::Separator_Space;
 }
 
 } // namespace
 
-std::optional<QString> pastedDigits(QStringView piece) {
+std::optional<QString> pastedDigits(QStringView piece, QChar groupMark) {
     piece = piece.trimmed();
     if (piece.isEmpty()) return std::nullopt;
     QString digits;
@@ -32,7 +32,7 @@ std::optional<QString> pastedDigits(QStringView piece) {
         }
         // One kind of separator, after a group of one to three digits (exactly three
         // after the first separator).
-        if (!isSeparator(c) || group == 0 || group > 3 || (separator && group != 3))
+        if (!isSeparator(c, groupMark) || group == 0 || group > 3 || (separator && group != 3))
             return std::nullopt;
         if (separator && c != *separator) return std::nullopt;
         separator = c;

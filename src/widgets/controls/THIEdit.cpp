@@ -50,9 +50,10 @@ std::optional<std::int64_t> digitsValue(const QString& text, std::int64_t limit)
 // A refusal is told to `refused`, with whether it was for digits beyond the limit.
 class DigitsValidator : public QValidator {
 public:
-    DigitsValidator(std::optional<std::int64_t> limit, QLineEdit* box,
+    DigitsValidator(std::optional<std::int64_t> limit, QChar groupMark, QLineEdit* box,
                     std::function<void(bool tooLarge)> refused)
-        : QValidator(box), limit_(limit), box_(box), refused_(std::move(refused)) {
+        : QValidator(box), limit_(limit), groupMark_(groupMark), box_(box),
+          refused_(std::move(refused)) {
         // The state before a change is the one after the last: the line edit reports its
         // text, caret and selection only once a change is over, and validates before.
         QObject::connect(box, &QLineEdit::textChanged, this, &DigitsValidator::remember);
@@ -77,7 +78,7 @@ public:
             QStringView(input).mid(caret) != QStringView(before_.text).mid(after))
             return refuse(false);
         const std::optional<QString> digits =
-            pastedDigits(QStringView(input).mid(from, caret - from));
+            pastedDigits(QStringView(input).mid(from, caret - from), groupMark_);
         if (!digits) return refuse(false);
         QString entered = input.left(from) + *digits + input.mid(caret);
         if (!fits(entered)) return refuse(true);
@@ -121,6 +122,7 @@ private:
         qsizetype selectionLength = 0;
     };
     std::optional<std::int64_t> limit_;
+    QChar groupMark_; // the reader's, also taken between the groups of a pasted number
     QLineEdit* box_;
     std::function<void(bool tooLarge)> refused_;
     Before before_;
@@ -190,7 +192,8 @@ void THIEdit::init(VisualElement* parent) {
         if (!takes(initial)) initial.clear();
         const auto most = kind == Kind::Integer ? std::optional(limit()) : std::nullopt;
         box->setValidator(
-            new DigitsValidator(most, box, [this](bool tooLarge) { refused(tooLarge); }));
+            new DigitsValidator(most, toQString(std::string(1, runtime().numberStyle().groupMark))[0],
+                                box, [this](bool tooLarge) { refused(tooLarge); }));
     }
     if (kind == Kind::Integer) fitLargestNumber();
     box->setText(initial);

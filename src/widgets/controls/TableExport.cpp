@@ -10,21 +10,22 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// 'd', 'dd' or 'ddd', then one or more '.ddd': the whole of a run of digits and dots.
-bool isGroupedNumber(std::string_view run) {
-    const std::size_t firstDot = run.find('.');
+// 'd', 'dd' or 'ddd', then one or more '.ddd' (with the group mark for '.'): the whole of
+// a run of digits and marks.
+bool isGroupedNumber(std::string_view run, char groupMark) {
+    const std::size_t firstDot = run.find(groupMark);
     if (firstDot == std::string_view::npos || firstDot == 0 || firstDot > 3) return false;
     if ((run.size() - firstDot) % 4 != 0) return false;
     for (std::size_t i = 0; i < run.size(); ++i) {
         const bool dotPlace = i >= firstDot && (i - firstDot) % 4 == 0;
-        if (dotPlace ? run[i] != '.' : !isDigit(run[i])) return false;
+        if (dotPlace ? run[i] != groupMark : !isDigit(run[i])) return false;
     }
     return true;
 }
 
 } // namespace
 
-std::string ungroupNumbers(std::string_view cell) {
+std::string ungroupNumbers(std::string_view cell, char groupMark) {
     std::string out;
     out.reserve(cell.size());
     std::size_t i = 0;
@@ -34,12 +35,12 @@ std::string ungroupNumbers(std::string_view cell) {
             continue;
         }
         std::size_t end = i;
-        while (end < cell.size() && (isDigit(cell[end]) || cell[end] == '.'))
+        while (end < cell.size() && (isDigit(cell[end]) || cell[end] == groupMark))
             ++end;
         const std::string_view run = cell.substr(i, end - i);
-        if (isGroupedNumber(run)) {
+        if (isGroupedNumber(run, groupMark)) {
             for (char c : run)
-                if (c != '.') out += c;
+                if (c != groupMark) out += c;
         } else {
             out += run;
         }

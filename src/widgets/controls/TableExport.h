@@ -13,10 +13,11 @@ namespace fli {
 // Lines of cells, Windows-1251.
 using TableLines = std::vector<std::vector<std::string>>;
 
-// A number written with "." between groups of three digits loses the separators, so that
-// a spreadsheet reads a number: '86.381' gives '86381', '> 2.147.483.647' gives
-// '> 2147483647'. Everything else stays as it is ('Руб.', '1.5', '1.2.3').
-std::string ungroupNumbers(std::string_view cell);
+// A number written with `groupMark` between groups of three digits loses the marks, so
+// that a spreadsheet reads a number whatever the language the table was shown in: with
+// '.', '86.381' gives '86381', '> 2.147.483.647' gives '> 2147483647'. Everything else
+// stays as it is ('Руб.', '1.5', '1.2.3').
+std::string ungroupNumbers(std::string_view cell, char groupMark);
 
 // The header line: each caption without its trailing blanks ('Мес. ' gives 'Мес.').
 std::vector<std::string> exportHeader(const std::vector<TableColumn>& columns);

@@ -17,24 +17,15 @@ std::string planInputLine(const std::string& caption, const std::string& value) 
     return caption + ": " + value;
 }
 
-namespace {
-
-// 86.381 times: "86,4", one decimal after a comma, the whole part grouped.
-std::string timesText(double factor) {
-    const auto tenths = std::llround(factor * 10);
-    return groupedAmount(tenths / 10) + "," + std::to_string(tenths % 10);
-}
-
-} // namespace
-
 std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime& rt) {
     using Outcome = PlanFigures::Outcome;
     const PlanFigures f = planFigures(facts);
+    const NumberStyle style = rt.numberStyle();
     if (f.outcome == Outcome::NotCalculated || f.outcome == Outcome::NoMonths) return {};
     std::vector<std::string> lines;
     lines.push_back(fillMask(rt.localText("PlanSummary", "Вклад: %1"),
-                             {planAmount(f.deposit, facts.currency)}));
-    const std::string gain = planAmount(f.gain, facts.currency);
+                             {planAmount(f.deposit, facts.currency, style)}));
+    const std::string gain = planAmount(f.gain, facts.currency, style);
     std::string gainLine;
     if (f.outcome == Outcome::Stopped) {
         lines.push_back(fillMask(rt.localText("PlanSummary", "На %1-м мес. сумма превысила "
@@ -46,13 +37,13 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime&
     } else {
         lines.push_back(
             fillMask(rt.localText("PlanSummary", "Итог через %n мес.: %1", nullptr, f.months),
-                     {planAmount(f.finalAmount, facts.currency)}));
+                     {planAmount(f.finalAmount, facts.currency, style)}));
         gainLine = fillMask(rt.localText("PlanSummary", "Доход: %1"), {gain});
     }
     if (f.factor)
         //: %1 is the income line, %2 how many times the deposit grew: "86,4".
         gainLine = fillMask(rt.localText("PlanSummary", "%1, рост в %2 раза"),
-                            {gainLine, utf8ToCp1251(timesText(*f.factor))});
+                            {gainLine, groupedDecimal(*f.factor, 1, style)});
     lines.push_back(gainLine);
     return lines;
 }

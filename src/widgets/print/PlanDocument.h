@@ -24,6 +24,7 @@ class Runtime;
 struct PlanChart : THIGrapher::Snapshot {
     QString monthTitle;  // under the month axis: "Месяц"
     QString amountTitle; // over the amount axis: "Сумма, Руб."
+    NumberStyle style;   // how the amount labels are grouped, as in the table
 };
 
 // A column of the printed table: its header caption, its width in the window (in screen

@@ -66,7 +66,7 @@ void paintPrintedChart(QPainter& painter, const QRectF& area, double unit, const
     std::vector<QString> amountTexts;
     double widest = 0;
     for (std::int64_t v : amounts.ticks) {
-        amountTexts.push_back(toQString(utf8ToCp1251(groupedAmount(v))));
+        amountTexts.push_back(toQString(groupedAmount(v, chart.style)));
         widest = std::max(widest, labels.horizontalAdvance(amountTexts.back()));
     }
 

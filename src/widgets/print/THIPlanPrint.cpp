@@ -61,7 +61,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     PlanDocument doc;
     doc.title = toQString(title);
     const std::array<std::string, kPrintedInputs> values = {
-        utf8ToCp1251(groupedAmount(plan.deposit)),
+        groupedAmount(plan.deposit, runtime().numberStyle()),
         //: The monthly percentage among the printed plan's inputs: "45% в месяц".
         fillMask(runtime().localText("PlanPrint", "%1% в месяц"), {plan.percent}),
         std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
@@ -92,6 +92,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
         std::string amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) amountTitle += ", " + plan.currency;
         c.amountTitle = toQString(amountTitle);
+        c.style = runtime().numberStyle();
     }
     return doc;
 }
