@@ -215,58 +215,6 @@ There is no “Calculate” button: any change recalculates everything at once.&
 &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Copying, CSV, printing and PDF&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до 2.147.483.647 (только цифры;
-число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
-входит своими цифрами).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Процент&lt;/b&gt; — процент &lt;b&gt;в месяц&lt;/b&gt;, не в год: от 20 % до 75 % с шагом
-списка (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Срок (мес)&lt;/b&gt; — срок в месяцах, от 0 до 100000.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;DOLLAR&lt;/b&gt;, &lt;b&gt;EURO&lt;/b&gt;, &lt;b&gt;ГРИВНА&lt;/b&gt; — валюта только подписывает
-суммы; ни одно число от неё не зависит.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
-не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;What to enter&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Sum&lt;/b&gt; — the deposit sum, a whole number from 0 to 2.147.483.647 (digits only;
-a number pasted with dots or spaces between the digit groups, such as “1.000” or “1 000”,
-goes in as its digits).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Rate/mo&lt;/b&gt; — the interest rate &lt;b&gt;per month&lt;/b&gt;, not per year: from 20% to 75% in the steps
-of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Term (mo)&lt;/b&gt; — the term in months, from 0 to 100000.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
-amounts; no number depends on it.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;A key or a paste that a box cannot take (a letter, one digit too many, “12,5”) the box
-refuses, and for two seconds it says why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
-&lt;p&gt;Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
-сумма месяца = сумма прошлого месяца + сумма прошлого месяца &amp;times; процент / 100.
-Считается без округления; округляется только то, что показано (ровно половина — к
-чётному соседу).&lt;/p&gt;
-&lt;p&gt;Пример: 1000 под 45 % на 3 месяца — 1.450, 2.102, 3.049
-(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
-показано 3.049).&lt;/p&gt;
-&lt;p&gt;Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
-последняя строка таблицы читается «&amp;gt; 2.147.483.647».&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;How a month is calculated&lt;/h3&gt;
-&lt;p&gt;Each month the rate is applied to the previous month&apos;s exact amount and added to it:
-month&apos;s amount = previous month&apos;s amount + previous month&apos;s amount &amp;times; rate / 100.
-Nothing is rounded in the calculation; only what is shown is rounded (an exact half goes to
-the even neighbor).&lt;/p&gt;
-&lt;p&gt;Example: 1000 at 45% for 3 months gives 1.450, 2.102, 3.049
-(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, shown as 2.102; 2102,5 + 946,125 = 3048,625,
-shown as 3.049).&lt;/p&gt;
-&lt;p&gt;If a month&apos;s amount is greater than 2.147.483.647, the calculation stops at that month:
-the last row of the table reads “&amp;gt; 2.147.483.647”.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Таблица&lt;/b&gt; справа: номер месяца, сумма на его конец (группы цифр через «.»),
@@ -281,7 +229,7 @@ the last row of the table reads “&amp;gt; 2.147.483.647”.&lt;/p&gt;</transla
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Table, total and chart&lt;/h3&gt;
 &lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Table&lt;/b&gt; on the right: the month&apos;s number, the amount at its end (digit groups separated by “.”),
+&lt;li&gt;&lt;b&gt;Table&lt;/b&gt; on the right: the month&apos;s number, the amount at its end (digits grouped in threes with commas),
 the currency.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Total&lt;/b&gt; — the display under the boxes: the amount of the last month that fits.
 Dashes in every place mean that no month fitted. With a term of 0 months the display
@@ -290,19 +238,6 @@ income.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Chart&lt;/b&gt; opens a window with the deposit&apos;s growth: the amount at the end of each month,
 with month 1 at mark 0.&lt;/li&gt;
 &lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
-&lt;p&gt;Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
-Сумма с бонусом сразу записывается в &lt;b&gt;Сумму&lt;/b&gt; вклада, и план пересчитывается.
-Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
-велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Bonus calculator&lt;/h3&gt;
-&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the sum for the bonus.
-The sum plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Sum&lt;/b&gt;, and the plan is recalculated.
-If the bonus or the sum plus the bonus is greater than 2.147.483.647, the panel says “Total too
-large”, and the Sum stays as it was.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
@@ -362,6 +297,72 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
     <message>
         <source>Справка</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до %1 (только цифры;
+число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
+входит своими цифрами).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Процент&lt;/b&gt; — процент &lt;b&gt;в месяц&lt;/b&gt;, не в год: от 20 % до 75 % с шагом
+списка (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Срок (мес)&lt;/b&gt; — срок в месяцах, от 0 до 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;DOLLAR&lt;/b&gt;, &lt;b&gt;EURO&lt;/b&gt;, &lt;b&gt;ГРИВНА&lt;/b&gt; — валюта только подписывает
+суммы; ни одно число от неё не зависит.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
+не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;What to enter&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Sum&lt;/b&gt; — the deposit sum, a whole number from 0 to %1 (digits only;
+a number pasted with commas, dots or spaces between the groups of digits, such as “1,000”,
+“1.000” or “1 000”,
+goes in as its digits).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rate/mo&lt;/b&gt; — the interest rate &lt;b&gt;per month&lt;/b&gt;, not per year: from 20% to 75% in the steps
+of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Term (mo)&lt;/b&gt; — the term in months, from 0 to 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
+amounts; no number depends on it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;A key or a paste that a box cannot take (a letter, one digit too many, “12,5”) the box
+refuses, and for two seconds it says why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
+&lt;p&gt;Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
+сумма месяца = сумма прошлого месяца + сумма прошлого месяца &amp;times; процент / 100.
+Считается без округления; округляется только то, что показано (ровно половина — к
+чётному соседу).&lt;/p&gt;
+&lt;p&gt;Пример: 1000 под 45 % на 3 месяца — %1, %2, %3
+(1000 + 450 = 1450; 1450 + %4 = %5, показано %2; %5 + %6 = %7,
+показано %3).&lt;/p&gt;
+&lt;p&gt;Если сумма месяца больше %8, расчёт останавливается на этом месяце:
+последняя строка таблицы читается «&amp;gt; %8».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. The numbers come written in the language&apos;s style: %1, %2, %3 the months&apos; amounts as the table shows them (&quot;1.450&quot;), %4 to %7 the exact figures of the calculation (&quot;2102,5&quot;), %8 the largest amount (&quot;2.147.483.647&quot;).</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;How a month is calculated&lt;/h3&gt;
+&lt;p&gt;Each month the rate is applied to the previous month&apos;s exact amount and added to it:
+month&apos;s amount = previous month&apos;s amount + previous month&apos;s amount &amp;times; rate / 100.
+Nothing is rounded in the calculation; only what is shown is rounded (an exact half goes to
+the even neighbor).&lt;/p&gt;
+&lt;p&gt;Example: 1000 at 45% for 3 months gives %1, %2 and %3
+(1000 + 450 = 1450; 1450 + %4 = %5, shown as %2; %5 + %6 = %7,
+shown as %3).&lt;/p&gt;
+&lt;p&gt;If a month&apos;s amount is greater than %8, the calculation stops at that month:
+the last row of the table reads “&amp;gt; %8”.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
+&lt;p&gt;Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
+Сумма с бонусом сразу записывается в &lt;b&gt;Сумму&lt;/b&gt; вклада, и план пересчитывается.
+Если бонус или сумма с бонусом больше %1, панель пишет «Итог слишком
+велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Bonus calculator&lt;/h3&gt;
+&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the sum for the bonus.
+The sum plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Sum&lt;/b&gt;, and the plan is recalculated.
+If the bonus or the sum plus the bonus is greater than %1, the panel says “Total too
+large”, and the Sum stays as it was.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -563,10 +564,6 @@ Found at position %1</translation>
         <source>Вклад: %1</source>
         <translation>Deposit: %1</translation>
     </message>
-    <message>
-        <source>На %1-м мес. сумма превысила 2.147.483.647: план остановлен</source>
-        <translation>In month %1 the amount exceeded 2.147.483.647: plan stopped</translation>
-    </message>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
         <translation>
@@ -594,6 +591,10 @@ Found at position %1</translation>
         <source>Стр. %1 из %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>На %1-м мес. сумма превысила %2: план остановлен</source>
+        <translation>In month %1 the amount exceeded %2: plan stopped</translation>
+    </message>
 </context>
 <context>
     <name>PlanTip</name>
@@ -613,14 +614,14 @@ Found at position %1</translation>
         </translation>
     </message>
     <message>
-        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647</source>
-        <translation>Plan stopped: in month %1 the amount exceeded 2.147.483.647</translation>
+        <source>План остановлен: за %1-й мес. сумма превысила %2</source>
+        <translation>Plan stopped: in month %1 the amount exceeded %2</translation>
     </message>
     <message numerus="yes">
-        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
+        <source>План остановлен: за %1-й мес. сумма превысила %2; итог за %n мес.: %3, доход %4</source>
         <translation>
-            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n month: %2, income %3</numerusform>
-            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n months: %2, income %3</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n month: %3, income %4</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n months: %3, income %4</numerusform>
         </translation>
     </message>
 </context>

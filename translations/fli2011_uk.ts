@@ -215,58 +215,6 @@ team@fli-2011.example.org</translation>
 &lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копіювання, CSV, друк і PDF&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до 2.147.483.647 (только цифры;
-число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
-входит своими цифрами).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Процент&lt;/b&gt; — процент &lt;b&gt;в месяц&lt;/b&gt;, не в год: от 20 % до 75 % с шагом
-списка (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Срок (мес)&lt;/b&gt; — срок в месяцах, от 0 до 100000.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;DOLLAR&lt;/b&gt;, &lt;b&gt;EURO&lt;/b&gt;, &lt;b&gt;ГРИВНА&lt;/b&gt; — валюта только подписывает
-суммы; ни одно число от неё не зависит.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
-не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Що вводити&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Сума&lt;/b&gt; — сума вкладу, ціле число від 0 до 2.147.483.647 (лише цифри;
-з числа, вставленого з крапками чи пробілами між групами, як «1.000» або «1 000»,
-поле бере тільки цифри).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Відсоток&lt;/b&gt; — відсоток &lt;b&gt;на місяць&lt;/b&gt;, а не на рік: від 20 % до 75 % за
-списком (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Строк (міс)&lt;/b&gt; — строк у місяцях, від 0 до 100000.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;ДОЛАР&lt;/b&gt;, &lt;b&gt;ЄВРО&lt;/b&gt;, &lt;b&gt;ГРИВНЯ&lt;/b&gt; — валюта лише підписує
-суми; жодне число від неї не залежить.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Клавішу чи вставку, яких поле не приймає (літеру, зайву цифру, «12,5»), поле
-не бере й на дві секунди пояснює чому: «Лише цифри» або «Не більше …».&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
-&lt;p&gt;Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
-сумма месяца = сумма прошлого месяца + сумма прошлого месяца &amp;times; процент / 100.
-Считается без округления; округляется только то, что показано (ровно половина — к
-чётному соседу).&lt;/p&gt;
-&lt;p&gt;Пример: 1000 под 45 % на 3 месяца — 1.450, 2.102, 3.049
-(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
-показано 3.049).&lt;/p&gt;
-&lt;p&gt;Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
-последняя строка таблицы читается «&amp;gt; 2.147.483.647».&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Як рахується місяць&lt;/h3&gt;
-&lt;p&gt;Щомісяця до точної суми попереднього місяця додається відсоток від неї:
-сума місяця = сума попереднього місяця + сума попереднього місяця &amp;times; відсоток / 100.
-Рахується без округлення; округлюється лише те, що показано (рівно половина — до
-парного сусіда).&lt;/p&gt;
-&lt;p&gt;Приклад: 1000 під 45 % на 3 місяці — 1.450, 2.102, 3.049
-(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
-показано 3.049).&lt;/p&gt;
-&lt;p&gt;Якщо сума місяця більша за 2.147.483.647, розрахунок зупиняється на цьому місяці:
-останній рядок таблиці показує «&amp;gt; 2.147.483.647».&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Таблица&lt;/b&gt; справа: номер месяца, сумма на его конец (группы цифр через «.»),
@@ -281,7 +229,7 @@ team@fli-2011.example.org</translation>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблиця, підсумок і графік&lt;/h3&gt;
 &lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Таблиця&lt;/b&gt; праворуч: номер місяця, сума на його кінець (групи цифр через «.»),
+&lt;li&gt;&lt;b&gt;Таблиця&lt;/b&gt; праворуч: номер місяця, сума на його кінець (групи по три цифри через пробіл),
 валюта.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Підсумок&lt;/b&gt; — табло під полями: сума останнього місяця, що вміщується.
 Прочерки на всіх знаках — жоден місяць не вмістився. За строку 0 місяців табло
@@ -290,19 +238,6 @@ team@fli-2011.example.org</translation>
 &lt;li&gt;&lt;b&gt;Графік&lt;/b&gt; відкриває вікно зі зростанням вкладу: сума на кінець кожного місяця,
 місяць 1 стоїть біля позначки 0.&lt;/li&gt;
 &lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
-&lt;p&gt;Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
-Сумма с бонусом сразу записывается в &lt;b&gt;Сумму&lt;/b&gt; вклада, и план пересчитывается.
-Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
-велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Розрахунок бонусів&lt;/h3&gt;
-&lt;p&gt;Панель під логотипом рахує бонус — відсоток від суми для бонусу, цілим числом.
-Сума з бонусом одразу записується в &lt;b&gt;Суму&lt;/b&gt; вкладу, і план перераховується.
-Якщо бонус чи сума з бонусом більші за 2.147.483.647, панель пише «Підсумок
-завеликий», і Сума лишається попередньою.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
@@ -362,6 +297,71 @@ team@fli-2011.example.org</translation>
     <message>
         <source>Справка</source>
         <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до %1 (только цифры;
+число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
+входит своими цифрами).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Процент&lt;/b&gt; — процент &lt;b&gt;в месяц&lt;/b&gt;, не в год: от 20 % до 75 % с шагом
+списка (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Срок (мес)&lt;/b&gt; — срок в месяцах, от 0 до 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;DOLLAR&lt;/b&gt;, &lt;b&gt;EURO&lt;/b&gt;, &lt;b&gt;ГРИВНА&lt;/b&gt; — валюта только подписывает
+суммы; ни одно число от неё не зависит.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
+не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Що вводити&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Сума&lt;/b&gt; — сума вкладу, ціле число від 0 до %1 (лише цифри;
+з числа, вставленого з крапками чи пробілами між групами, як «1.000» або «1 000»,
+поле бере тільки цифри).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Відсоток&lt;/b&gt; — відсоток &lt;b&gt;на місяць&lt;/b&gt;, а не на рік: від 20 % до 75 % за
+списком (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Строк (міс)&lt;/b&gt; — строк у місяцях, від 0 до 100000.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;РУБ&lt;/b&gt;, &lt;b&gt;ДОЛАР&lt;/b&gt;, &lt;b&gt;ЄВРО&lt;/b&gt;, &lt;b&gt;ГРИВНЯ&lt;/b&gt; — валюта лише підписує
+суми; жодне число від неї не залежить.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавішу чи вставку, яких поле не приймає (літеру, зайву цифру, «12,5»), поле
+не бере й на дві секунди пояснює чому: «Лише цифри» або «Не більше …».&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
+&lt;p&gt;Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
+сумма месяца = сумма прошлого месяца + сумма прошлого месяца &amp;times; процент / 100.
+Считается без округления; округляется только то, что показано (ровно половина — к
+чётному соседу).&lt;/p&gt;
+&lt;p&gt;Пример: 1000 под 45 % на 3 месяца — %1, %2, %3
+(1000 + 450 = 1450; 1450 + %4 = %5, показано %2; %5 + %6 = %7,
+показано %3).&lt;/p&gt;
+&lt;p&gt;Если сумма месяца больше %8, расчёт останавливается на этом месяце:
+последняя строка таблицы читается «&amp;gt; %8».&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. The numbers come written in the language&apos;s style: %1, %2, %3 the months&apos; amounts as the table shows them (&quot;1.450&quot;), %4 to %7 the exact figures of the calculation (&quot;2102,5&quot;), %8 the largest amount (&quot;2.147.483.647&quot;).</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Як рахується місяць&lt;/h3&gt;
+&lt;p&gt;Щомісяця до точної суми попереднього місяця додається відсоток від неї:
+сума місяця = сума попереднього місяця + сума попереднього місяця &amp;times; відсоток / 100.
+Рахується без округлення; округлюється лише те, що показано (рівно половина — до
+парного сусіда).&lt;/p&gt;
+&lt;p&gt;Приклад: 1000 під 45 % на 3 місяці — %1, %2, %3
+(1000 + 450 = 1450; 1450 + %4 = %5, показано %2; %5 + %6 = %7,
+показано %3).&lt;/p&gt;
+&lt;p&gt;Якщо сума місяця більша за %8, розрахунок зупиняється на цьому місяці:
+останній рядок таблиці показує «&amp;gt; %8».&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Расчёт бонусов&lt;/h3&gt;
+&lt;p&gt;Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
+Сумма с бонусом сразу записывается в &lt;b&gt;Сумму&lt;/b&gt; вклада, и план пересчитывается.
+Если бонус или сумма с бонусом больше %1, панель пишет «Итог слишком
+велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Розрахунок бонусів&lt;/h3&gt;
+&lt;p&gt;Панель під логотипом рахує бонус — відсоток від суми для бонусу, цілим числом.
+Сума з бонусом одразу записується в &lt;b&gt;Суму&lt;/b&gt; вкладу, і план перераховується.
+Якщо бонус чи сума з бонусом більші за %1, панель пише «Підсумок
+завеликий», і Сума лишається попередньою.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@ team@fli-2011.example.org</translation>
         <source>.</source>
         <comment>group mark</comment>
         <extracomment>Written between groups of three digits: &quot;1.450.000&quot;. One character: English &quot;,&quot;; a no-break space where the language groups with blanks.</extracomment>
-        <translation> </translation>
+        <translation>&#xa0;</translation>
     </message>
     <message>
         <source>,</source>
@@ -563,10 +563,6 @@ team@fli-2011.example.org</translation>
         <source>Вклад: %1</source>
         <translation>Вклад: %1</translation>
     </message>
-    <message>
-        <source>На %1-м мес. сумма превысила 2.147.483.647: план остановлен</source>
-        <translation>На %1-му міс. сума перевищила 2.147.483.647: план зупинено</translation>
-    </message>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
         <translation>
@@ -596,6 +592,10 @@ team@fli-2011.example.org</translation>
         <source>Стр. %1 из %2</source>
         <translation>Стор. %1 з %2</translation>
     </message>
+    <message>
+        <source>На %1-м мес. сумма превысила %2: план остановлен</source>
+        <translation>На %1-му міс. сума перевищила %2: план зупинено</translation>
+    </message>
 </context>
 <context>
     <name>PlanTip</name>
@@ -616,15 +616,15 @@ team@fli-2011.example.org</translation>
         </translation>
     </message>
     <message>
-        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647</source>
-        <translation>План зупинено: за %1-й міс. сума перевищила 2.147.483.647</translation>
+        <source>План остановлен: за %1-й мес. сумма превысила %2</source>
+        <translation>План зупинено: за %1-й міс. сума перевищила %2</translation>
     </message>
     <message numerus="yes">
-        <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
+        <source>План остановлен: за %1-й мес. сумма превысила %2; итог за %n мес.: %3, доход %4</source>
         <translation>
-            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяць: %2, дохід %3</numerusform>
-            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяці: %2, дохід %3</numerusform>
-            <numerusform>План зупинено: за %1-й міс. сума перевищила 2.147.483.647; підсумок за %n місяців: %2, дохід %3</numerusform>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила %2; підсумок за %n місяць: %3, дохід %4</numerusform>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила %2; підсумок за %n місяці: %3, дохід %4</numerusform>
+            <numerusform>План зупинено: за %1-й міс. сума перевищила %2; підсумок за %n місяців: %3, дохід %4</numerusform>
         </translation>
     </message>
 </context>

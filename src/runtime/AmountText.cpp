@@ -8,7 +8,7 @@ namespace fli {
 
 namespace {
 
-// The magnitude's digits, grouped, after `sign`.
+// The magnitude's digits after the sign, grouped unless `groupMark` is 0.
 std::string grouped(bool negative, std::uint64_t magnitude, char groupMark) {
     char digits[20];
     int count = 0;
@@ -21,7 +21,7 @@ std::string grouped(bool negative, std::uint64_t magnitude, char groupMark) {
     if (negative) text += '-';
     for (int i = count - 1; i >= 0; --i) {
         text += digits[i];
-        if (i > 0 && i % 3 == 0) text += groupMark;
+        if (i > 0 && i % 3 == 0 && groupMark != 0) text += groupMark;
     }
     return text;
 }
@@ -34,7 +34,9 @@ std::string groupedAmount(std::int64_t value, NumberStyle style) {
     return grouped(value < 0, magnitude, style.groupMark);
 }
 
-std::string groupedDecimal(double value, int decimals, NumberStyle style) {
+namespace {
+
+std::string decimal(double value, int decimals, char groupMark, char decimalMark) {
     decimals = std::clamp(decimals, 0, 6);
     std::uint64_t scale = 1;
     for (int i = 0; i < decimals; ++i)
@@ -42,17 +44,26 @@ std::string groupedDecimal(double value, int decimals, NumberStyle style) {
     const double scaled = std::round(std::fabs(value) * double(scale));
     // 2^63 and beyond do not convert; nothing the program computes comes near.
     constexpr double kLargest = 9.2e18;
-    const std::uint64_t units =
-        scaled < kLargest ? std::uint64_t(scaled) : std::uint64_t(kLargest);
+    const std::uint64_t units = scaled < kLargest ? std::uint64_t(scaled) : std::uint64_t(kLargest);
     // "-0,0" would say a sign that the rounded figure does not have.
-    std::string text = grouped(value < 0 && units != 0, units / scale, style.groupMark);
+    std::string text = grouped(value < 0 && units != 0, units / scale, groupMark);
     if (decimals > 0) {
-        text += style.decimalMark;
+        text += decimalMark;
         std::string fraction = std::to_string(units % scale);
         text.append(std::size_t(decimals) - fraction.size(), '0');
         text += fraction;
     }
     return text;
+}
+
+} // namespace
+
+std::string groupedDecimal(double value, int decimals, NumberStyle style) {
+    return decimal(value, decimals, style.groupMark, style.decimalMark);
+}
+
+std::string plainDecimal(double value, int decimals, NumberStyle style) {
+    return decimal(value, decimals, 0, style.decimalMark);
 }
 
 } // namespace fli

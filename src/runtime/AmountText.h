@@ -28,4 +28,8 @@ std::string groupedAmount(std::int64_t value, NumberStyle style);
 // comes near.
 std::string groupedDecimal(double value, int decimals, NumberStyle style);
 
+// As groupedDecimal, with no group mark: a figure inside a calculation written out,
+// "1450 + 652,5 = 2102,5".
+std::string plainDecimal(double value, int decimals, NumberStyle style);
+
 } // namespace fli

@@ -1,6 +1,9 @@
 #include "HelpDocument.h"
 
+#include "runtime/AmountText.h"
 #include "runtime/Runtime.h"
+#include "runtime/TextMask.h"
+#include "runtime/elements/PlanSummary.h"
 
 namespace fli {
 
@@ -8,6 +11,9 @@ std::string helpDocument(const Runtime& rt) {
     // One part a section, so that a translator sees whole paragraphs and a change to one
     // section leaves the others translated.
     std::string page = "<html><body>\n";
+    // The numbers the manual quotes, written as the person reads numbers.
+    const NumberStyle style = rt.numberStyle();
+    const std::string largest = planLimit(style);
     //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
     page += rt.localText("Help", R"(<h2>Калькулятор ФЛИ-2011</h2>
 <p>Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
@@ -17,10 +23,11 @@ std::string helpDocument(const Runtime& rt) {
 <a href="#results">Таблица, итог и график</a> · <a href="#bonus">Расчёт бонусов</a> ·
 <a href="#keys">Клавиши</a> · <a href="#export">Копирование, CSV, печать и PDF</a></p>)");
     page += "\n\n";
-    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
-    page += rt.localText("Help", R"(<h3><a name="inputs"></a>Что вводить</h3>
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are. %1 is the
+    //: largest sum, written with the language's group mark: "2.147.483.647".
+    page += fillMask(rt.localText("Help", R"(<h3><a name="inputs"></a>Что вводить</h3>
 <ul>
-<li><b>Сумма</b> — сумма вклада, целое число от 0 до 2.147.483.647 (только цифры;
+<li><b>Сумма</b> — сумма вклада, целое число от 0 до %1 (только цифры;
 число, вставленное с точками или пробелами между группами, как «1.000» или «1 000»,
 входит своими цифрами).</li>
 <li><b>Процент</b> — процент <b>в месяц</b>, не в год: от 20 % до 75 % с шагом
@@ -30,19 +37,27 @@ std::string helpDocument(const Runtime& rt) {
 суммы; ни одно число от неё не зависит.</li>
 </ul>
 <p>Клавишу или вставку, которых поле не примет (букву, лишнюю цифру, «12,5»), поле
-не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».</p>)");
+не берёт и на две секунды говорит почему: «Только цифры» или «Не больше …».</p>)"),
+                     {largest});
     page += "\n\n";
-    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
-    page += rt.localText("Help", R"(<h3><a name="months"></a>Как считается месяц</h3>
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are. The numbers
+    //: come written in the language's style: %1, %2, %3 the months' amounts as the table
+    //: shows them ("1.450"), %4 to %7 the exact figures of the calculation ("2102,5"), %8
+    //: the largest amount ("2.147.483.647").
+    page += fillMask(rt.localText("Help", R"(<h3><a name="months"></a>Как считается месяц</h3>
 <p>Каждый месяц к точной сумме прошлого месяца прибавляется процент от неё:
 сумма месяца = сумма прошлого месяца + сумма прошлого месяца &times; процент / 100.
 Считается без округления; округляется только то, что показано (ровно половина — к
 чётному соседу).</p>
-<p>Пример: 1000 под 45 % на 3 месяца — 1.450, 2.102, 3.049
-(1000 + 450 = 1450; 1450 + 652,5 = 2102,5, показано 2.102; 2102,5 + 946,125 = 3048,625,
-показано 3.049).</p>
-<p>Если сумма месяца больше 2.147.483.647, расчёт останавливается на этом месяце:
-последняя строка таблицы читается «&gt; 2.147.483.647».</p>)");
+<p>Пример: 1000 под 45 % на 3 месяца — %1, %2, %3
+(1000 + 450 = 1450; 1450 + %4 = %5, показано %2; %5 + %6 = %7,
+показано %3).</p>
+<p>Если сумма месяца больше %8, расчёт останавливается на этом месяце:
+последняя строка таблицы читается «&gt; %8».</p>)"),
+                     {groupedAmount(1450, style), groupedAmount(2102, style),
+                      groupedAmount(3049, style), plainDecimal(652.5, 1, style),
+                      plainDecimal(2102.5, 1, style), plainDecimal(946.125, 3, style),
+                      plainDecimal(3048.625, 3, style), largest});
     page += "\n\n";
     //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
     page += rt.localText("Help", R"(<h3><a name="results"></a>Таблица, итог и график</h3>
@@ -57,12 +72,14 @@ std::string helpDocument(const Runtime& rt) {
 месяц 1 стоит у отметки 0.</li>
 </ul>)");
     page += "\n\n";
-    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
-    page += rt.localText("Help", R"(<h3><a name="bonus"></a>Расчёт бонусов</h3>
+    //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are. %1 is the
+    //: largest sum, written with the language's group mark: "2.147.483.647".
+    page += fillMask(rt.localText("Help", R"(<h3><a name="bonus"></a>Расчёт бонусов</h3>
 <p>Панель под логотипом считает бонус — процент от суммы для бонуса, целым числом.
 Сумма с бонусом сразу записывается в <b>Сумму</b> вклада, и план пересчитывается.
-Если бонус или сумма с бонусом больше 2.147.483.647, панель пишет «Итог слишком
-велик», и Сумма остаётся прежней.</p>)");
+Если бонус или сумма с бонусом больше %1, панель пишет «Итог слишком
+велик», и Сумма остаётся прежней.</p>)"),
+                     {largest});
     page += "\n\n";
     //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
     page += rt.localText("Help", R"(<h3><a name="keys"></a>Клавиши</h3>

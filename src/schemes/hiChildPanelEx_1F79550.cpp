@@ -3,9 +3,9 @@
 #include "SchemeBuilding.h"
 #include "hiMultiElementEx_1F79760.h"
 
-#include "runtime/AmountText.h"
 #include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
+#include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIDoData.h"
 #include "runtime/elements/THIFormatStr.h"
 #include "runtime/elements/THIHub.h"
@@ -17,9 +17,6 @@
 #include "widgets/controls/THILabel.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/forms/THIPanel.h"
-
-#include <cstdint>
-#include <limits>
 
 namespace fli {
 namespace {
@@ -46,8 +43,7 @@ std::unique_ptr<THILabel> label(Runtime& rt, THIPanel& panel, int left, int top,
     place(*l, left, top, width, 17);
     l->caption = rt.localText("BonusPanel", caption);
     // "%1" in a hint is the largest sum, written as the person reads numbers.
-    l->hint = fillMask(rt.localText("BonusPanel", hint),
-                       {groupedAmount(std::numeric_limits<std::int32_t>::max(), rt.numberStyle())});
+    l->hint = fillMask(rt.localText("BonusPanel", hint), {planLimit(rt.numberStyle())});
     l->autoSize = autoSize;
     l->shrinkToFit = shrinkToFit;
     l->color = clBtnFace;

@@ -12,6 +12,7 @@
 #include "runtime/AmountText.h"
 #include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
+#include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIChanelToIndex.h"
 #include "runtime/elements/THIConvertor.h"
 #include "runtime/elements/THIDoData.h"
@@ -36,9 +37,6 @@
 #include "widgets/forms/THIHelpWindow.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/print/THIPlanPrint.h"
-
-#include <cstdint>
-#include <limits>
 
 namespace fli {
 namespace {
@@ -375,8 +373,7 @@ void TClassMainForm_1F07830::createElements() {
     // stay in the box it was typed into.
     overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
-    overflowAmount_->value =
-        TData::string("> " + groupedAmount(std::numeric_limits<std::int32_t>::max(), rt.numberStyle()));
+    overflowAmount_->value = TData::string("> " + planLimit(rt.numberStyle()));
     overflowRowHub_ = hub(rt, 1, 2); // 47
     // 48: the month loop's position against its first month.
     firstMonthCheck_ = std::make_unique<THIIf_else>(rt);

@@ -36,7 +36,8 @@ TEST(GroupedAmount, GroupsThreeDigitsFromTheRight) {
 
 TEST(GroupedAmount, WritesTheLanguagesGroupMark) {
     EXPECT_EQ(groupedAmount(2147483647, kEnglish), "2,147,483,647");
-    EXPECT_EQ(groupedAmount(-86381, kBlanks), "-86\xA0" "381");
+    EXPECT_EQ(groupedAmount(-86381, kBlanks), "-86\xA0"
+                                              "381");
 }
 
 TEST(GroupedDecimal, RoundsToItsPlacesAndGroupsTheWholePart) {
@@ -51,7 +52,9 @@ TEST(GroupedDecimal, RoundsToItsPlacesAndGroupsTheWholePart) {
         {86.381, 1, kEnglish, "86.4"},
         {8538.0523, 1, kRussian, "8.538,1"},
         {8538.0523, 1, kEnglish, "8,538.1"},
-        {824004.9, 1, kBlanks, "824\xA0" "004,9"},
+        {824004.9, 1, kBlanks,
+         "824\xA0"
+         "004,9"},
         // a whole figure keeps its places: "2,0" says the precision as every other row does
         {2.0, 1, kRussian, "2,0"},
         // 0.96 rounds up into the whole part
@@ -64,6 +67,12 @@ TEST(GroupedDecimal, RoundsToItsPlacesAndGroupsTheWholePart) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(groupedDecimal(c.value, c.decimals, c.style), c.text) << c.value;
+}
+
+TEST(PlainDecimal, WritesTheDecimalMarkAndNoGroups) {
+    EXPECT_EQ(plainDecimal(2102.5, 1, kRussian), "2102,5");
+    EXPECT_EQ(plainDecimal(3048.625, 3, kEnglish), "3048.625");
+    EXPECT_EQ(plainDecimal(1234567.0, 0, kBlanks), "1234567");
 }
 
 TEST(NumberStyle, ComesFromTheCatalogueAndFallsBackToTheProgramsOwn) {

@@ -1,6 +1,6 @@
 // The calculator in each language it speaks, built and used as a person does: every text
 // a person reads comes from the catalogue, every text fits its control at scale 1 and 2,
-// and the numbers are the same in every language.
+// and every number is the same number, written in the reader's own style.
 #include "app/language/Language.h"
 #include "SchemeFixture.h"
 #include "runtime/Cp1251.h"
@@ -14,6 +14,7 @@
 #include "schemes/hiChildPanelEx_1F79550.h"
 #include "schemes/hiMainForm_1F07830.h"
 #include "support/MessageBoxCapture.h"
+#include "support/PdfTools.h"
 #include "support/SaveDialog.h"
 #include "support/Typing.h"
 #include "widgets/controls/THIEdit.h"
@@ -41,6 +42,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,7 +164,15 @@ void showEverything(Calculator& c) {
     EXPECT_NE(c.scheme->helpWindow().widget(), nullptr);
 }
 
-TEST(Languages, EveryTextIsTheCataloguesAndTheNumbersStayTheSame) {
+// The digits of a text, without the marks between them: the same amounts in every style.
+std::string digitsOf(const std::string& text) {
+    std::string digits;
+    for (const char ch : text)
+        if ((ch >= '0' && ch <= '9') || ch == ';') digits += ch;
+    return digits;
+}
+
+TEST(Languages, EveryTextIsTheCataloguesAndTheAmountsTheSame) {
     std::vector<Shown> russian;
     std::vector<std::string> russianRows;
     {
@@ -196,7 +206,156 @@ TEST(Languages, EveryTextIsTheCataloguesAndTheNumbersStayTheSame) {
             }
         }
         Calculator::type(c.sumEdit(), "1000");
-        EXPECT_EQ(c.rows(), russianRows) << "amounts are written the calculator's way";
+        const std::vector<std::string> rows = c.rows();
+        ASSERT_EQ(rows.size(), russianRows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(digitsOf(rows[i]), digitsOf(russianRows[i])) << rows[i];
+    }
+}
+
+// --- Numbers in the reader's style ---------------------------------------------------------
+
+// A plan the calculator shows after typing `sum` (and, in the bonus panel, `bonusSum` at
+// the panel's 25 %) with the term and percentage it starts with: 45 % for 12 months.
+struct Plan {
+    const char* sum;
+    const char* bonusSum;
+};
+// 1000: the worked example. 1.000.000.000: 1.450.000.000 and 2.102.500.000 fit, month 3
+// passes 2.147.483.647 and stops the plan there. A bonus of 25 % on 10.000.000.
+constexpr Plan kWorkedExample{"1000", ""};
+constexpr Plan kStopped{"1000000000", ""};
+constexpr Plan kBonus{"", "10000000"};
+
+// The place a number shows, read from the calculator.
+using Reading = std::string (*)(Calculator&);
+
+std::string row(Calculator& c, int r) {
+    const std::vector<std::string> rows = c.rows();
+    return r < int(rows.size()) ? rows[std::size_t(r)] : "(no row " + std::to_string(r) + ")";
+}
+std::string helpText(Calculator& c) {
+    QTest::keyClick(c.sumEdit(), Qt::Key_F1);
+    QWidget* help = c.scheme->helpWindow().widget();
+    auto* browser = help ? help->findChild<QTextBrowser*>() : nullptr;
+    // The raw text keeps the no-break spaces that toPlainText turns into blanks.
+    return browser ? browser->document()->toRawText().toStdString() : "(no help)";
+}
+// The line of `text` that holds `part`, for a message that shows where it failed.
+std::string lineWith(const std::string& text, const std::string& part) {
+    const auto at = text.find(part);
+    if (at == std::string::npos) return "(not in the text: " + part + ")";
+    return part;
+}
+std::string printed(Calculator& c, std::size_t block, std::size_t line) {
+    const PlanDocument doc = c.scheme->planPrint().document();
+    const std::vector<QString>& lines = block == 0 ? doc.inputLines : doc.summaryLines;
+    return line < lines.size() ? lines[line].toStdString() : "(no line)";
+}
+
+struct NumberShown {
+    const char* place;
+    Plan plan;
+    Reading read;
+    const char* russian;
+    const char* ukrainian; // a no-break space between groups, as Ukrainian writes numbers
+    const char* english;
+};
+
+const NumberShown kNumbersShown[] = {
+    {"the table's first month", kWorkedExample, [](Calculator& c) { return row(c, 0); }, "1;1.450;",
+     "1;1\u00a0450;", "1;1,450;"},
+    {"the table's last month", kWorkedExample, [](Calculator& c) { return row(c, 11); },
+     "12;86.381;", "12;86\u00a0381;", "12;86,381;"},
+    {"the largest amount of a stopped plan", kStopped, [](Calculator& c) { return row(c, 1); },
+     "2;2.102.500.000;", "2;2\u00a0102\u00a0500\u00a0000;", "2;2,102,500,000;"},
+    {"the stop row", kStopped, [](Calculator& c) { return row(c, 2); }, "3;> 2.147.483.647;",
+     "3;> 2\u00a0147\u00a0483\u00a0647;", "3;> 2,147,483,647;"},
+    {"the read-out", kWorkedExample,
+     [](Calculator& c) {
+         return c.scheme->ledContainer()
+             .scheme()
+             .display()
+             .widget()
+             ->accessibleDescription()
+             .toStdString();
+     },
+     "86.381", "86\u00a0381", "86,381"},
+    {"the read-out's tip, a stopped plan", kStopped,
+     [](Calculator& c) { return cp1251ToUtf8(planTip(c.scheme->planRecord().facts(), c.runtime)); },
+     "План остановлен: за 3-й мес. сумма превысила 2.147.483.647; итог за 2 мес.: "
+     "2.102.500.000, доход 1.102.500.000",
+     "План зупинено: за 3-й міс. сума перевищила 2\u00a0147\u00a0483\u00a0647; підсумок за 2 "
+     "місяці: 2\u00a0102\u00a0500\u00a0000, дохід 1\u00a0102\u00a0500\u00a0000",
+     "Plan stopped: in month 3 the amount exceeded 2,147,483,647; total after 2 months: "
+     "2,102,500,000, income 1,102,500,000"},
+    {"the bonus sentence", kBonus, [](Calculator& c) { return c.bonusLine(); },
+     "Бонус на 2.500.000 ", "Бонус на 2\u00a0500\u00a0000 ", "Bonus: 2,500,000 "},
+    {"the sum box's tip", kWorkedExample,
+     [](Calculator& c) { return c.sumEdit()->toolTip().toStdString(); },
+     "Сумма вклада: целое число от 0 до 2.147.483.647",
+     "Сума вкладу: ціле число від 0 до 2\u00a0147\u00a0483\u00a0647",
+     "Deposit sum: a whole number from 0 to 2,147,483,647"},
+    {"the refusal hint of a sum beyond the limit", kWorkedExample,
+     [](Calculator& c) {
+         Calculator::type(c.sumEdit(), "0000000"); // 10.000.000.000
+         const QLabel* hint = c.scheme->sumBox().refusalHint();
+         return hint ? hint->text().toStdString() : "(no hint)";
+     },
+     "Не больше 2.147.483.647", "Не більше 2\u00a0147\u00a0483\u00a0647", "At most 2,147,483,647"},
+    {"the help's worked example", kWorkedExample,
+     [](Calculator& c) { return lineWith(helpText(c), "1450 + 652,5 = 2102,5"); },
+     "1450 + 652,5 = 2102,5", "1450 + 652,5 = 2102,5", "(not in the text: 1450 + 652,5 = 2102,5)"},
+    {"the help's worked example, in English", kWorkedExample,
+     [](Calculator& c) { return lineWith(helpText(c), "1450 + 652.5 = 2102.5"); },
+     "(not in the text: 1450 + 652.5 = 2102.5)", "(not in the text: 1450 + 652.5 = 2102.5)",
+     "1450 + 652.5 = 2102.5"},
+    {"the help's amounts", kWorkedExample,
+     [](Calculator& c) {
+         const std::string text = helpText(c);
+         for (const char* amounts : {"1.450, 2.102, 3.049", "1\u00a0450, 2\u00a0102, 3\u00a0049",
+                                     "1,450, 2,102 and 3,049"})
+             if (text.find(amounts) != std::string::npos) return std::string(amounts);
+         return std::string("(none)");
+     },
+     "1.450, 2.102, 3.049", "1\u00a0450, 2\u00a0102, 3\u00a0049", "1,450, 2,102 and 3,049"},
+    // What leaves the program keeps its one form in every language.
+    {"the copied stop row", kStopped,
+     [](Calculator& c) {
+         std::string copied = "(nothing copied)";
+         c.runtime.setClipboard(
+             [&copied](const Runtime::ClipboardItem& item) { copied = cp1251ToUtf8(item.bytes); });
+         QTableView* view = c.scheme->table().view();
+         view->setFocus();
+         view->selectRow(2);
+         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+         c.runtime.setClipboard(nullptr);
+         return copied;
+     },
+     "3\t> 2147483647\t\n", "3\t> 2147483647\t\n", "3\t> 2147483647\t\n"},
+    {"the printed sum", kWorkedExample, [](Calculator& c) { return printed(c, 0, 0); },
+     "Сумма: 1.000", "Сума: 1\u00a0000", "Sum: 1,000"},
+    {"the printed gain and growth", kWorkedExample, [](Calculator& c) { return printed(c, 1, 2); },
+     "Доход: 85.381, рост в 86,4 раза", "Дохід: 85\u00a0381, зростання в 86,4 раза",
+     "Income: 85,381, the deposit grew 86.4 times"},
+    {"the printed stop", kStopped, [](Calculator& c) { return printed(c, 1, 1); },
+     "На 3-м мес. сумма превысила 2.147.483.647: план остановлен",
+     "На 3-му міс. сума перевищила 2\u00a0147\u00a0483\u00a0647: план зупинено",
+     "In month 3 the amount exceeded 2,147,483,647: plan stopped"},
+};
+
+TEST(Languages, EveryNumberIsWrittenInTheReadersStyle) {
+    for (const Language language : {Language::Russian, Language::Ukrainian, Language::English}) {
+        for (const NumberShown& n : kNumbersShown) {
+            SCOPED_TRACE(languageCode(language).toStdString() + ": " + n.place);
+            Calculator c(language);
+            Calculator::type(c.sumEdit(), n.plan.sum);
+            if (*n.plan.bonusSum) Calculator::type(c.bonusSumEdit(), n.plan.bonusSum);
+            const char* expected = language == Language::Russian     ? n.russian
+                                   : language == Language::Ukrainian ? n.ukrainian
+                                                                     : n.english;
+            EXPECT_EQ(n.read(c), expected);
+        }
     }
 }
 
@@ -219,11 +378,12 @@ const Sayings kSayings[] = {
      "Итог через 12 мес.: 86.381", "Итог за 12 мес.: 86.381, доход 85.381"},
     {Language::Ukrainian, "Бонус на 250 ", "Підсумок завеликий", "Файл не збережено",
      "Це ім’я теки, а не файлу.", "ФЛІ-2011: план вкладу", "Відсоток: 45% на місяць",
-     "Підсумок через 12 місяців: 86.381", "Підсумок за 12 місяців: 86.381, дохід 85.381"},
+     "Підсумок через 12 місяців: 86\u00a0381",
+     "Підсумок за 12 місяців: 86\u00a0381, дохід 85\u00a0381"},
     {Language::English, "Bonus: 250 ", "Total too large", "File not saved",
      "This is the name of a folder, not of a file.", "FLI-2011: deposit plan",
-     "Rate: 45% per month", "Total after 12 months: 86.381",
-     "Total after 12 months: 86.381, income 85.381"},
+     "Rate: 45% per month", "Total after 12 months: 86,381",
+     "Total after 12 months: 86,381, income 85,381"},
 };
 
 TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
@@ -253,6 +413,46 @@ TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
         EXPECT_EQ(c.bonusLine(), say.bonus);
         Calculator::type(c.bonusSumEdit(), "0000000");
         EXPECT_EQ(c.bonusLine(), say.tooLarge);
+    }
+}
+
+// The page as a PDF reader's tools read it: the inputs, the summary, the chart's amount
+// labels and the table's rows all in the reader's style. (pdftotext's lines, each with
+// its blanks, the no-break ones too, made one.)
+TEST(Languages, ThePrintedPageWritesNumbersInTheReadersStyle) {
+    struct Page {
+        Language language;
+        std::vector<std::string> lines; // each stands on the page, in this order
+    };
+    const Page pages[] = {
+        {Language::English,
+         {"Sum: 1,000", "Rate: 45% per month", "Total after 12 months: 86,381",
+          "Income: 85,381, the deposit grew 86.4 times", "100,000", "80,000", "20,000", "11 59,573",
+          "12 86,381"}},
+        {Language::Ukrainian,
+         {"Сума: 1 000", "Підсумок через 12 місяців: 86 381",
+          "Дохід: 85 381, зростання в 86,4 раза", "100 000", "80 000", "20 000", "11 59 573",
+          "12 86 381"}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(languageCode(p.language).toStdString());
+        Calculator c(p.language);
+        Calculator::type(c.sumEdit(), "1000");
+        QTemporaryDir folder;
+        SaveDialog dialog(c.runtime);
+        dialog.answer = folder.filePath("plan.pdf");
+        QTest::keyClick(c.sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const auto read = pdfPages(dialog.answer);
+        ASSERT_EQ(read.size(), 1u);
+        std::vector<std::string> page;
+        for (const std::string& line : read[0])
+            page.push_back(words(line));
+        auto from = page.begin();
+        for (const std::string& line : p.lines) {
+            const auto at = std::find(from, page.end(), line);
+            EXPECT_NE(at, page.end()) << line;
+            if (at != page.end()) from = at + 1;
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 #include "PlanSummary.h"
 
 #include "runtime/AmountText.h"
-#include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextMask.h"
+
+#include <limits>
 
 namespace fli {
 
@@ -32,6 +33,10 @@ std::string planAmount(std::int64_t amount, const std::string& currency, NumberS
     return text;
 }
 
+std::string planLimit(NumberStyle style) {
+    return groupedAmount(std::numeric_limits<std::int32_t>::max(), style);
+}
+
 std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
     using Outcome = PlanFigures::Outcome;
     const PlanFigures f = planFigures(facts);
@@ -53,15 +58,16 @@ std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
         break;
     }
     const std::string stoppedAt = std::to_string(f.stoppedAt);
+    const std::string limit = planLimit(style);
     if (f.months == 0)
         return fillMask(runtime.localText("PlanTip", "План остановлен: за %1-й мес. сумма "
-                                                     "превысила 2.147.483.647"),
-                        {stoppedAt});
+                                                     "превысила %2"),
+                        {stoppedAt, limit});
     return fillMask(runtime.localText("PlanTip",
                                       "План остановлен: за %1-й мес. сумма превысила "
-                                      "2.147.483.647; итог за %n мес.: %2, доход %3",
+                                      "%2; итог за %n мес.: %3, доход %4",
                                       nullptr, f.months),
-                    {stoppedAt, total, gain});
+                    {stoppedAt, limit, total, gain});
 }
 
 } // namespace fli

@@ -46,6 +46,10 @@ PlanFigures planFigures(const PlanFacts& facts);
 // with the currency label after it when one is picked ("86.381 Руб.").
 std::string planAmount(std::int64_t amount, const std::string& currency, NumberStyle style);
 
+// The largest amount a month may reach, as the plan's descriptions write it:
+// "2.147.483.647".
+std::string planLimit(NumberStyle style);
+
 // The plan in one line for the read-out's tool tip, Windows-1251, in the person's language:
 // "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.
 std::string planTip(const PlanFacts& facts, const Runtime& runtime);

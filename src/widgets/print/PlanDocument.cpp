@@ -1,7 +1,6 @@
 #include "PlanDocument.h"
 
 #include "runtime/AmountText.h"
-#include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextMask.h"
 
@@ -29,8 +28,8 @@ std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime&
     std::string gainLine;
     if (f.outcome == Outcome::Stopped) {
         lines.push_back(fillMask(rt.localText("PlanSummary", "На %1-м мес. сумма превысила "
-                                                             "2.147.483.647: план остановлен"),
-                                 {std::to_string(f.stoppedAt)}));
+                                                             "%2: план остановлен"),
+                                 {std::to_string(f.stoppedAt), planLimit(style)}));
         if (f.months == 0) return lines;
         gainLine = fillMask(rt.localText("PlanSummary", "Доход за %n мес.: %1", nullptr, f.months),
                             {gain});

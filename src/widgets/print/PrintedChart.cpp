@@ -2,7 +2,6 @@
 
 #include "ChartAxes.h"
 #include "runtime/AmountText.h"
-#include "runtime/Cp1251.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 

@@ -5,7 +5,6 @@
 #include "PlanPdf.h"
 #include "runtime/AmountText.h"
 #include "runtime/Convert.h"
-#include "runtime/Cp1251.h"
 #include "runtime/ObjectData.h"
 #include "runtime/TextMask.h"
 #include "widgets/controls/TableExport.h"
