@@ -28,6 +28,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -333,6 +335,16 @@ const NumberShown kNumbersShown[] = {
          return copied;
      },
      "3\t> 2147483647\t\n", "3\t> 2147483647\t\n", "3\t> 2147483647\t\n"},
+    // A number pasted as the reader writes it enters as its digits; to a Russian or a
+    // Ukrainian reader "1,000" is one with three decimals, which the box refuses.
+    {"a pasted 1,000", Plan{"", ""},
+     [](Calculator& c) {
+         QApplication::clipboard()->setText(QStringLiteral("1,000"));
+         c.sumEdit()->setFocus();
+         c.sumEdit()->paste();
+         return c.sumEdit()->text().toStdString();
+     },
+     "", "", "1000"},
     {"the printed sum", kWorkedExample, [](Calculator& c) { return printed(c, 0, 0); },
      "Сумма: 1.000", "Сума: 1\u00a0000", "Sum: 1,000"},
     {"the printed gain and growth", kWorkedExample, [](Calculator& c) { return printed(c, 1, 2); },
