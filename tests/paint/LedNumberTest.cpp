@@ -223,6 +223,14 @@ TEST_F(LedTest, LongAmountsAreSetTighterInsteadOfCut) {
         {"2.147.483.647", {8, 20, 24, 36, 48, 60, 64, 76, 88, 100, 104, 116, 128}, true},
         // 14: one unlit column after every cell as well: 11 x 11 + 3 x 3 = 130.
         {"-2.147.483.648", {10, 21, 32, 35, 46, 57, 68, 71, 82, 93, 104, 107, 118, 129}, true},
+        // The English and Ukrainian group marks are set as the point is.
+        {"2,147,483,647", {8, 20, 24, 36, 48, 60, 64, 76, 88, 100, 104, 116, 128}, true},
+        {"2\xA0"
+         "147\xA0"
+         "483\xA0"
+         "647",
+         {8, 20, 24, 36, 48, 60, 64, 76, 88, 100, 104, 116, 128},
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -233,7 +241,7 @@ TEST_F(LedTest, LongAmountsAreSetTighterInsteadOfCut) {
         EXPECT_EQ(countColor(img, kWhite, 0, 0, r.cells[0], 15), r.cells[0] * 15);
         for (std::size_t i = 0; i < text.size(); ++i) {
             const int x = r.cells[i];
-            if (text[i] == '.' && r.narrowPoints) {
+            if (ledIsGroupMark(text[i]) && r.narrowPoints) {
                 // At this height the point lights nothing: a narrow blank gap.
                 const int next = r.cells[i + 1];
                 EXPECT_EQ(countColor(img, kWhite, x, 0, next, 15), (next - x) * 15) << x;
@@ -362,6 +370,17 @@ TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
     EXPECT_FALSE(led->showsOverflow());
     EXPECT_EQ(litAt(led->image(), 128), "abc");
     EXPECT_EQ(countColor(led->image(), kBlack, 0, 0, 116, 15), 0);
+}
+
+// At height 40 (P = 27) five full cells need 135 columns: in 120 the group mark takes a
+// narrow cell. A point lights its rectangle there, 6 x 4; a no-break space lights nothing.
+TEST_F(LedTest, ANarrowNoBreakSpaceLightsNothingWhereAPointLightsItsRectangle) {
+    make(120, 40);
+    show("1.000");
+    const int withPoint = countColor(led->image(), kBlack, 0, 0, 120, 40);
+    show("1\xA0"
+         "000");
+    EXPECT_EQ(countColor(led->image(), kBlack, 0, 0, 120, 40), withPoint - 24);
 }
 
 // At height 40: W = 24, T = 3, S = 2, P = 27, so the point and the colon have room.

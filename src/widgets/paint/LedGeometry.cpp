@@ -18,10 +18,14 @@ bool ledIsPoint(char c) {
     return c == '.' || c == ',';
 }
 
+bool ledIsGroupMark(char c) {
+    return ledIsPoint(c) || c == '\xA0';
+}
+
 std::int64_t ledTextWidth(std::string_view text, const LedSpacing& spacing) {
     std::int64_t points = 0;
     if (spacing.pointPitch != spacing.cellPitch)
-        points = std::count_if(text.begin(), text.end(), ledIsPoint);
+        points = std::count_if(text.begin(), text.end(), ledIsGroupMark);
     const auto count = std::int64_t(text.size());
     return (count - points) * spacing.cellPitch + points * spacing.pointPitch;
 }

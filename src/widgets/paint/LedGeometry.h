@@ -25,8 +25,9 @@ struct LedMetrics {
 LedMetrics ledMetrics(int height);
 
 // How tightly a text is set. A text that fits at the pitch P takes one full cell per
-// character. A longer one first gives its points ("." and ",", which light no pixel at
-// small heights) a narrow cell holding only the point's rectangle, then narrows the
+// character. A longer one first gives its group marks (the points "." and ",", which
+// light no pixel at small heights, and the no-break space 0xA0 that some languages group
+// digits with) a narrow cell holding only the point's rectangle, then narrows the
 // gap after every cell from two unlit columns to one; a text that does not fit even
 // then is set that tightly and cut at the edge.
 struct LedSpacing {
@@ -35,6 +36,9 @@ struct LedSpacing {
     bool narrowPoints = false;
 };
 bool ledIsPoint(char c);
+// A point, or the no-break space between groups of digits: a mark that may take a narrow
+// cell, a point's rectangle lit in it, a blank's nothing.
+bool ledIsGroupMark(char c);
 // The width `text` takes at `spacing`, each cell with its gap. 64-bit: any length is safe.
 std::int64_t ledTextWidth(std::string_view text, const LedSpacing& spacing);
 // The loosest spacing at which `text` fits `controlWidth`, else the tightest.

@@ -74,7 +74,7 @@ void THILedNumber::redraw() {
     std::vector<Stroke> strokes;
     for (const char c : shown) {
         if (cell >= size.width()) break;
-        const bool narrow = spacing.narrowPoints && ledIsPoint(c);
+        const bool narrow = spacing.narrowPoints && ledIsGroupMark(c);
         const int pitch = narrow ? spacing.pointPitch : spacing.cellPitch;
         // Only the cells that reach into the image are drawn: a cell spans x .. x + W.
         if (cell + m.w < 0) {
@@ -84,6 +84,7 @@ void THILedNumber::redraw() {
         const int x = int(cell);
         cell += pitch;
         if (narrow) {
+            if (!ledIsPoint(c)) continue;
             const PixelRect r = ledNarrowPointRect(x, m);
             if (!r.empty())
                 painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), lit);
