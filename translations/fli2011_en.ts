@@ -130,11 +130,15 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у отметки 0. Меню: правая кнопка мыши или Shift+F10</source>
-        <translation>Deposit growth: the amount at the end of each month; month 1 is at mark 0. Menu: right mouse button or Shift+F10</translation>
+        <translation>Deposit growth: the amount at the end of each month, starting with month 1 at 0 on the horizontal axis. Menu: right mouse button or Shift+F10</translation>
     </message>
     <message>
         <source>вклад.png</source>
         <translation>deposit.png</translation>
+    </message>
+    <message>
+        <source>окно графика</source>
+        <translation>chart window</translation>
     </message>
 </context>
 <context>
@@ -363,6 +367,10 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>справка</source>
+        <translation>help</translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -469,6 +477,10 @@ Currency =70</translation>
     <message>
         <source>Открыть сайт %1</source>
         <translation>Open the website %1</translation>
+    </message>
+    <message>
+        <source>главное окно</source>
+        <translation>main window</translation>
     </message>
 </context>
 <context>

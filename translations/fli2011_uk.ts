@@ -136,6 +136,10 @@ team@fli-2011.example.org</translation>
         <source>вклад.png</source>
         <translation>вклад.png</translation>
     </message>
+    <message>
+        <source>окно графика</source>
+        <translation>вікно графіка</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -363,6 +367,10 @@ team@fli-2011.example.org</translation>
         <source>Справка</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>справка</source>
+        <translation>довідка</translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -469,6 +477,10 @@ team@fli-2011.example.org</translation>
     <message>
         <source>Открыть сайт %1</source>
         <translation>Відкрити сайт %1</translation>
+    </message>
+    <message>
+        <source>главное окно</source>
+        <translation>головне вікно</translation>
     </message>
 </context>
 <context>
