@@ -812,28 +812,82 @@ Please reinstall the program.</translation>
 <context>
     <name>fli-formula</name>
     <message>
-        <source>-n needs a count from 0 to 65535</source>
+        <source>Использование: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] ФОРМУЛА [АРГУМЕНТ]...</source>
+        <translation>usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...</translation>
+    </message>
+    <message>
+        <source>после -n нужно число от 0 до 65535</source>
         <translation>-n needs a count from 0 to 65535</translation>
     </message>
     <message>
-        <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
+        <source>после -n нужно число от 0 до 65535, а не «%1»</source>
         <translation>-n needs a count from 0 to 65535, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
+        <source>неизвестный параметр «%1»; ФОРМУЛУ, которая начинается с «-», ставят после «--»</source>
         <translation>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</translation>
     </message>
     <message>
-        <source>no FORMULA</source>
+        <source>не задана ФОРМУЛА</source>
         <translation>no FORMULA</translation>
     </message>
     <message>
-        <source>more than 65535 ARGs</source>
+        <source>больше 65535 АРГУМЕНТОВ</source>
         <translation>more than 65535 ARGs</translation>
     </message>
     <message>
-        <source>standard input</source>
+        <source>стандартный ввод</source>
         <translation>standard input</translation>
+    </message>
+    <message>
+        <source>               fli-formula --help | --version
+
+Вычисляет ФОРМУЛУ элементом формул калькулятора вкладов; АРГУМЕНТ i — это «%i»,
+прочитанный как текст («1 000,5» — это 10005).
+
+  -d, --degrees  углы в градусах (иначе в радианах)
+  -i, --integer  результат целым числом: округлённым, половины к чётному; вне
+                 пределов от -2147483648 до 2147483647 это ошибка вычисления
+  -n N           N аргументов (по умолчанию столько, сколько АРГУМЕНТОВ);
+                 «%i» без АРГУМЕНТА — это 0
+  --help         эта справка
+  --version      название и версия
+  --             конец параметров (для ФОРМУЛЫ, которая начинается с «-»)
+
+ФОРМУЛА «-» читает формулы со стандартного ввода, по одной в строке, и на каждую
+пишет строку: «ok ЗНАЧЕНИЕ» с результатом или «err ВИД ПОЗИЦИЯ», где ВИД — 0 для
+ошибки синтаксиса или 1 для ошибки вычисления, а ПОЗИЦИЯ — число символов перед
+местом, где ошибка обнаружена.
+
+Без «-» за сообщением об ошибке в стандартном потоке ошибок следуют ФОРМУЛА
+и знак «^» под последним символом, прочитанным до того, как ошибка обнаружена.
+
+Коды выхода: 0 — готово; 1 — ошибка синтаксиса (с «-»: сбой стандартного ввода
+или вывода); 2 — ошибка вычисления; 64 — ошибка в командной строке.</source>
+        <translation>       fli-formula --help | --version
+
+Evaluates FORMULA with the deposit calculator&apos;s formula element; ARG i is &apos;%i&apos;,
+read as text (&apos;1 000,5&apos; is 10005).
+
+  -d, --degrees  angles in degrees (radians otherwise)
+  -i, --integer  the result as an integer: rounded, halves to even; beyond
+                 -2147483648 to 2147483647 it is a calculation error
+  -n N           N arguments (default: as many as ARGs); &apos;%i&apos; without
+                 an ARG is 0
+  --help         this help
+  --version      the name and version
+  --             ends the options (for a FORMULA that starts with &quot;-&quot;)
+
+FORMULA &quot;-&quot; reads formulas from standard input, one per line, and writes one
+line for each: &quot;ok VALUE&quot; with the result, or &quot;err KIND POS&quot; with KIND 0 for a
+syntax error or 1 for a calculation error, and POS the number of characters
+before the place where it was found.
+
+Without &quot;-&quot;, a failure&apos;s message on standard error is followed by FORMULA and a
+caret under the last character read before the failure was found.
+
+Exit codes: 0 done; 1 syntax error (with &quot;-&quot;: standard input or output failed);
+2 calculation error; 64 usage error.</translation>
     </message>
 </context>
 </TS>
