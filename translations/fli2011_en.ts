@@ -46,19 +46,19 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада</source>
-        <translation>Sum for the bonus: a whole number; the sum plus bonus becomes the new deposit Sum</translation>
+        <translation>Amount for the bonus: a whole number; the amount plus bonus becomes the new deposit Amount</translation>
     </message>
     <message>
         <source>Процент бонуса: целое число процентов от суммы для бонуса</source>
-        <translation>Bonus percentage: a whole percent of the sum for the bonus</translation>
+        <translation>Bonus percentage: a whole percent of the amount for the bonus</translation>
     </message>
     <message>
         <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше 2.147.483.647</source>
-        <translation>Bonus on a sum; the sum plus bonus goes into the deposit Sum if it is at most 2.147.483.647</translation>
+        <translation>Bonus on an amount; the amount plus bonus goes into the deposit Amount if it is at most 2.147.483.647</translation>
     </message>
     <message>
         <source>Сумма для бонуса</source>
-        <translation>Sum for the bonus</translation>
+        <translation>Amount for the bonus</translation>
     </message>
     <message>
         <source>Процент бонуса</source>
@@ -80,7 +80,7 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation>Sum:</translation>
+        <translation>Amount:</translation>
     </message>
     <message>
         <source>Итог слишком велик</source>
@@ -211,7 +211,7 @@ team@fli-2011.example.org</translation>
 &lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h2&gt;FLI-2011 Calculator&lt;/h2&gt;
-&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the sum,
+&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the amount,
 the rate per month and the term give a table of the amounts at the end of each month, the total and a chart.
 There is no “Calculate” button: any change recalculates everything at once.&lt;/p&gt;
 &lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;What to enter&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;How a month is calculated&lt;/a&gt; ·
@@ -235,8 +235,8 @@ There is no “Calculate” button: any change recalculates everything at once.&
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;What to enter&lt;/h3&gt;
 &lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Sum&lt;/b&gt; — the deposit sum, a whole number from 0 to 2.147.483.647 (digits only;
-a number pasted with dots or spaces between the digit groups, such as “1.000” or “1 000”,
+&lt;li&gt;&lt;b&gt;Amount&lt;/b&gt; — the deposit amount, a whole number from 0 to 2.147.483.647 (digits only;
+a number pasted with dots or spaces between the digit groups, such as “1.000” or “1&amp;nbsp;000”,
 goes in as its digits).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Rate/mo&lt;/b&gt; — the interest rate &lt;b&gt;per month&lt;/b&gt;, not per year: from 20% to 75% in the steps
 of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
@@ -244,8 +244,8 @@ of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
 amounts; no number depends on it.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;A key or a paste that a box cannot take (a letter, one digit too many, “12,5”) the box
-refuses, and for two seconds it says why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
+&lt;p&gt;If you type or paste something a box cannot accept (a letter, one digit too many, “12,5”),
+the box ignores it and for two seconds tells you why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
@@ -288,11 +288,11 @@ the last row of the table reads “&amp;gt; 2.147.483.647”.&lt;/p&gt;</transla
 &lt;li&gt;&lt;b&gt;Table&lt;/b&gt; on the right: the month&apos;s number, the amount at its end (digit groups separated by “.”),
 the currency.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Total&lt;/b&gt; — the display under the boxes: the amount of the last month that fits.
-Dashes in every place mean that no month fitted. With a term of 0 months the display
+If every digit shows a dash, not even the first month fitted. With a term of 0 months the display
 keeps its previous number; the tool tip over the display gives the plan&apos;s total, the number of months and the
-income.&lt;/li&gt;
+interest earned.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Chart&lt;/b&gt; opens a window with the deposit&apos;s growth: the amount at the end of each month,
-with month 1 at mark 0.&lt;/li&gt;
+with month 1 on the left edge, at 0 on the horizontal axis.&lt;/li&gt;
 &lt;/ul&gt;</translation>
     </message>
     <message>
@@ -303,10 +303,10 @@ with month 1 at mark 0.&lt;/li&gt;
 велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Bonus calculator&lt;/h3&gt;
-&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the sum for the bonus.
-The sum plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Sum&lt;/b&gt;, and the plan is recalculated.
-If the bonus or the sum plus the bonus is greater than 2.147.483.647, the panel says “Total too
-large”, and the Sum stays as it was.&lt;/p&gt;</translation>
+&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the amount for the bonus.
+The amount plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Amount&lt;/b&gt;, and the plan is recalculated.
+If the bonus or the amount plus the bonus is greater than 2.147.483.647, the panel says “Total too
+large”, and the Amount stays as it was.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавиши&lt;/h3&gt;
@@ -387,7 +387,7 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
     <name>MainWindow</name>
     <message>
         <source>Сумма вклада: целое число от 0 до 2.147.483.647</source>
-        <translation>Deposit sum: a whole number from 0 to 2.147.483.647</translation>
+        <translation>Deposit amount: a whole number from 0 to 2.147.483.647</translation>
     </message>
     <message>
         <source>Процент в месяц: прибавляется к сумме каждый месяц</source>
@@ -436,7 +436,7 @@ Currency =70</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation>Sum</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
@@ -444,7 +444,7 @@ Currency =70</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation>Sum:</translation>
+        <translation>Amount:</translation>
     </message>
     <message>
         <source>Процент:</source>
@@ -506,7 +506,7 @@ Found at position %1</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation>Sum</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Процент</source>
@@ -567,8 +567,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
         <translation>
-            <numerusform>Income over %n month: %1</numerusform>
-            <numerusform>Income over %n months: %1</numerusform>
+            <numerusform>Interest over %n month: %1</numerusform>
+            <numerusform>Interest over %n months: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -580,7 +580,7 @@ Found at position %1</translation>
     </message>
     <message>
         <source>Доход: %1</source>
-        <translation>Income: %1</translation>
+        <translation>Interest: %1</translation>
     </message>
     <message>
         <source>%1, рост в %2 раза</source>
@@ -596,7 +596,7 @@ Found at position %1</translation>
     <name>PlanTip</name>
     <message>
         <source>Расчёта ещё нет: введите сумму вклада</source>
-        <translation>Nothing calculated yet: enter the deposit sum</translation>
+        <translation>Nothing calculated yet: enter the deposit amount</translation>
     </message>
     <message>
         <source>Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму</source>
@@ -605,8 +605,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>Итог за %n мес.: %1, доход %2</source>
         <translation>
-            <numerusform>Total after %n month: %1, income %2</numerusform>
-            <numerusform>Total after %n months: %1, income %2</numerusform>
+            <numerusform>Total after %n month: %1, interest %2</numerusform>
+            <numerusform>Total after %n months: %1, interest %2</numerusform>
         </translation>
     </message>
     <message>
@@ -616,8 +616,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>План остановлен: за %1-й мес. сумма превысила 2.147.483.647; итог за %n мес.: %2, доход %3</source>
         <translation>
-            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n month: %2, income %3</numerusform>
-            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n months: %2, income %3</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n month: %2, interest %3</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded 2.147.483.647; total after %n months: %2, interest %3</numerusform>
         </translation>
     </message>
 </context>

@@ -200,6 +200,21 @@ TEST(Languages, EveryTextIsTheCataloguesAndTheNumbersStayTheSame) {
     }
 }
 
+// A number with a blank between its groups is one word in the help: "1 000" never breaks
+// across two lines.
+TEST(Languages, TheHelpKeepsAGroupedNumberOnOneLine) {
+    for (const Language language : {Language::Ukrainian, Language::English}) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        Calculator c(language);
+        c.scheme->helpWindow().show();
+        ASSERT_NE(c.scheme->helpWindow().browser(), nullptr);
+        // toPlainText() would make a no-break space an ordinary one.
+        const QString page = c.scheme->helpWindow().browser()->document()->toRawText();
+        EXPECT_TRUE(page.contains(QStringLiteral("1") + QChar(0xA0) + QStringLiteral("000")));
+        EXPECT_FALSE(page.contains(QStringLiteral("1 000")));
+    }
+}
+
 // What a person reads in each language where the calculator puts words around numbers.
 struct Sayings {
     Language language;
@@ -223,7 +238,7 @@ const Sayings kSayings[] = {
     {Language::English, "Bonus: 250 ", "Total too large", "File not saved",
      "This is the name of a folder, not of a file.", "FLI-2011: deposit plan",
      "Rate: 45% per month", "Total after 12 months: 86.381",
-     "Total after 12 months: 86.381, income 85.381"},
+     "Total after 12 months: 86.381, interest 85.381"},
 };
 
 TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
