@@ -54,9 +54,9 @@ QString actionText(const QAction* action) {
     return text.trimmed();
 }
 
-// Whether a person can press `keys`. Qt's X11 bindings add the Copy, Paste and Cut keys
-// of old Sun keyboards as F16, F18 and F20 (Ctrl+C is also F16); the keyboards people
-// have end at F12.
+// Whether a person can press `keys`. Beside Ctrl+C, Ctrl+V and Ctrl+X, Qt's X11 bindings
+// give Copy, Paste and Cut the keys of old Sun keyboards, F16, F18 and F20; the keyboards
+// people have end at F12.
 bool onAKeyboard(const QKeySequence& keys) {
     for (int i = 0; i < keys.count(); ++i) {
         const Qt::Key key = keys[i].key();
