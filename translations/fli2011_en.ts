@@ -46,15 +46,15 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Сумма для бонуса: целое число; сумма с бонусом станет новой Суммой вклада</source>
-        <translation>Sum for the bonus: a whole number; the sum plus bonus becomes the new deposit Sum</translation>
+        <translation>Amount for the bonus: a whole number; the amount plus bonus becomes the new deposit Amount</translation>
     </message>
     <message>
         <source>Процент бонуса: целое число процентов от суммы для бонуса</source>
-        <translation>Bonus percentage: a whole percent of the sum for the bonus</translation>
+        <translation>Bonus percentage: a whole percent of the amount for the bonus</translation>
     </message>
     <message>
         <source>Сумма для бонуса</source>
-        <translation>Sum for the bonus</translation>
+        <translation>Amount for the bonus</translation>
     </message>
     <message>
         <source>Процент бонуса</source>
@@ -76,7 +76,7 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation>Sum:</translation>
+        <translation>Amount:</translation>
     </message>
     <message>
         <source>Итог слишком велик</source>
@@ -84,7 +84,7 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Бонус на сумму; сумма с бонусом записывается в Сумму вклада, если не больше %1</source>
-        <translation>Bonus on a sum; the sum plus bonus goes into the deposit Sum if it is at most %1</translation>
+        <translation>Bonus on an amount; the amount plus bonus goes into the deposit Amount if it is at most %1</translation>
     </message>
 </context>
 <context>
@@ -130,11 +130,15 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Рост вклада: сумма на конец каждого месяца; месяц 1 стоит у отметки 0. Меню: правая кнопка мыши или Shift+F10</source>
-        <translation>Deposit growth: the amount at the end of each month; month 1 is at mark 0. Menu: right mouse button or Shift+F10</translation>
+        <translation>Deposit growth: the amount at the end of each month, starting with month 1 at 0 on the horizontal axis. Menu: right mouse button or Shift+F10</translation>
     </message>
     <message>
         <source>вклад.png</source>
         <translation>deposit.png</translation>
+    </message>
+    <message>
+        <source>окно графика</source>
+        <translation>chart window</translation>
     </message>
 </context>
 <context>
@@ -207,7 +211,7 @@ team@fli-2011.example.org</translation>
 &lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
         <translation>&lt;h2&gt;FLI-2011 Calculator&lt;/h2&gt;
-&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the sum,
+&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the amount,
 the rate per month and the term give a table of the amounts at the end of each month, the total and a chart.
 There is no “Calculate” button: any change recalculates everything at once.&lt;/p&gt;
 &lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;What to enter&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;How a month is calculated&lt;/a&gt; ·
@@ -232,11 +236,11 @@ There is no “Calculate” button: any change recalculates everything at once.&
 &lt;li&gt;&lt;b&gt;Table&lt;/b&gt; on the right: the month&apos;s number, the amount at its end (digits grouped in threes with commas),
 the currency.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Total&lt;/b&gt; — the display under the boxes: the amount of the last month that fits.
-Dashes in every place mean that no month fitted. With a term of 0 months the display
+If every digit shows a dash, not even the first month fitted. With a term of 0 months the display
 keeps its previous number; the tool tip over the display gives the plan&apos;s total, the number of months and the
-income.&lt;/li&gt;
+interest earned.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Chart&lt;/b&gt; opens a window with the deposit&apos;s growth: the amount at the end of each month,
-with month 1 at mark 0.&lt;/li&gt;
+with month 1 on the left edge, at 0 on the horizontal axis.&lt;/li&gt;
 &lt;/ul&gt;</translation>
     </message>
     <message>
@@ -299,6 +303,10 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
         <translation>Help</translation>
     </message>
     <message>
+        <source>справка</source>
+        <translation>help</translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до %1 (только цифры;
@@ -315,9 +323,9 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;What to enter&lt;/h3&gt;
 &lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Sum&lt;/b&gt; — the deposit sum, a whole number from 0 to %1 (digits only;
+&lt;li&gt;&lt;b&gt;Amount&lt;/b&gt; — the deposit amount, a whole number from 0 to %1 (digits only;
 a number pasted with commas, dots or spaces between the groups of digits, such as “1,000”,
-“1.000” or “1 000”,
+“1.000” or “1&amp;nbsp;000”,
 goes in as its digits).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Rate/mo&lt;/b&gt; — the interest rate &lt;b&gt;per month&lt;/b&gt;, not per year: from 20% to 75% in the steps
 of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
@@ -325,8 +333,8 @@ of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
 amounts; no number depends on it.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;A key or a paste that a box cannot take (a letter, one digit too many, “12,5”) the box
-refuses, and for two seconds it says why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
+&lt;p&gt;If you type or paste something a box cannot accept (a letter, one digit too many, “12,5”),
+the box ignores it and for two seconds tells you why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;months&quot;&gt;&lt;/a&gt;Как считается месяц&lt;/h3&gt;
@@ -359,10 +367,10 @@ the last row of the table reads “&amp;gt; %8”.&lt;/p&gt;</translation>
 велик», и Сумма остаётся прежней.&lt;/p&gt;</source>
         <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are. %1 is the largest sum, written with the language&apos;s group mark: &quot;2.147.483.647&quot;.</extracomment>
         <translation>&lt;h3&gt;&lt;a name=&quot;bonus&quot;&gt;&lt;/a&gt;Bonus calculator&lt;/h3&gt;
-&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the sum for the bonus.
-The sum plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Sum&lt;/b&gt;, and the plan is recalculated.
-If the bonus or the sum plus the bonus is greater than %1, the panel says “Total too
-large”, and the Sum stays as it was.&lt;/p&gt;</translation>
+&lt;p&gt;The panel under the logo works out a bonus: a whole-number percentage of the amount for the bonus.
+The amount plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Amount&lt;/b&gt;, and the plan is recalculated.
+If the bonus or the amount plus the bonus is greater than %1, the panel says “Total too
+large”, and the Amount stays as it was.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -421,7 +429,7 @@ Currency =70</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation>Sum</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Срок (мес)</source>
@@ -429,7 +437,7 @@ Currency =70</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation>Sum:</translation>
+        <translation>Amount:</translation>
     </message>
     <message>
         <source>Процент:</source>
@@ -464,8 +472,12 @@ Currency =70</translation>
         <translation>Open the website %1</translation>
     </message>
     <message>
+        <source>главное окно</source>
+        <translation>main window</translation>
+    </message>
+    <message>
         <source>Сумма вклада: целое число от 0 до %1</source>
-        <translation>Deposit sum: a whole number from 0 to %1</translation>
+        <translation>Deposit amount: a whole number from 0 to %1</translation>
     </message>
     <message>
         <source>Не больше %1</source>
@@ -510,7 +522,7 @@ Found at position %1</translation>
     </message>
     <message>
         <source>Сумма</source>
-        <translation>Sum</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Процент</source>
@@ -567,8 +579,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>Доход за %n мес.: %1</source>
         <translation>
-            <numerusform>Income over %n month: %1</numerusform>
-            <numerusform>Income over %n months: %1</numerusform>
+            <numerusform>Interest over %n month: %1</numerusform>
+            <numerusform>Interest over %n months: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -580,7 +592,7 @@ Found at position %1</translation>
     </message>
     <message>
         <source>Доход: %1</source>
-        <translation>Income: %1</translation>
+        <translation>Interest: %1</translation>
     </message>
     <message>
         <source>%1, рост в %2 раза</source>
@@ -600,7 +612,7 @@ Found at position %1</translation>
     <name>PlanTip</name>
     <message>
         <source>Расчёта ещё нет: введите сумму вклада</source>
-        <translation>Nothing calculated yet: enter the deposit sum</translation>
+        <translation>Nothing calculated yet: enter the deposit amount</translation>
     </message>
     <message>
         <source>Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму</source>
@@ -609,8 +621,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>Итог за %n мес.: %1, доход %2</source>
         <translation>
-            <numerusform>Total after %n month: %1, income %2</numerusform>
-            <numerusform>Total after %n months: %1, income %2</numerusform>
+            <numerusform>Total after %n month: %1, interest %2</numerusform>
+            <numerusform>Total after %n months: %1, interest %2</numerusform>
         </translation>
     </message>
     <message>
@@ -620,8 +632,8 @@ Found at position %1</translation>
     <message numerus="yes">
         <source>План остановлен: за %1-й мес. сумма превысила %2; итог за %n мес.: %3, доход %4</source>
         <translation>
-            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n month: %3, income %4</numerusform>
-            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n months: %3, income %4</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n month: %3, interest %4</numerusform>
+            <numerusform>Plan stopped: in month %1 the amount exceeded %2; total after %n months: %3, interest %4</numerusform>
         </translation>
     </message>
 </context>
@@ -816,28 +828,82 @@ Please reinstall the program.</translation>
 <context>
     <name>fli-formula</name>
     <message>
-        <source>-n needs a count from 0 to 65535</source>
+        <source>Использование: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] ФОРМУЛА [АРГУМЕНТ]...</source>
+        <translation>usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...</translation>
+    </message>
+    <message>
+        <source>после -n нужно число от 0 до 65535</source>
         <translation>-n needs a count from 0 to 65535</translation>
     </message>
     <message>
-        <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
+        <source>после -n нужно число от 0 до 65535, а не «%1»</source>
         <translation>-n needs a count from 0 to 65535, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
+        <source>неизвестный параметр «%1»; ФОРМУЛУ, которая начинается с «-», ставят после «--»</source>
         <translation>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</translation>
     </message>
     <message>
-        <source>no FORMULA</source>
+        <source>не задана ФОРМУЛА</source>
         <translation>no FORMULA</translation>
     </message>
     <message>
-        <source>more than 65535 ARGs</source>
+        <source>больше 65535 АРГУМЕНТОВ</source>
         <translation>more than 65535 ARGs</translation>
     </message>
     <message>
-        <source>standard input</source>
+        <source>стандартный ввод</source>
         <translation>standard input</translation>
+    </message>
+    <message>
+        <source>               fli-formula --help | --version
+
+Вычисляет ФОРМУЛУ элементом формул калькулятора вкладов; АРГУМЕНТ i — это «%i»,
+прочитанный как текст («1 000,5» — это 10005).
+
+  -d, --degrees  углы в градусах (иначе в радианах)
+  -i, --integer  результат целым числом: округлённым, половины к чётному; вне
+                 пределов от -2147483648 до 2147483647 это ошибка вычисления
+  -n N           N аргументов (по умолчанию столько, сколько АРГУМЕНТОВ);
+                 «%i» без АРГУМЕНТА — это 0
+  --help         эта справка
+  --version      название и версия
+  --             конец параметров (для ФОРМУЛЫ, которая начинается с «-»)
+
+ФОРМУЛА «-» читает формулы со стандартного ввода, по одной в строке, и на каждую
+пишет строку: «ok ЗНАЧЕНИЕ» с результатом или «err ВИД ПОЗИЦИЯ», где ВИД — 0 для
+ошибки синтаксиса или 1 для ошибки вычисления, а ПОЗИЦИЯ — число символов перед
+местом, где ошибка обнаружена.
+
+Без «-» за сообщением об ошибке в стандартном потоке ошибок следуют ФОРМУЛА
+и знак «^» под последним символом, прочитанным до того, как ошибка обнаружена.
+
+Коды выхода: 0 — готово; 1 — ошибка синтаксиса (с «-»: сбой стандартного ввода
+или вывода); 2 — ошибка вычисления; 64 — ошибка в командной строке.</source>
+        <translation>       fli-formula --help | --version
+
+Evaluates FORMULA with the deposit calculator&apos;s formula element; ARG i is &apos;%i&apos;,
+read as text (&apos;1 000,5&apos; is 10005).
+
+  -d, --degrees  angles in degrees (radians otherwise)
+  -i, --integer  the result as an integer: rounded, halves to even; beyond
+                 -2147483648 to 2147483647 it is a calculation error
+  -n N           N arguments (default: as many as ARGs); &apos;%i&apos; without
+                 an ARG is 0
+  --help         this help
+  --version      the name and version
+  --             ends the options (for a FORMULA that starts with &quot;-&quot;)
+
+FORMULA &quot;-&quot; reads formulas from standard input, one per line, and writes one
+line for each: &quot;ok VALUE&quot; with the result, or &quot;err KIND POS&quot; with KIND 0 for a
+syntax error or 1 for a calculation error, and POS the number of characters
+before the place where it was found.
+
+Without &quot;-&quot;, a failure&apos;s message on standard error is followed by FORMULA and a
+caret under the last character read before the failure was found.
+
+Exit codes: 0 done; 1 syntax error (with &quot;-&quot;: standard input or output failed);
+2 calculation error; 64 usage error.</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,10 @@ team@fli-2011.example.org</translation>
         <source>вклад.png</source>
         <translation>вклад.png</translation>
     </message>
+    <message>
+        <source>окно графика</source>
+        <translation>вікно графіка</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -188,7 +192,7 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Грив.</source>
-        <translation>Грн.</translation>
+        <translation>грн</translation>
     </message>
     <message>
         <source>Суммы в гривнах: меняется только подпись, не числа</source>
@@ -232,7 +236,7 @@ team@fli-2011.example.org</translation>
 &lt;li&gt;&lt;b&gt;Таблиця&lt;/b&gt; праворуч: номер місяця, сума на його кінець (групи по три цифри через пробіл),
 валюта.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Підсумок&lt;/b&gt; — табло під полями: сума останнього місяця, що вміщується.
-Прочерки на всіх знаках — жоден місяць не вмістився. За строку 0 місяців табло
+Якщо в усіх розрядах прочерки, не вмістився жоден місяць. Якщо строк — 0 місяців, табло
 залишає попереднє число; підказка над табло називає підсумок плану, кількість місяців і
 дохід.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Графік&lt;/b&gt; відкриває вікно зі зростанням вкладу: сума на кінець кожного місяця,
@@ -299,6 +303,10 @@ team@fli-2011.example.org</translation>
         <translation>Довідка</translation>
     </message>
     <message>
+        <source>справка</source>
+        <translation>довідка</translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Что вводить&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Сумма&lt;/b&gt; — сумма вклада, целое число от 0 до %1 (только цифры;
@@ -316,7 +324,7 @@ team@fli-2011.example.org</translation>
         <translation>&lt;h3&gt;&lt;a name=&quot;inputs&quot;&gt;&lt;/a&gt;Що вводити&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Сума&lt;/b&gt; — сума вкладу, ціле число від 0 до %1 (лише цифри;
-з числа, вставленого з крапками чи пробілами між групами, як «1.000» або «1 000»,
+з числа, вставленого з крапками чи пробілами між групами, як «1.000» або «1&amp;nbsp;000»,
 поле бере тільки цифри).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Відсоток&lt;/b&gt; — відсоток &lt;b&gt;на місяць&lt;/b&gt;, а не на рік: від 20 % до 75 % за
 списком (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
@@ -463,6 +471,10 @@ team@fli-2011.example.org</translation>
         <translation>Відкрити сайт %1</translation>
     </message>
     <message>
+        <source>главное окно</source>
+        <translation>головне вікно</translation>
+    </message>
+    <message>
         <source>Сумма вклада: целое число от 0 до %1</source>
         <translation>Сума вкладу: ціле число від 0 до %1</translation>
     </message>
@@ -492,7 +504,7 @@ team@fli-2011.example.org</translation>
         <source>.</source>
         <comment>group mark</comment>
         <extracomment>Written between groups of three digits: &quot;1.450.000&quot;. One character: English &quot;,&quot;; a no-break space where the language groups with blanks.</extracomment>
-        <translation>&#xa0;</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>,</source>
@@ -819,28 +831,84 @@ team@fli-2011.example.org</translation>
 <context>
     <name>fli-formula</name>
     <message>
-        <source>-n needs a count from 0 to 65535</source>
+        <source>Использование: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] ФОРМУЛА [АРГУМЕНТ]...</source>
+        <translation>Використання: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] ФОРМУЛА [АРГУМЕНТ]...</translation>
+    </message>
+    <message>
+        <source>после -n нужно число от 0 до 65535</source>
         <translation>після -n потрібне число від 0 до 65535</translation>
     </message>
     <message>
-        <source>-n needs a count from 0 to 65535, not &apos;%1&apos;</source>
+        <source>после -n нужно число от 0 до 65535, а не «%1»</source>
         <translation>після -n потрібне число від 0 до 65535, а не «%1»</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; a FORMULA that starts with &quot;-&quot; goes after &quot;--&quot;</source>
-        <translation>невідомий параметр «%1»; FORMULA, що починається з «-», пишуть після «--»</translation>
+        <source>неизвестный параметр «%1»; ФОРМУЛУ, которая начинается с «-», ставят после «--»</source>
+        <translation>невідомий параметр «%1»; ФОРМУЛУ, що починається з «-», пишуть після «--»</translation>
     </message>
     <message>
-        <source>no FORMULA</source>
-        <translation>не задано FORMULA</translation>
+        <source>не задана ФОРМУЛА</source>
+        <translation>не задано ФОРМУЛИ</translation>
     </message>
     <message>
-        <source>more than 65535 ARGs</source>
-        <translation>понад 65535 ARG</translation>
+        <source>больше 65535 АРГУМЕНТОВ</source>
+        <translation>понад 65535 АРГУМЕНТІВ</translation>
     </message>
     <message>
-        <source>standard input</source>
-        <translation>стандартний ввід</translation>
+        <source>стандартный ввод</source>
+        <translation>стандартне введення</translation>
+    </message>
+    <message>
+        <source>               fli-formula --help | --version
+
+Вычисляет ФОРМУЛУ элементом формул калькулятора вкладов; АРГУМЕНТ i — это «%i»,
+прочитанный как текст («1 000,5» — это 10005).
+
+  -d, --degrees  углы в градусах (иначе в радианах)
+  -i, --integer  результат целым числом: округлённым, половины к чётному; вне
+                 пределов от -2147483648 до 2147483647 это ошибка вычисления
+  -n N           N аргументов (по умолчанию столько, сколько АРГУМЕНТОВ);
+                 «%i» без АРГУМЕНТА — это 0
+  --help         эта справка
+  --version      название и версия
+  --             конец параметров (для ФОРМУЛЫ, которая начинается с «-»)
+
+ФОРМУЛА «-» читает формулы со стандартного ввода, по одной в строке, и на каждую
+пишет строку: «ok ЗНАЧЕНИЕ» с результатом или «err ВИД ПОЗИЦИЯ», где ВИД — 0 для
+ошибки синтаксиса или 1 для ошибки вычисления, а ПОЗИЦИЯ — число символов перед
+местом, где ошибка обнаружена.
+
+Без «-» за сообщением об ошибке в стандартном потоке ошибок следуют ФОРМУЛА
+и знак «^» под последним символом, прочитанным до того, как ошибка обнаружена.
+
+Коды выхода: 0 — готово; 1 — ошибка синтаксиса (с «-»: сбой стандартного ввода
+или вывода); 2 — ошибка вычисления; 64 — ошибка в командной строке.</source>
+        <translation>              fli-formula --help | --version
+
+Обчислює ФОРМУЛУ елементом формул калькулятора вкладів; АРГУМЕНТ i — це «%i»,
+прочитаний як текст («1 000,5» — це 10005).
+
+  -d, --degrees  кути в градусах (інакше в радіанах)
+  -i, --integer  результат цілим числом: округленим, половини до парного; поза
+                 межами від -2147483648 до 2147483647 це помилка обчислення
+  -n N           N аргументів (типово стільки, скільки АРГУМЕНТІВ);
+                 «%i» без АРГУМЕНТУ — це 0
+  --help         ця довідка
+  --version      назва і версія
+  --             кінець параметрів (для ФОРМУЛИ, що починається з «-»)
+
+ФОРМУЛА «-» читає формули зі стандартного введення, по одній у рядку, і на кожну
+пише рядок: «ok ЗНАЧЕННЯ» з результатом або «err ВИД ПОЗИЦІЯ», де ВИД — 0 для
+синтаксичної помилки або 1 для помилки обчислення, а ПОЗИЦІЯ — кількість
+символів перед місцем, де помилку виявлено.
+
+Без «-» за повідомленням про помилку в стандартному потоці помилок ідуть
+ФОРМУЛА і знак «^» під останнім символом, прочитаним до того, як помилку
+виявлено.
+
+Коди виходу: 0 — готово; 1 — синтаксична помилка (з «-»: збій стандартного
+введення або виведення); 2 — помилка обчислення; 64 — помилка в командному
+рядку.</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,17 @@ void Runtime::shellOpen(std::string_view verb, std::string_view file, std::strin
 }
 
 std::string Runtime::saveFileName(Element* owner, const SaveQuestion& question) {
-    return saveFileName_ ? saveFileName_(owner, question) : std::string();
+    if (!saveFileName_) return {};
+    if (!question.folder.empty() || lastSaveFolder_.empty()) return saveFileName_(owner, question);
+    SaveQuestion asked = question;
+    asked.folder = lastSaveFolder_;
+    return saveFileName_(owner, asked);
+}
+
+void Runtime::fileSaved(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return;
+    lastSaveFolder_ = slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
 }
 
 void Runtime::copyToClipboard(const ClipboardItem& item) {

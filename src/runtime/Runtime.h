@@ -33,12 +33,14 @@ public:
                                            std::string_view parameters, int showMode)>;
 
     // What a save dialog asks for; the texts are Windows-1251. `defaultName` is a bare
-    // file name ("вклад.csv"): the desktop decides the folder it starts in. `filter` is
-    // one "Description (*.ext)" entry.
+    // file name ("вклад.csv"). `filter` is one "Description (*.ext)" entry. `folder` is
+    // where the dialog starts, as the file system spells it (UTF-8); empty, the desktop
+    // decides.
     struct SaveQuestion {
         std::string caption;
         std::string defaultName;
         std::string filter;
+        std::string folder = {};
     };
     // Asks where to save. Returns the chosen path as the file system spells it (UTF-8:
     // a folder may hold letters that Windows-1251 has not), or an empty text when the
@@ -117,9 +119,13 @@ public:
     void shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
                    int showMode);
 
-    // Without a desktop attached nobody can answer: the question counts as cancelled.
+    // Without a desktop attached nobody can answer: the question counts as cancelled. A
+    // question without a folder starts in the folder of the last file saved in this run.
     void setSaveFileName(SaveFileNameFn fn) { saveFileName_ = std::move(fn); }
     std::string saveFileName(Element* owner, const SaveQuestion& question);
+    // A file has been saved at `path` (UTF-8): the next save dialog starts in its folder.
+    void fileSaved(std::string_view path);
+    const std::string& lastSaveFolder() const { return lastSaveFolder_; }
 
     // Without a desktop attached there is no clipboard: nothing happens.
     void setClipboard(ClipboardFn fn) { clipboard_ = std::move(fn); }
@@ -148,6 +154,7 @@ private:
     MessageBoxFn messageBox_;
     ShellOpenFn shellOpen_;
     SaveFileNameFn saveFileName_;
+    std::string lastSaveFolder_;
     ClipboardFn clipboard_;
     PrintPreviewFn printPreview_;
     TranslateFn translate_;

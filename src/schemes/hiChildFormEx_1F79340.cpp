@@ -10,6 +10,7 @@ namespace {
 std::unique_ptr<THIMainForm> chartWindow(Runtime& rt, Element* parentControl) {
     auto window = std::make_unique<THIMainForm>(rt);
     window->caption = rt.localText("ChartWindow", "График");
+    window->placeName = rt.localText("ChartWindow", "окно графика");
     // Made to hold the chart at its design size.
     window->clientWidth = chartDesign::kWidth;
     window->clientHeight = chartDesign::kHeight;

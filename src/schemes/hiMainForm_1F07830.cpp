@@ -193,6 +193,7 @@ void TClassMainForm_1F07830::createElements() {
     mainForm_ = std::make_unique<THIMainForm>(rt);
     mainForm_->caption =
         fillMask(rt.localText("MainWindow", "Калькулятор ФЛИ-2011 ver.%1"), {FLI_VERSION});
+    mainForm_->placeName = rt.localText("MainWindow", "главное окно");
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
     mainForm_->borderStyle = THIMainForm::BorderStyle::Fixed;
@@ -388,6 +389,7 @@ void TClassMainForm_1F07830::createElements() {
     //: The help window's name, " — ", the program's name: the key table names the window
     //: by what stands before " — ".
     helpWindow_->caption = rt.localText("Help", "Справка — Калькулятор ФЛИ-2011");
+    helpWindow_->placeName = rt.localText("Help", "справка");
     helpWindow_->document = [&rt] { return helpDocument(rt); };
     helpWindow_->keysHeading = rt.localText("Help", "Клавиши");
     helpWindow_->actionHeading = rt.localText("Help", "Действие");

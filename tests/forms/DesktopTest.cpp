@@ -188,7 +188,7 @@ void answerSaveDialog(std::function<void(QFileDialog*)> answer) {
     });
 }
 
-TEST_F(FormsTest, SaveDialogStartsInTheDocumentsWithTheDefaultName) {
+TEST_F(FormsTest, SaveDialogStartsInTheFolderAskedForOrTheDocumentsWithTheDefaultName) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QStandardPaths::setTestModeEnabled(true); // documents under a test folder of its own
@@ -218,6 +218,20 @@ TEST_F(FormsTest, SaveDialogStartsInTheDocumentsWithTheDefaultName) {
     });
     EXPECT_EQ(QString::fromStdString(qtSaveFileName(main.get(), question)),
               home.filePath(QString::fromUtf8("план.csv")));
+
+    // A folder asked for while it is there, else the documents again.
+    for (const QString& folder : {home.path(), home.filePath(QStringLiteral("gone"))}) {
+        const QString expected = folder == home.path() ? folder : documents;
+        Runtime::SaveQuestion asked = question;
+        asked.folder = folder.toStdString();
+        answerSaveDialog([&](QFileDialog* d) {
+            EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(expected).canonicalPath());
+            EXPECT_EQ(d->selectedFiles().value(0),
+                      QDir(expected).filePath(QString::fromUtf8("вклад.csv")));
+            d->reject();
+        });
+        EXPECT_EQ(qtSaveFileName(main.get(), asked), "");
+    }
     QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -1,7 +1,9 @@
 // The program's own pictures, looked up by name.
 #include "widgets/forms/Resources.h"
+#include "support/ScaleTwo.h"
 #include "widgets/pictures/ProgramPictures.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace fli::test {
@@ -53,6 +55,41 @@ TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
             loadBitmap(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, paintLogo(state, sourceLogoWords()));
     }
+}
+
+// Run at QT_SCALE_FACTOR=2 by the test below; skipped otherwise.
+TEST(ResourcesAtScaleTwo, ThePicturesAreThoseOfTheScaleWithTwiceThePixels) {
+    if (qEnvironmentVariable("FLI_SCALE_TWO_PICTURES").isEmpty())
+        GTEST_SKIP() << "run by PicturesAreReadAtTheScreensScale";
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
+    const std::pair<const char*, LogoState> logos[] = {{"BITMAP0", LogoState::Normal},
+                                                       {"BITMAP1", LogoState::Hover},
+                                                       {"BITMAP2", LogoState::Pressed}};
+    for (const auto& [name, state] : logos) {
+        SCOPED_TRACE(name);
+        const QPixmap logo = loadBitmap(name);
+        EXPECT_EQ(logo.devicePixelRatio(), 2.0);
+        EXPECT_EQ(logo.deviceIndependentSize(), QSizeF(140, 69)) << "the same place on screen";
+        const QImage shown = logo.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, paintLogo(state, sourceLogoWords(), 2));
+        // Painted with twice the detail, not the scale-1 picture enlarged.
+        EXPECT_NE(shown, paintLogo(state, sourceLogoWords()).scaled(280, 138));
+    }
+    const QIcon icon = loadIcon("ICON0");
+    for (int size : kWindowIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage shown = icon.pixmap(QSize(size, size), 2.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, paintProgramIcon(2 * size));
+    }
+}
+
+TEST(Resources, PicturesAreReadAtTheScreensScale) {
+    EXPECT_EQ(pictureScale(1.0), 1);
+    EXPECT_EQ(pictureScale(1.25), 2) << "made smaller rather than larger";
+    EXPECT_EQ(pictureScale(2.0), 2);
+    expectChildPassesAtScaleTwo("ResourcesAtScaleTwo.*", "FLI_SCALE_TWO_PICTURES", "1");
 }
 
 } // namespace

@@ -90,6 +90,26 @@ TEST_F(FormsTest, ChildWindowIsOwnedCentredAndTakesTheOwnersIcon) {
     EXPECT_EQ(w->windowIcon().cacheKey(), main->widget()->windowIcon().cacheKey());
 }
 
+// Centred in the screen's available area, the screen without the desktop's panels; a
+// window larger than the area keeps its title bar on the screen.
+TEST(CentredPlace, InTheAvailableAreaWithTheTitleBarAlwaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        QSize outer;
+        QRect area;
+        QPoint at;
+    } const cases[] = {
+        {"the offscreen screen", {351, 374}, {0, 0, 800, 800}, {224, 213}},
+        {"under a panel at the top", {355, 397}, {0, 27, 1280, 873}, {462, 265}},
+        {"beside a panel on the left", {355, 397}, {48, 0, 1232, 900}, {486, 251}},
+        {"exactly as tall as the area", {351, 436}, {0, 14, 640, 436}, {144, 14}},
+        {"at scale 3 on 1280 x 900: taller than the area", {353, 385}, {0, 0, 426, 300}, {36, 0}},
+        {"larger than the area both ways", {700, 500}, {10, 20, 426, 300}, {10, 20}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centredPlace(c.outer, c.area), c.at) << c.name;
+}
+
 // Centred by the outer size: the client size and the frame, which the platform reports only
 // once the window is on the screen. The frame's top-left corner is the window's place.
 struct CentringCase {

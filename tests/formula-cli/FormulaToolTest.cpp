@@ -103,29 +103,32 @@ TEST_P(FormulaTool, Runs) {
 
 const std::string kSyntax = "Ошибка синтаксиса в элементе MathParser\nОбнаружена в позиции ";
 const std::string kCalculation = "Ошибка вычисления в элементе MathParser\nОбнаружена в позиции ";
-const std::string kUsage =
-    "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
+// The tool speaks the calculator's language: Russian where the desktop asks for none it
+// speaks (the tests run under C.UTF-8).
+const std::string kUsage = "Использование: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] "
+                           "ФОРМУЛА [АРГУМЕНТ]...\n";
 // A usage error says first what was wrong.
-std::string usage(const std::string& reason) {
-    return "fli-formula: " + reason + "\n" + kUsage;
+std::string usage(const std::string& reason, const std::string& usageLine = kUsage) {
+    return "fli-formula: " + reason + "\n" + usageLine;
 }
 std::string unknownOption(const std::string& option) {
-    return usage("unknown option '" + option +
-                 "'; a FORMULA that starts with \"-\" goes after \"--\"");
+    return usage("неизвестный параметр «" + option +
+                 "»; ФОРМУЛУ, которая начинается с «-», ставят после «--»");
 }
 // What the help must say: the usage, the options, the batch mode's answers, the exit codes.
 const std::vector<std::string> kHelp = {kUsage,
                                         "--help",
                                         "--version",
                                         "-n N",
-                                        "\"-\"",
-                                        "\"ok VALUE\"",
-                                        "\"err KIND POS\"",
-                                        "1 syntax error",
-                                        "2 calculation error",
-                                        "64 usage error",
-                                        "caret under the last character read",
-                                        "beyond\n                 -2147483648 to 2147483647"};
+                                        "«-»",
+                                        "«ok ЗНАЧЕНИЕ»",
+                                        "«err ВИД ПОЗИЦИЯ»",
+                                        "1 — ошибка синтаксиса",
+                                        "2 — ошибка вычисления",
+                                        "64 — ошибка в командной строке",
+                                        "знак «^» под последним символом, прочитанным",
+                                        "вне\n                 пределов от -2147483648 до "
+                                        "2147483647"};
 
 const ToolCase kFormulaToolCases[] = {
     ToolCase{"growth_formula", {"(%1/100*%2)+%2", "45", "1000"}, 0, "1450\n", ""},
@@ -168,8 +171,8 @@ const ToolCase kFormulaToolCases[] = {
     ToolCase{"no_windows_1251_code", {"1+中"}, 1, "", kSyntax + "2\n1+?\n ^\n"},
     // a line break cannot be shown on the formula's line; it is invalid like '?'
     ToolCase{"control_character", {"1+\n2"}, 1, "", kSyntax + "2\n1+?2\n ^\n"},
-    ToolCase{"no_formula", {}, 64, "", usage("no FORMULA")},
-    ToolCase{"only_options", {"-i", "--"}, 64, "", usage("no FORMULA")},
+    ToolCase{"no_formula", {}, 64, "", usage("не задана ФОРМУЛА")},
+    ToolCase{"only_options", {"-i", "--"}, 64, "", usage("не задана ФОРМУЛА")},
     ToolCase{"unknown_option", {"-x", "1"}, 64, "", unknownOption("-x")},
     ToolCase{"negative_formula_needs_dashes", {"-1+2"}, 64, "", unknownOption("-1+2")},
     ToolCase{"negative_formula_after_dashes", {"--", "-1+2"}, 0, "1\n", ""},
@@ -178,13 +181,13 @@ const ToolCase kFormulaToolCases[] = {
              {"-n", "65536", "1"},
              64,
              "",
-             usage("-n needs a count from 0 to 65535, not '65536'")},
-    ToolCase{"count_missing", {"-n"}, 64, "", usage("-n needs a count from 0 to 65535")},
+             usage("после -n нужно число от 0 до 65535, а не «65536»")},
+    ToolCase{"count_missing", {"-n"}, 64, "", usage("после -n нужно число от 0 до 65535")},
     ToolCase{"count_not_a_number",
              {"-n", "2x", "1"},
              64,
              "",
-             usage("-n needs a count from 0 to 65535, not '2x'")},
+             usage("после -n нужно число от 0 до 65535, а не «2x»")},
     ToolCase{"help", {"--help"}, 0, "", "", kHelp},
     ToolCase{"help_after_options", {"-d", "-n", "2", "--help"}, 0, "", "", kHelp},
     ToolCase{"version", {"--version"}, 0, "fli-formula " FLI_VERSION "\n", ""},
@@ -196,20 +199,28 @@ const ToolCase kFormulaToolCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tool, FormulaTool, testing::ValuesIn(kFormulaToolCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The messages speak the desktop's language; the answers a script reads never change.
-TEST(FormulaToolLanguage, MessagesFollowTheDesktopAnswersStayTheSame) {
+// Each run speaks the desktop's language from its help to its last message, Russian where
+// the desktop asks for a language the tool does not speak; the answers a script reads
+// never change.
+TEST(FormulaToolLanguage, EachRunSpeaksOneLanguageAndTheAnswersStayTheSame) {
     struct Row {
         const char* language;
         std::string syntax; // what '1+*2' says on standard error
         std::string usage;  // the reason for a usage error
+        std::string usageLine;
+        std::string helpSays; // a sentence of the help
     };
+    const std::string ukrainianUsage = "Використання: fli-formula [-d|--degrees] [-i|--integer] "
+                                       "[-n N] [--] ФОРМУЛА [АРГУМЕНТ]...\n";
+    const std::string englishUsage =
+        "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
     const Row rows[] = {
-        {"", kSyntax + "3\n1+*2\n  ^\n", "no FORMULA"},
-        {"de", kSyntax + "3\n1+*2\n  ^\n", "no FORMULA"},
+        {"", kSyntax + "3\n1+*2\n  ^\n", "не задана ФОРМУЛА", kUsage, "эта справка"},
+        {"de", kSyntax + "3\n1+*2\n  ^\n", "не задана ФОРМУЛА", kUsage, "эта справка"},
         {"uk", "Синтаксична помилка в елементі MathParser\nВиявлена в позиції 3\n1+*2\n  ^\n",
-         "не задано FORMULA"},
+         "не задано ФОРМУЛИ", ukrainianUsage, "ця довідка"},
         {"en", "Syntax error in the MathParser element\nFound at position 3\n1+*2\n  ^\n",
-         "no FORMULA"},
+         "no FORMULA", englishUsage, "this help"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
@@ -218,7 +229,11 @@ TEST(FormulaToolLanguage, MessagesFollowTheDesktopAnswersStayTheSame) {
         EXPECT_EQ(one.err, row.syntax);
         const Finished wrong = runTool({}, "", row.language);
         EXPECT_EQ(wrong.exitCode, 64);
-        EXPECT_EQ(wrong.err, usage(row.usage));
+        EXPECT_EQ(wrong.err, usage(row.usage, row.usageLine));
+        const Finished help = runTool({"--help"}, "", row.language);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.substr(0, row.usageLine.size()), row.usageLine);
+        EXPECT_NE(help.out.find(row.helpSays), std::string::npos) << help.out;
         const Finished lines = runTool({"-"}, "1+1\n1+*2\n", row.language);
         EXPECT_EQ(lines.out, "ok 2\nerr 0 3\n");
         EXPECT_EQ(lines.err, "");

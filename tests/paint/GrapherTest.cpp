@@ -292,6 +292,7 @@ TEST_F(GrapherTest, ClearRemovesEveryPoint) {
     EXPECT_TRUE(chart->points().empty());
     EXPECT_EQ(countColor(chart->image(), kLine, 0, 0, 442, 258), 0);
     addAll({9});
+    ASSERT_EQ(chart->points().size(), 1u);
     EXPECT_EQ(chart->points().front().x, 0.0) << "counting starts again at 0";
 }
 
@@ -334,7 +335,7 @@ TEST_F(GrapherTest, ValuesStreamsLimitsAndSteps) {
     stream.type = DataType::Stream;
     stream.object = &bytes;
     add(stream);
-    EXPECT_EQ(ys(), (std::vector<double>{-5, 300, 7}));
+    ASSERT_EQ(ys(), (std::vector<double>{-5, 300, 7}));
     EXPECT_EQ(chart->points().back().x, 2.0);
     TData empty;
     empty.type = DataType::Stream;
@@ -344,7 +345,7 @@ TEST_F(GrapherTest, ValuesStreamsLimitsAndSteps) {
     // With a limit the oldest point goes, and x keeps counting.
     chart->maxPoints = 3;
     addAll({1, 2, 3, 4, 5});
-    EXPECT_EQ(ys(), (std::vector<double>{3, 4, 5}));
+    ASSERT_EQ(ys(), (std::vector<double>{3, 4, 5}));
     EXPECT_EQ(chart->points().front().x, 2.0);
 
     // An X step of 0 puts both points on one x; the X range counts as 1.

@@ -3,6 +3,7 @@
 // texts are drawn at the screen's own resolution.
 #include "PaintFixture.h"
 #include "support/SaveDialog.h"
+#include "support/ScaleTwo.h"
 #include "widgets/paint/PictureWidget.h"
 #include "widgets/paint/Raster.h"
 #include "widgets/paint/THIGrapher.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace fli::test {
@@ -72,21 +72,6 @@ TEST(PixelRatioChild, TheReadOutIsTheScaleOnePictureWithEveryPixelDoubled) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != one.pixel(x / 2, y / 2)) ++wrong;
     EXPECT_EQ(wrong, 0);
-}
-
-// Runs this test program again at QT_SCALE_FACTOR=2 with `variable` set to `value`, for
-// the one child test that `filter` names; true when it passed.
-void expectChildPassesAtScaleTwo(const char* filter, const char* variable, const QString& value) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_SCALE_FACTOR", "2");
-    env.insert(variable, value);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray out = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {

@@ -46,6 +46,30 @@ TEST(StartupHandlers, RunOnceInOrderIncludingThoseAddedWhileRunning) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+// Within one run a save dialog starts in the folder of the last file saved, whichever way
+// it was saved; a path the dialog gave that was never written moves nothing.
+TEST(DesktopCalls, ASaveDialogStartsInTheFolderLastSavedTo) {
+    Runtime runtime;
+    std::vector<std::string> folders;
+    runtime.setSaveFileName([&](Element*, const Runtime::SaveQuestion& q) {
+        folders.push_back(q.folder);
+        return std::string("/chosen/never-written.csv");
+    });
+    auto ask = [&runtime](std::string folder = {}) {
+        (void)runtime.saveFileName(nullptr, {"Save", "a.csv", "CSV (*.csv)", std::move(folder)});
+    };
+    ask();
+    runtime.fileSaved("/home/я/планы/вклад.csv");
+    ask();
+    ask("/asked"); // a folder asked for is kept
+    runtime.fileSaved("/вклад.png");
+    ask();
+    runtime.fileSaved("вклад.pdf"); // no folder in it: the last one stays
+    ask();
+    EXPECT_EQ(folders, (std::vector<std::string>{"", "/home/я/планы", "/asked", "/", "/"}));
+    EXPECT_EQ(runtime.lastSaveFolder(), "/");
+}
+
 TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
     Runtime runtime;
     runtime.shellOpen("open", "x", "", 1); // nothing installed: nothing happens

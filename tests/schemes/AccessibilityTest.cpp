@@ -69,7 +69,7 @@ TEST_F(SchemeTest, ControlsAreFoundByTheirNamesAndTheReadOutByItsDescription) {
     ASSERT_NE(table, nullptr);
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->rowCount(), 12);
+    ASSERT_EQ(cells->rowCount(), 12);
     EXPECT_EQ(cells->cellAt(11, 1)->text(QAccessible::Name), "86.381");
     EXPECT_EQ(cells->columnDescription(0), QString::fromUtf8("Мес. "));
     EXPECT_EQ(cells->columnDescription(2), QString::fromUtf8("Валюта "));

@@ -151,6 +151,7 @@ TEST_F(BonusTest, TooLargeIsSaidOnTheLineAndTheSumKeepsItsValue) {
     clickCurrency(0);
     EXPECT_EQ(bonusLine(), tooLarge);
     EXPECT_EQ(sumText(), "600000000");
+    ASSERT_EQ(rows().size(), 2u);
     EXPECT_EQ(rows().back(), "2;1.261.500.000;Руб."); // 600000000 at 45 %, two months
 
     // The bonus fits, the total does not: 2000000000 at 25 % is 500000000 on top. At "2"

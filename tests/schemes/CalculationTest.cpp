@@ -45,6 +45,7 @@ TEST_F(SchemeTest, StartsReadyToTypeTheSum) {
 
 TEST_F(SchemeTest, TypingASumDigitByDigitGivesTheWorkedExample) {
     type(sumEdit(), "1");
+    ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(rows().front(), "1;1;"); // 1.45 rounds to 1, and every digit recalculates
     type(sumEdit(), "000");
     EXPECT_EQ(rows(), kWorkedExample); // month 2 is 2102.5 rounded to even
@@ -119,13 +120,14 @@ TEST_F(SchemeTest, PickingAPercentageWithAnEmptySumFillsZeroRows) {
 
     erase(sumEdit()); // "0" again; then a currency click still reads zero
     clickCurrency(0);
+    ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(rows().back(), "12;0;Руб.");
 }
 
 TEST_F(SchemeTest, NonDigitsAndNumbersBeyondTheLimitsAreRefused) {
     type(sumEdit(), "12a");
     EXPECT_EQ(sumEdit()->text(), "12");
-    EXPECT_EQ(rows().size(), 12u);
+    ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(rows().back(), "12;1.037;");
 
     retype(sumEdit(), "2147483647");
@@ -161,6 +163,7 @@ TEST_F(SchemeTest, PastingAGroupedNumberEntersItsDigits) {
     }
     erase(bonus.bonusSumBox().edit());
     EXPECT_EQ(paste(sumEdit(), "1.443.758.762"), "1443758762");
+    ASSERT_FALSE(rows().empty());
     EXPECT_EQ(rows().front(), "1;2.093.450.205;"); // and recalculated at once
     // The boxes' maximums hold for a paste as for typing.
     EXPECT_EQ(paste(sumEdit(), "2.147.483.648"), "1443758762");
@@ -200,7 +203,7 @@ TEST_F(SchemeTest, AnAmountBeyondA32BitIntegerEndsTheTableWithAStopRowAndNoWindo
 
     // The next calculation starts afresh.
     retype(termEdit(), "12");
-    EXPECT_EQ(rows().size(), 12u);
+    ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(rows().back(), "12;825.005.007;Руб.");
 }
 

@@ -424,6 +424,32 @@ TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Within one run every save dialog (the table's CSV, the chart's PNG, the plan's PDF)
+// starts in the folder the last file went to; a save that failed moves nothing.
+TEST_F(ExportTest, EverySaveDialogStartsInTheFolderLastSavedTo) {
+    type(sumEdit(), "1000");
+    const QString tables = folder.filePath(QStringLiteral("tables"));
+    const QString charts = folder.filePath(QStringLiteral("charts"));
+    ASSERT_TRUE(QDir().mkpath(tables) && QDir().mkpath(charts));
+
+    saveDialog.answer = QDir(tables).filePath(QString::fromUtf8("вклад.csv"));
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier);
+    saveDialog.answer = folder.filePath(QStringLiteral("gone/plan.pdf"));
+    QTest::keyClick(sumEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(boxes.size(), 1u) << "the PDF could not be written";
+    QWidget* window = openChart();
+    saveDialog.answer = QDir(charts).filePath(QString::fromUtf8("вклад.png"));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    saveDialog.answer.clear(); // cancelled
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+
+    std::vector<std::string> folders;
+    for (const Runtime::SaveQuestion& q : saveDialog.questions)
+        folders.push_back(q.folder);
+    EXPECT_EQ(folders, (std::vector<std::string>{"", tables.toStdString(), tables.toStdString(),
+                                                 charts.toStdString()}));
+}
+
 TEST_F(ExportTest, TheChartMenuOpensByMouseAndKeyboard) {
     type(sumEdit(), "1000");
     QWidget* window = openChart();

@@ -14,6 +14,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <map>
+
 namespace fli::test {
 namespace {
 
@@ -169,13 +171,18 @@ TEST_F(HelpTest, ItsKeyTableIsExactlyTheShortcutsTheActionsCarry) {
     press(Qt::Key_F1);
     ASSERT_TRUE(becomesActive(helpWindow()));
 
+    // Qt's X11 bindings give Copy the Sun keyboards' F16 beside Ctrl+C and Ctrl+Insert; a
+    // person's keyboard ends at F12, and so does the table.
+    auto onAKeyboard = [](const QKeySequence& k) {
+        return k[0].key() < Qt::Key_F13 || k[0].key() > Qt::Key_F35;
+    };
     std::set<std::pair<std::string, std::string>> carried;
     for (QWidget* w : QApplication::allWidgets())
         for (QAction* a : w->actions()) {
-            if (a->shortcuts().isEmpty()) continue;
             QStringList keys;
             for (const QKeySequence& k : a->shortcuts())
-                keys << k.toString(QKeySequence::NativeText);
+                if (onAKeyboard(k)) keys << k.toString(QKeySequence::NativeText);
+            if (keys.isEmpty()) continue;
             QString text = a->text();
             text.remove(QChar(u'…'));
             carried.insert({keys.join(", ").toStdString(), text.toStdString()});
@@ -198,6 +205,22 @@ TEST_F(HelpTest, ItsKeyTableIsExactlyTheShortcutsTheActionsCarry) {
                     QString::fromStdString(row[0]).split(", ").contains(QString::fromUtf8(keys));
         EXPECT_TRUE(found) << keys;
     }
+}
+
+// A key that works in several windows names each of them, once, as a person calls them.
+TEST_F(HelpTest, TheSharedKeysNameEveryWindowTheyWorkInOnce) {
+    QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+    scheme->mainForm().widget()->activateWindow();
+    press(Qt::Key_F1);
+    ASSERT_TRUE(becomesActive(helpWindow()));
+    std::map<std::string, std::string> where; // "keys|action" -> the third cell
+    for (const auto& row : shortcutRows()) {
+        ASSERT_EQ(row.size(), 3u);
+        where[row[0] + "|" + row[1]] = row[2];
+    }
+    EXPECT_EQ(where["Esc, Ctrl+W|Закрыть окно"], "окно графика, справка");
+    EXPECT_EQ(where["F1|Справка"], "главное окно, окно графика, справка");
+    EXPECT_EQ(where["Ctrl+S|Сохранить таблицу"], "главное окно");
 }
 
 } // namespace

@@ -232,14 +232,15 @@ TEST_F(KeyboardTest, PercentageListKeepsItsPageKeys) {
     ASSERT_TRUE(becomesActive(scheme->mainForm().widget()));
     QComboBox* list = scheme->percentageBox().combo();
     list->setFocus();
-    const std::string at45 = rows().back();
+    const std::vector<std::string> at45 = rows();
+    ASSERT_EQ(at45.size(), 12u);
     press(Qt::Key_PageDown); // the next item: a pick, so a recalculation
     EXPECT_EQ(focusName(), "Процент");
     EXPECT_EQ(list->currentText(), "50%");
-    EXPECT_NE(rows().back(), at45);
+    EXPECT_NE(rows(), at45);
     press(Qt::Key_PageUp);
     EXPECT_EQ(list->currentText(), "45%");
-    EXPECT_EQ(rows().back(), at45);
+    EXPECT_EQ(rows(), at45);
     EXPECT_EQ(focusName(), "Процент");
 }
 

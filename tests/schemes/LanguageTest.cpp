@@ -290,14 +290,14 @@ const NumberShown kNumbersShown[] = {
      "План зупинено: за 3-й міс. сума перевищила 2\u00a0147\u00a0483\u00a0647; підсумок за 2 "
      "місяці: 2\u00a0102\u00a0500\u00a0000, дохід 1\u00a0102\u00a0500\u00a0000",
      "Plan stopped: in month 3 the amount exceeded 2,147,483,647; total after 2 months: "
-     "2,102,500,000, income 1,102,500,000"},
+     "2,102,500,000, interest 1,102,500,000"},
     {"the bonus sentence", kBonus, [](Calculator& c) { return c.bonusLine(); },
      "Бонус на 2.500.000 ", "Бонус на 2\u00a0500\u00a0000 ", "Bonus: 2,500,000 "},
     {"the sum box's tip", kWorkedExample,
      [](Calculator& c) { return c.sumEdit()->toolTip().toStdString(); },
      "Сумма вклада: целое число от 0 до 2.147.483.647",
      "Сума вкладу: ціле число від 0 до 2\u00a0147\u00a0483\u00a0647",
-     "Deposit sum: a whole number from 0 to 2,147,483,647"},
+     "Deposit amount: a whole number from 0 to 2,147,483,647"},
     {"the refusal hint of a sum beyond the limit", kWorkedExample,
      [](Calculator& c) {
          Calculator::type(c.sumEdit(), "0000000"); // 10.000.000.000
@@ -346,10 +346,10 @@ const NumberShown kNumbersShown[] = {
      },
      "", "", "1000"},
     {"the printed sum", kWorkedExample, [](Calculator& c) { return printed(c, 0, 0); },
-     "Сумма: 1.000", "Сума: 1\u00a0000", "Sum: 1,000"},
+     "Сумма: 1.000", "Сума: 1\u00a0000", "Amount: 1,000"},
     {"the printed gain and growth", kWorkedExample, [](Calculator& c) { return printed(c, 1, 2); },
      "Доход: 85.381, рост в 86,4 раза", "Дохід: 85\u00a0381, зростання в 86,4 раза",
-     "Income: 85,381, the deposit grew 86.4 times"},
+     "Interest: 85,381, the deposit grew 86.4 times"},
     {"the printed stop", kStopped, [](Calculator& c) { return printed(c, 1, 1); },
      "На 3-м мес. сумма превысила 2.147.483.647: план остановлен",
      "На 3-му міс. сума перевищила 2\u00a0147\u00a0483\u00a0647: план зупинено",
@@ -368,6 +368,21 @@ TEST(Languages, EveryNumberIsWrittenInTheReadersStyle) {
                                                                      : n.english;
             EXPECT_EQ(n.read(c), expected);
         }
+    }
+}
+
+// A number with a blank between its groups is one word in the help: "1 000" never breaks
+// across two lines.
+TEST(Languages, TheHelpKeepsAGroupedNumberOnOneLine) {
+    for (const Language language : {Language::Ukrainian, Language::English}) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        Calculator c(language);
+        c.scheme->helpWindow().show();
+        ASSERT_NE(c.scheme->helpWindow().browser(), nullptr);
+        // toPlainText() would make a no-break space an ordinary one.
+        const QString page = c.scheme->helpWindow().browser()->document()->toRawText();
+        EXPECT_TRUE(page.contains(QStringLiteral("1") + QChar(0xA0) + QStringLiteral("000")));
+        EXPECT_FALSE(page.contains(QStringLiteral("1 000")));
     }
 }
 
@@ -395,7 +410,7 @@ const Sayings kSayings[] = {
     {Language::English, "Bonus: 250 ", "Total too large", "File not saved",
      "This is the name of a folder, not of a file.", "FLI-2011: deposit plan",
      "Rate: 45% per month", "Total after 12 months: 86,381",
-     "Total after 12 months: 86,381, income 85,381"},
+     "Total after 12 months: 86,381, interest 85,381"},
 };
 
 TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
@@ -438,8 +453,8 @@ TEST(Languages, ThePrintedPageWritesNumbersInTheReadersStyle) {
     };
     const Page pages[] = {
         {Language::English,
-         {"Sum: 1,000", "Rate: 45% per month", "Total after 12 months: 86,381",
-          "Income: 85,381, the deposit grew 86.4 times", "100,000", "80,000", "20,000", "11 59,573",
+         {"Amount: 1,000", "Rate: 45% per month", "Total after 12 months: 86,381",
+          "Interest: 85,381, the deposit grew 86.4 times", "100,000", "80,000", "20,000", "11 59,573",
           "12 86,381"}},
         {Language::Ukrainian,
          {"Сума: 1 000", "Підсумок через 12 місяців: 86 381",

@@ -61,6 +61,7 @@ TEST_F(PlanRecordTest, KnowsHowThePlanEnded) {
         EXPECT_EQ(f.months, c.months);
         EXPECT_EQ(f.stoppedAt, c.stoppedAt);
         if (c.stoppedAt > 0) {
+            ASSERT_EQ(rows().size(), std::size_t(c.stoppedAt));
             EXPECT_EQ(rows().back(), std::to_string(c.stoppedAt) + ";> 2.147.483.647;");
         }
     }

@@ -228,6 +228,7 @@ TEST_F(PrintTest, TheLongestPlanTakesAThirdOfThePagesItUsedToWithEveryMonthOnce)
 
 TEST_F(PrintTest, AStoppedPlanSaysWhereItStoppedAndPrintsNoFinalAmount) {
     plan("1000000", "75%", "24");
+    ASSERT_EQ(rows().size(), 14u);
     ASSERT_EQ(rows().back(), "14;> 2.147.483.647;Руб.");
     const auto pages = savedPages();
     ASSERT_EQ(pages.size(), 1u);

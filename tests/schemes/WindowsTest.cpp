@@ -101,6 +101,7 @@ TEST_F(AboutTest, ModalUntilClosedByItsButtonOrItsCloseBox) {
     clickThroughWindow(scheme->chartButton().widget()); // and the main window answers again
     EXPECT_TRUE(chartWindow().window().widget()->isVisible());
     type(sumEdit(), "0");
+    ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(rows().front(), "1;14.500;");
 }
 

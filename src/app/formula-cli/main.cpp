@@ -47,8 +47,10 @@ struct Settings {
     std::string usageDetail;
 };
 
-// What the tool says on standard error, in the person's language (UTF-8): the calculator's
-// catalogue, read when first needed, else the English the tool is written in.
+// What the tool says, in the person's language (UTF-8): the calculator's catalogue, read
+// when first needed, else the Russian the tool is written in, as the calculator is. The
+// formula element's messages come from the same catalogue, so that a run speaks one
+// language from its help to its last message.
 class Words {
 public:
     std::string operator()(const char* source, std::string_view detail = {}) {
@@ -158,42 +160,47 @@ private:
     FailureSink failures_;
 };
 
-constexpr const char* kUsageLine =
-    "usage: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] FORMULA [ARG]...\n";
+// The options keep their names in every language; the words in capitals stand for what
+// the person writes there.
+constexpr const char* kUsageLine = QT_TRANSLATE_NOOP(
+    "fli-formula",
+    "Использование: fli-formula [-d|--degrees] [-i|--integer] [-n N] [--] ФОРМУЛА [АРГУМЕНТ]...");
+// Under the usage line; its first line lines up with the usage line's program name.
+constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
+    "fli-formula",
+    "               fli-formula --help | --version\n"
+    "\n"
+    "Вычисляет ФОРМУЛУ элементом формул калькулятора вкладов; АРГУМЕНТ i — это «%i»,\n"
+    "прочитанный как текст («1 000,5» — это 10005).\n"
+    "\n"
+    "  -d, --degrees  углы в градусах (иначе в радианах)\n"
+    "  -i, --integer  результат целым числом: округлённым, половины к чётному; вне\n"
+    "                 пределов от -2147483648 до 2147483647 это ошибка вычисления\n"
+    "  -n N           N аргументов (по умолчанию столько, сколько АРГУМЕНТОВ);\n"
+    "                 «%i» без АРГУМЕНТА — это 0\n"
+    "  --help         эта справка\n"
+    "  --version      название и версия\n"
+    "  --             конец параметров (для ФОРМУЛЫ, которая начинается с «-»)\n"
+    "\n"
+    "ФОРМУЛА «-» читает формулы со стандартного ввода, по одной в строке, и на каждую\n"
+    "пишет строку: «ok ЗНАЧЕНИЕ» с результатом или «err ВИД ПОЗИЦИЯ», где ВИД — 0 для\n"
+    "ошибки синтаксиса или 1 для ошибки вычисления, а ПОЗИЦИЯ — число символов перед\n"
+    "местом, где ошибка обнаружена.\n"
+    "\n"
+    "Без «-» за сообщением об ошибке в стандартном потоке ошибок следуют ФОРМУЛА\n"
+    "и знак «^» под последним символом, прочитанным до того, как ошибка обнаружена.\n"
+    "\n"
+    "Коды выхода: 0 — готово; 1 — ошибка синтаксиса (с «-»: сбой стандартного ввода\n"
+    "или вывода); 2 — ошибка вычисления; 64 — ошибка в командной строке.");
 
 void usage(Words& words, const Settings& settings) {
-    std::fprintf(stderr, "fli-formula: %s\n",
-                 words(settings.usageError, settings.usageDetail).c_str());
-    std::fputs(kUsageLine, stderr);
+    std::fprintf(stderr, "fli-formula: %s\n%s\n",
+                 words(settings.usageError, settings.usageDetail).c_str(),
+                 words(kUsageLine).c_str());
 }
 
-void help() {
-    std::fputs(kUsageLine, stdout);
-    std::fputs(
-        "       fli-formula --help | --version\n"
-        "\n"
-        "Evaluates FORMULA with the deposit calculator's formula element; ARG i is '%i',\n"
-        "read as text ('1 000,5' is 10005).\n"
-        "\n"
-        "  -d, --degrees  angles in degrees (radians otherwise)\n"
-        "  -i, --integer  the result as an integer: rounded, halves to even; beyond\n"
-        "                 -2147483648 to 2147483647 it is a calculation error\n"
-        "  -n N           N arguments (default: as many as ARGs); '%i' without an ARG is 0\n"
-        "  --help         this help\n"
-        "  --version      the name and version\n"
-        "  --             ends the options (for a FORMULA that starts with \"-\")\n"
-        "\n"
-        "FORMULA \"-\" reads formulas from standard input, one per line, and writes one\n"
-        "line for each: \"ok VALUE\" with the result, or \"err KIND POS\" with KIND 0 for a\n"
-        "syntax error or 1 for a calculation error, and POS the number of characters\n"
-        "before the place where it was found.\n"
-        "\n"
-        "Without \"-\", a failure's message on standard error is followed by FORMULA and a\n"
-        "caret under the last character read before the failure was found.\n"
-        "\n"
-        "Exit codes: 0 done; 1 syntax error (with \"-\": standard input or output failed);\n"
-        "2 calculation error; 64 usage error.\n",
-        stdout);
+void help(Words& words) {
+    std::printf("%s\n%s\n", words(kUsageLine).c_str(), words(kHelpText).c_str());
 }
 
 bool parseCount(std::string_view text, int& out) {
@@ -233,26 +240,28 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
             s.integer = true;
         } else if (a == "-n") {
             if (++i >= argc)
-                return wrong(QT_TRANSLATE_NOOP("fli-formula", "-n needs a count from 0 to 65535"));
-            if (!parseCount(argv[i], s.argumentCount))
                 return wrong(
-                    QT_TRANSLATE_NOOP("fli-formula", "-n needs a count from 0 to 65535, not '%1'"),
-                    argv[i]);
+                    QT_TRANSLATE_NOOP("fli-formula", "после -n нужно число от 0 до 65535"));
+            if (!parseCount(argv[i], s.argumentCount))
+                return wrong(QT_TRANSLATE_NOOP("fli-formula",
+                                               "после -n нужно число от 0 до 65535, а не «%1»"),
+                             argv[i]);
         } else if (a.size() > 1 && a.front() == '-') {
-            return wrong(QT_TRANSLATE_NOOP("fli-formula", "unknown option '%1'; a FORMULA that "
-                                                          "starts with \"-\" goes after \"--\""),
+            return wrong(QT_TRANSLATE_NOOP("fli-formula", "неизвестный параметр «%1»; ФОРМУЛУ, "
+                                                          "которая начинается с «-», ставят "
+                                                          "после «--»"),
                          a);
         } else {
             break; // FORMULA, or "-" for standard input
         }
     }
-    if (i >= argc) return wrong(QT_TRANSLATE_NOOP("fli-formula", "no FORMULA"));
+    if (i >= argc) return wrong(QT_TRANSLATE_NOOP("fli-formula", "не задана ФОРМУЛА"));
     s.formula = argv[i++];
     for (; i < argc; ++i)
         s.args.push_back(fli::utf8ToCp1251(argv[i]));
     if (s.argumentCount < 0) {
         if (s.args.size() > std::size_t(kMaxArguments))
-            return wrong(QT_TRANSLATE_NOOP("fli-formula", "more than 65535 ARGs"));
+            return wrong(QT_TRANSLATE_NOOP("fli-formula", "больше 65535 АРГУМЕНТОВ"));
         s.argumentCount = int(s.args.size());
     }
     return Command::Calculate;
@@ -375,7 +384,7 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             std::fprintf(stderr, "fli-formula: %s: %s\n",
-                         words(QT_TRANSLATE_NOOP("fli-formula", "standard input")).c_str(),
+                         words(QT_TRANSLATE_NOOP("fli-formula", "стандартный ввод")).c_str(),
                          std::strerror(errno));
             return 1;
         }
@@ -398,7 +407,7 @@ int main(int argc, char** argv) {
         usage(words, settings);
         return kUsageError;
     case Command::Help:
-        help();
+        help(words);
         return std::fflush(stdout) == 0 ? 0 : 1;
     case Command::Version:
         std::printf("fli-formula %s\n", FLI_VERSION);

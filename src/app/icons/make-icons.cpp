@@ -4,7 +4,8 @@
 //                              OUTDIR/pictures/pictures.argb, the icon sizes of the program's
 //                              windows and the logo's three states in one sheet of raw
 //                              pixels, for the program's own resource, with the logo
-//                              once in every language the program speaks;
+//                              once in every language the program speaks, and the same
+//                              at twice the pixels in OUTDIR/pictures/pictures@2x.argb;
 //                              OUTDIR/pictures/logo-words.txt, the words on each of those
 //                              logos, in the sheet's order, by which the program finds the
 //                              logo of its language.
@@ -102,8 +103,10 @@ int main(int argc, char** argv) {
     }
     const std::vector<fli::LogoWords> words = logoWords();
     const QString pictures = out + QStringLiteral("/pictures");
-    return saveRawSheet(fli::paintPictureSheet(words), pictures, QStringLiteral("pictures.argb")) &&
-                   saveBytes(wordsText(words), pictures, QStringLiteral("logo-words.txt"))
-               ? 0
-               : 1;
+    for (int scale : fli::kPictureScales) {
+        const QString file = scale == 1 ? QStringLiteral("pictures.argb")
+                                        : QStringLiteral("pictures@%1x.argb").arg(scale);
+        if (!saveRawSheet(fli::paintPictureSheet(words, scale), pictures, file)) return 1;
+    }
+    return saveBytes(wordsText(words), pictures, QStringLiteral("logo-words.txt")) ? 0 : 1;
 }

@@ -29,7 +29,7 @@ const QPixmap& ImageButton::image(State state) const {
 }
 
 QSize ImageButton::sizeHint() const {
-    return normal_.isNull() ? QSize(2, 2) : normal_.size();
+    return normal_.isNull() ? QSize(2, 2) : normal_.deviceIndependentSize().toSize();
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {

@@ -107,7 +107,10 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
     } else {
         file.cancelWriting();
     }
-    if (ok) return true;
+    if (ok) {
+        runtime.fileSaved(path);
+        return true;
+    }
     // The path as the file system spells it: it may hold letters Windows-1251 has not.
     //: %1 is the file's path, %2 why it could not be saved.
     const QString text =

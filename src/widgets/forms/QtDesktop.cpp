@@ -64,7 +64,11 @@ void qtShellOpen(std::string_view verb, std::string_view file, std::string_view,
 
 std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question) {
     const QString name = toQString(question.defaultName);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder asked for while it is there (it may have gone since it was saved to), else
+    // the person's documents.
+    QString folder = QString::fromStdString(question.folder);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QFileDialog dialog(ownerWindow(owner), toQString(question.caption), folder,
                        toQString(question.filter));

@@ -17,8 +17,9 @@ void qtMessageBox(Element* owner, std::string_view caption, std::string_view tex
 void qtShellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
                  int showMode);
 
-// The desktop's own save dialog, owned like a message box, starting in the user's
-// documents folder with the default name filled in; the extension of the default name
+// The desktop's own save dialog, owned like a message box, starting in the question's
+// folder (while it is there), else the user's documents folder, with the default name
+// filled in; the extension of the default name
 // is added to a name typed without one. Returns the path (UTF-8) or "" when cancelled.
 std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question);
 

@@ -3,7 +3,7 @@
 #include "runtime/Cp1251.h"
 #include "widgets/pictures/ProgramPictures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QResource>
 
@@ -17,18 +17,20 @@ namespace fli {
 
 namespace {
 
-// Read on first use and kept: QImage needs no platform resources, so it may outlive the
-// application object.
+// The sheet of the scale in use, read on first use and kept: QImage needs no platform
+// resources, so it may outlive the application object.
 struct Pictures {
-    std::array<QImage, kWindowIconSizes.size()> icon;
+    int scale = pictureScale(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    std::array<QImage, kWindowIconSizes.size()> icon; // each `scale` times its logical size
     QImage sheet;
     // The words on each of the sheet's logos, "name<TAB>subtitle", in the sheet's order.
     QStringList logoWords;
     Pictures() {
         // The sheet's width and height, then its premultiplied ARGB rows, as fli-make-icons
         // wrote them, stored uncompressed: the pixels are read where they lie, and each
-        // picture copied out of them.
-        const QResource resource(QStringLiteral(":/pictures/pictures.argb"));
+        // picture copied out of them. The other scale's sheet is never touched.
+        const QResource resource(scale == 1 ? QStringLiteral(":/pictures/pictures.argb")
+                                            : QStringLiteral(":/pictures/pictures@2x.argb"));
         const uchar* bytes = resource.data();
         std::uint32_t size[2] = {0, 0};
         if (bytes && resource.size() >= qint64(sizeof size)) std::memcpy(size, bytes, sizeof size);
@@ -39,7 +41,7 @@ struct Pictures {
         sheet = QImage(bytes + sizeof size, int(size[0]), int(size[1]), rowBytes,
                        QImage::Format_ARGB32_Premultiplied);
         for (std::size_t i = 0; i < icon.size(); ++i)
-            icon[i] = sheet.copy(iconRect(kWindowIconSizes[i]));
+            icon[i] = sheet.copy(iconRect(kWindowIconSizes[i], scale));
         const QResource words(QStringLiteral(":/pictures/logo-words.txt"));
         if (words.data() && words.compressionAlgorithm() == QResource::NoCompression)
             logoWords = QString::fromUtf8(reinterpret_cast<const char*>(words.data()),
@@ -52,7 +54,10 @@ struct Pictures {
         const QString wanted = QCoreApplication::translate("Logo", kLogoName) + QLatin1Char('\t') +
                                QCoreApplication::translate("Logo", kLogoSubtitle);
         const int found = int(logoWords.indexOf(wanted));
-        return sheet.isNull() ? QImage() : sheet.copy(logoRect(state, std::max(found, 0)));
+        if (sheet.isNull()) return {};
+        QImage image = sheet.copy(logoRect(state, std::max(found, 0), scale));
+        image.setDevicePixelRatio(scale);
+        return image;
     }
 };
 
@@ -65,6 +70,8 @@ const Pictures& pictures() {
 
 QIcon loadIcon(std::string_view name) {
     if (asciiLower(name) != "icon0") return {};
+    // Each picture by its size in pixels, as an icon chooses among them for the size and
+    // the scale it is drawn at.
     QIcon icon;
     for (const QImage& image : pictures().icon)
         icon.addPixmap(QPixmap::fromImage(image));

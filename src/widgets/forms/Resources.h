@@ -9,6 +9,10 @@
 
 namespace fli {
 
+// The pictures are those of the scale of the screens (pictureScale): at 200 % the icon's
+// sizes are twice as many pixels, and the logo is a picture of twice the pixels with a
+// device pixel ratio of 2.
+//
 // "ICON0": the program's icon. A name the program does not carry (such as "ASMA") gives a
 // null icon; the window then uses its owner's.
 QIcon loadIcon(std::string_view name);

@@ -1,5 +1,6 @@
 #include "THIHelpWindow.h"
 
+#include "THIMainForm.h"
 #include "widgets/core/QtText.h"
 
 #include <QAction>
@@ -53,20 +54,39 @@ QString actionText(const QAction* action) {
     return text.trimmed();
 }
 
-// A window as the table names it: its title up to a dash, which "Справка — Калькулятор
-// ФЛИ-2011" has before the program's name.
-QString windowName(const QWidget* window) {
-    return window->windowTitle().section(QStringLiteral(" — "), 0, 0);
+// Whether a person can press `keys`. Beside Ctrl+C, Ctrl+V and Ctrl+X, Qt's X11 bindings
+// give Copy, Paste and Cut the keys of old Sun keyboards, F16, F18 and F20; the keyboards
+// people have end at F12.
+bool onAKeyboard(const QKeySequence& keys) {
+    for (int i = 0; i < keys.count(); ++i) {
+        const Qt::Key key = keys[i].key();
+        if (key >= Qt::Key_F13 && key <= Qt::Key_F35) return false;
+    }
+    return !keys.isEmpty();
 }
 
+// The keys a person can press, native text, ", " between; empty when there is none.
 QString keysText(const QList<QKeySequence>& keys) {
     QStringList texts;
     for (const QKeySequence& k : keys)
-        texts << k.toString(QKeySequence::NativeText);
+        if (onAKeyboard(k)) texts << k.toString(QKeySequence::NativeText);
     return texts.join(QStringLiteral(", "));
 }
 
 } // namespace
+
+QRect helpWindowPlace(QRect owner, QSize client, QMargins frame, QRect area) {
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    QRect outer(QPoint(0, 0), client.boundedTo(room).grownBy(frame));
+    outer.moveCenter(owner.center());
+    if (owner.right() + outer.width() <= area.right())
+        outer.moveLeft(owner.right() + 1);
+    else if (owner.left() - outer.width() >= area.left())
+        outer.moveRight(owner.left() - 1);
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+    return outer.marginsRemoved(frame);
+}
 
 THIHelpWindow::~THIHelpWindow() = default;
 
@@ -122,23 +142,19 @@ void THIHelpWindow::build() {
 
     // Beside the owner where the screen has room, so that the manual and the calculator
     // can be read together; else over the owner's middle. Whole on the screen either way,
-    // also where a large scale leaves a small screen.
-    if (ownerWindow) {
+    // also where a large scale leaves a small screen. The help's own frame is not known
+    // before the window manager has framed it; the owner's, a window of the same kind on
+    // the same desktop, stands for it.
+    if (const QScreen* screen = ownerWindow ? ownerWindow->screen() : nullptr) {
         const QRect owner = ownerWindow->frameGeometry();
-        if (const QScreen* screen = ownerWindow->screen())
-            frame->resize(frame->size().boundedTo(screen->availableGeometry().size()));
-        QRect at(QPoint(0, 0), frame->size());
-        at.moveCenter(owner.center());
-        if (const QScreen* screen = ownerWindow->screen()) {
-            const QRect area = screen->availableGeometry();
-            if (owner.right() + at.width() < area.right())
-                at.moveLeft(owner.right() + 1);
-            else if (owner.left() - at.width() > area.left())
-                at.moveRight(owner.left() - 1);
-            at.moveLeft(std::max(area.left(), std::min(at.left(), area.right() - at.width())));
-            at.moveTop(std::max(area.top(), std::min(at.top(), area.bottom() - at.height())));
-        }
-        frame->move(at.topLeft());
+        const QRect inner = ownerWindow->geometry();
+        const QMargins margins(inner.left() - owner.left(), inner.top() - owner.top(),
+                               owner.right() - inner.right(), owner.bottom() - inner.bottom());
+        const QRect at =
+            helpWindowPlace(owner, frame->size(), margins, screen->availableGeometry());
+        frame->resize(at.size());
+        // A window's position is its frame's.
+        frame->move(at.topLeft() - QPoint(margins.left(), margins.top()));
     }
 }
 
@@ -164,6 +180,17 @@ void THIHelpWindow::close() {
     remembered_ = nullptr;
 }
 
+// A window as the table names it: "главное окно", "окно графика", "справка".
+QString THIHelpWindow::windowName(const QWidget* window) const {
+    std::string name;
+    if (window == widget()) {
+        name = placeName;
+    } else if (const THIMainForm* form = THIMainForm::fromWindow(window)) {
+        name = form->placeName;
+    }
+    return name.empty() ? window->windowTitle() : toQString(name);
+}
+
 std::vector<THIHelpWindow::Shortcut> THIHelpWindow::shortcuts() const {
     std::vector<Shortcut> lines;
     QWidget* main = owner_ ? owner_->window() : nullptr;
@@ -182,6 +209,7 @@ std::vector<THIHelpWindow::Shortcut> THIHelpWindow::shortcuts() const {
                 QString where = ownControl && !w->accessibleName().isEmpty() ? w->accessibleName()
                                                                              : windowName(window);
                 Shortcut line{keysText(action->shortcuts()), actionText(action), where};
+                if (line.keys.isEmpty()) continue;
                 auto same = std::find_if(lines.begin(), lines.end(), [&](const Shortcut& s) {
                     return s.keys == line.keys && s.action == line.action;
                 });

@@ -9,7 +9,9 @@
 
 #include "widgets/core/VisualElement.h"
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -18,6 +20,14 @@
 class QTextBrowser;
 
 namespace fli {
+
+// Where the help window goes, in the screen's logical pixels: the client area for the
+// wished client size `client`, where `frame` is what the window manager adds around it,
+// `owner` the calculator's frame and `area` the screen's available area. The frame goes
+// beside the owner's frame on its right where the area has room for it, else on its left,
+// else over the owner's middle; a frame larger than the area is made smaller, and the
+// frame is wholly within the area in every case.
+QRect helpWindowPlace(QRect owner, QSize client, QMargins frame, QRect area);
 
 class THIHelpWindow : public VisualElement {
 public:
@@ -31,6 +41,8 @@ public:
 
     // Settings; texts are Windows-1251.
     std::string caption;
+    // How the table of keys names this window ("справка"); the caption when empty.
+    std::string placeName;
     // Makes the manual, simple HTML, whenever the window shows it (never at start-up). The
     // text "{shortcuts}" in it stands for the table of the keyboard shortcuts. A link to
     // "#name" goes to the anchor "name".
@@ -66,6 +78,7 @@ public:
 private:
     void build();
     QString html() const;
+    QString windowName(const QWidget* window) const;
 
     QPointer<QWidget> owner_;
     QPointer<QTextBrowser> browser_; // owned by the window

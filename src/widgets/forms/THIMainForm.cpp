@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace fli {
@@ -174,19 +175,22 @@ QMargins THIMainForm::frameMargins() const {
             outer.bottom() - inner.bottom()};
 }
 
+QPoint centredPlace(QSize outer, QRect area) {
+    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
+            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
+}
+
 void THIMainForm::centre() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !window_) return;
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     // The outer size: the client size with the frame the platform reports. A window
     // manager gives the frame only once the window is on the screen; until then it counts
     // as none, and frameReported() centres again when it arrives. move() places the
     // frame's top-left corner.
     centredFrame_ = frameMargins();
-    const QSize outer = window_->frameGeometry().size();
     centring_ = true;
-    window_->move(area.x() + (area.width() - outer.width()) / 2,
-                  area.y() + (area.height() - outer.height()) / 2);
+    window_->move(centredPlace(window_->frameGeometry().size(), area));
     centring_ = false;
 }
 

@@ -9,6 +9,9 @@
 #include "widgets/core/VisualElement.h"
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,12 @@ class QKeyEvent;
 namespace fli {
 
 class FormWindow;
+
+// Where a window whose frame is `outer` goes, centred in the screen's available `area` (the
+// screen without the desktop's panels): the frame's top-left corner. A window larger than
+// the area, as at a large scale on a small screen, keeps that corner, with its title and
+// close box, on the screen.
+QPoint centredPlace(QSize outer, QRect area);
 
 class THIMainForm : public VisualElement {
 public:
@@ -46,6 +55,9 @@ public:
 
     // Settings.
     std::string caption; // Windows-1251
+    // How a list of the program's windows names this one, as the help's table of keys does
+    // ("главное окно"), Windows-1251; the caption when empty.
+    std::string placeName;
     int clientWidth = 320;
     int clientHeight = 240;
     BorderStyle borderStyle = BorderStyle::Fixed;
@@ -60,7 +72,8 @@ public:
     explicit THIMainForm(Runtime& runtime);
     ~THIMainForm() override;
 
-    // Builds the window from the settings, hidden, centred on the primary screen. With no
+    // Builds the window from the settings, hidden, centred on the primary screen's available
+    // area. With no
     // parent it is the main window; with a parent element (a window or a control in one) it
     // is a child window owned by the window that holds the parent.
     void init(Element* parent = nullptr);

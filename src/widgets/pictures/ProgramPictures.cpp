@@ -50,9 +50,11 @@ LogoWords sourceLogoWords() {
     return {QString::fromUtf8(kLogoName), QString::fromUtf8(kLogoSubtitle)};
 }
 
-QImage paintLogo(LogoState state, const LogoWords& words) {
-    QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
+QImage paintLogo(LogoState state, const LogoWords& words, int scale) {
+    QImage image(kLogoWidth * scale, kLogoHeight * scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
+    // Drawn in the logo's own 140 x 69 units at every scale.
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -96,46 +98,47 @@ QImage paintLogo(LogoState state, const LogoWords& words) {
     p.setPen(QColor(230, 245, 230));
     p.drawText(QRect(0, 42, kLogoWidth, 18), Qt::AlignCenter, words.subtitle);
 
-    p.resetTransform();
-    // A thin raised edge; pressed it turns sunken.
+    p.translate(-shift, -shift);
+    // A thin raised edge, one unit wide; pressed it turns sunken.
     const QColor light(255, 255, 255, 150), dark(0, 0, 0, 120);
+    const QColor& topLeft = state == LogoState::Pressed ? dark : light;
+    const QColor& bottomRight = state == LogoState::Pressed ? light : dark;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(state == LogoState::Pressed ? dark : light);
-    p.drawLine(0, 0, kLogoWidth - 1, 0);
-    p.drawLine(0, 0, 0, kLogoHeight - 1);
-    p.setPen(state == LogoState::Pressed ? light : dark);
-    p.drawLine(0, kLogoHeight - 1, kLogoWidth - 1, kLogoHeight - 1);
-    p.drawLine(kLogoWidth - 1, 0, kLogoWidth - 1, kLogoHeight - 1);
+    p.fillRect(QRect(0, 0, kLogoWidth, 1), topLeft);
+    p.fillRect(QRect(0, 0, 1, kLogoHeight), topLeft);
+    p.fillRect(QRect(0, kLogoHeight - 1, kLogoWidth, 1), bottomRight);
+    p.fillRect(QRect(kLogoWidth - 1, 0, 1, kLogoHeight), bottomRight);
     return image;
 }
 
-QRect logoRect(LogoState state, int logo) {
-    return {kWindowIconSizes.back() + logo * kLogoWidth, int(state) * kLogoHeight, kLogoWidth,
-            kLogoHeight};
+QRect logoRect(LogoState state, int logo, int scale) {
+    return {scale * (kWindowIconSizes.back() + logo * kLogoWidth), scale * int(state) * kLogoHeight,
+            scale * kLogoWidth, scale * kLogoHeight};
 }
 
-QRect iconRect(int size) {
+QRect iconRect(int size, int scale) {
     int top = 0;
     for (int s : kWindowIconSizes) {
-        if (s == size) return {0, top, size, size};
+        if (s == size) return {0, scale * top, scale * size, scale * size};
         top += s;
     }
     return {};
 }
 
-QImage paintPictureSheet(const std::vector<LogoWords>& logos) {
-    const int iconColumnHeight = iconRect(kWindowIconSizes.back()).bottom() + 1;
-    QImage sheet(kWindowIconSizes.back() + int(logos.size()) * kLogoWidth,
-                 std::max(3 * kLogoHeight, iconColumnHeight), QImage::Format_ARGB32_Premultiplied);
+QImage paintPictureSheet(const std::vector<LogoWords>& logos, int scale) {
+    const int iconColumnHeight = iconRect(kWindowIconSizes.back(), scale).bottom() + 1;
+    QImage sheet(scale * (kWindowIconSizes.back() + int(logos.size()) * kLogoWidth),
+                 std::max(scale * 3 * kLogoHeight, iconColumnHeight),
+                 QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QPainter p(&sheet);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int logo = 0; logo < int(logos.size()); ++logo)
         for (LogoState state : {LogoState::Normal, LogoState::Hover, LogoState::Pressed})
-            p.drawImage(logoRect(state, logo).topLeft(),
-                        paintLogo(state, logos[std::size_t(logo)]));
+            p.drawImage(logoRect(state, logo, scale).topLeft(),
+                        paintLogo(state, logos[std::size_t(logo)], scale));
     for (int size : kWindowIconSizes)
-        p.drawImage(iconRect(size).topLeft(), paintProgramIcon(size));
+        p.drawImage(iconRect(size, scale).topLeft(), paintProgramIcon(scale * size));
     return sheet;
 }
 
