@@ -136,6 +136,44 @@ team@fli-2011.example.org</translation>
         <source>вклад.png</source>
         <translation>deposit.png</translation>
     </message>
+    <message>
+        <source>Мес. %1: %2</source>
+        <extracomment>One month of the chart, as the table numbers it: &quot;Мес. 7: 13.476 Руб.&quot;.</extracomment>
+        <translation>Month %1: %2</translation>
+    </message>
+    <message>
+        <source>График за 1 мес.: %1</source>
+        <extracomment>The chart&apos;s description for a plan of one month; %1 is its amount.</extracomment>
+        <translation>Chart of 1 month: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>График за %n мес.: от %1 в месяце 1 до %2 в месяце %n</source>
+        <extracomment>The chart&apos;s description: the plan&apos;s months, the first month&apos;s amount and the last one&apos;s: &quot;График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12&quot;.</extracomment>
+        <translation>
+            <numerusform>Chart of %n month: from %1 in month 1 to %2 in month %n</numerusform>
+            <numerusform>Chart of %n months: from %1 in month 1 to %2 in month %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>График пуст</source>
+        <translation>The chart is empty</translation>
+    </message>
+    <message>
+        <source>Первый месяц</source>
+        <translation>First month</translation>
+    </message>
+    <message>
+        <source>Предыдущий месяц</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Следующий месяц</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Последний месяц</source>
+        <translation>Last month</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>

@@ -136,6 +136,45 @@ team@fli-2011.example.org</translation>
         <source>вклад.png</source>
         <translation>вклад.png</translation>
     </message>
+    <message>
+        <source>Мес. %1: %2</source>
+        <extracomment>One month of the chart, as the table numbers it: &quot;Мес. 7: 13.476 Руб.&quot;.</extracomment>
+        <translation>Міс. %1: %2</translation>
+    </message>
+    <message>
+        <source>График за 1 мес.: %1</source>
+        <extracomment>The chart&apos;s description for a plan of one month; %1 is its amount.</extracomment>
+        <translation>Графік за 1 міс.: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>График за %n мес.: от %1 в месяце 1 до %2 в месяце %n</source>
+        <extracomment>The chart&apos;s description: the plan&apos;s months, the first month&apos;s amount and the last one&apos;s: &quot;График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12&quot;.</extracomment>
+        <translation>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>График пуст</source>
+        <translation>Графік порожній</translation>
+    </message>
+    <message>
+        <source>Первый месяц</source>
+        <translation>Перший місяць</translation>
+    </message>
+    <message>
+        <source>Предыдущий месяц</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message>
+        <source>Следующий месяц</source>
+        <translation>Наступний місяць</translation>
+    </message>
+    <message>
+        <source>Последний месяц</source>
+        <translation>Останній місяць</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>

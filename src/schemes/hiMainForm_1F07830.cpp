@@ -510,6 +510,9 @@ void TClassMainForm_1F07830::linkPlanRecord() {
     // The read-out's tool tip: the plan in one line, read as the tip shows.
     ledContainer_->dataPoint(LedPanel::DataPoint::kPlanTip)
         .connect(*planRecord_, THIPlanRecord::tip);
+    // The chart reads its amounts out with the currency the table's rows carry.
+    chartContainer_->dataPoint(ChartWindow::DataPoint::kCurrencyLabel)
+        .connect(*planRecord_, THIPlanRecord::currency);
 }
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it
