@@ -140,6 +140,44 @@ team@fli-2011.example.org</translation>
         <source>окно графика</source>
         <translation>chart window</translation>
     </message>
+    <message>
+        <source>Мес. %1: %2</source>
+        <extracomment>One month of the chart, as the table numbers it: &quot;Мес. 7: 13.476 Руб.&quot;.</extracomment>
+        <translation>Month %1: %2</translation>
+    </message>
+    <message>
+        <source>График за 1 мес.: %1</source>
+        <extracomment>The chart&apos;s description for a plan of one month; %1 is its amount.</extracomment>
+        <translation>Chart of 1 month: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>График за %n мес.: от %1 в месяце 1 до %2 в месяце %n</source>
+        <extracomment>The chart&apos;s description: the plan&apos;s months, the first month&apos;s amount and the last one&apos;s: &quot;График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12&quot;.</extracomment>
+        <translation>
+            <numerusform>Chart of %n month: from %1 in month 1 to %2 in month %n</numerusform>
+            <numerusform>Chart of %n months: from %1 in month 1 to %2 in month %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>График пуст</source>
+        <translation>The chart is empty</translation>
+    </message>
+    <message>
+        <source>Первый месяц</source>
+        <translation>First month</translation>
+    </message>
+    <message>
+        <source>Предыдущий месяц</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Следующий месяц</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Последний месяц</source>
+        <translation>Last month</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -201,23 +239,6 @@ team@fli-2011.example.org</translation>
 </context>
 <context>
     <name>Help</name>
-    <message>
-        <source>&lt;h2&gt;Калькулятор ФЛИ-2011&lt;/h2&gt;
-&lt;p&gt;Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
-процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
-Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Что вводить&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Как считается месяц&lt;/a&gt; ·
-&lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
-&lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h2&gt;FLI-2011 Calculator&lt;/h2&gt;
-&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the amount,
-the rate per month and the term give a table of the amounts at the end of each month, the total and a chart.
-There is no “Calculate” button: any change recalculates everything at once.&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;What to enter&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;How a month is calculated&lt;/a&gt; ·
-&lt;a href=&quot;#results&quot;&gt;Table, total and chart&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Bonus calculator&lt;/a&gt; ·
-&lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Copying, CSV, printing and PDF&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
 &lt;ul&gt;
@@ -372,6 +393,52 @@ The amount plus the bonus goes straight into the deposit&apos;s &lt;b&gt;Amount&
 If the bonus or the amount plus the bonus is greater than %1, the panel says “Total too
 large”, and the Amount stays as it was.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Процент в месяц</source>
+        <translation>Rate per month</translation>
+    </message>
+    <message>
+        <source>Эффективная ставка в год</source>
+        <translation>Effective annual rate</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Калькулятор ФЛИ-2011&lt;/h2&gt;
+&lt;p&gt;Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
+процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
+Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Что вводить&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Как считается месяц&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt; ·
+&lt;a href=&quot;#yearly&quot;&gt;Процент в месяц и ставка в год&lt;/a&gt;&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation>&lt;h2&gt;FLI-2011 Calculator&lt;/h2&gt;
+&lt;p&gt;The program shows how a deposit grows in the FLI-2011 scheme month by month: the amount,
+the rate per month and the term give a table of the amounts at the end of each month, the total and a chart.
+There is no “Calculate” button: any change recalculates everything at once.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;What to enter&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;How a month is calculated&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Table, total and chart&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Bonus calculator&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Copying, CSV, printing and PDF&lt;/a&gt; ·
+&lt;a href=&quot;#yearly&quot;&gt;Monthly rate and annual rate&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;yearly&quot;&gt;&lt;/a&gt;Процент в месяц и ставка в год&lt;/h3&gt;
+&lt;p&gt;Процент калькулятора — &lt;b&gt;в месяц&lt;/b&gt;, а банки называют ставку &lt;b&gt;в год&lt;/b&gt;. Сравнивать
+с ней нужно эффективную годовую ставку: процент каждого месяца прибавляется к вкладу, и
+в следующем месяце процент начисляется уже и на эту прибавку (ежемесячная капитализация,
+сложные проценты). Поэтому за год вклад растёт намного больше, чем на 12 месячных
+процентов: при проценте p в месяц — в (1 + p/100)&lt;sup&gt;12&lt;/sup&gt; раз, то есть эффективная
+ставка равна ((1 + p/100)&lt;sup&gt;12&lt;/sup&gt; &amp;minus; 1) &amp;times; 100 % годовых.&lt;/p&gt;
+{rates}</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{rates}&quot; as they are.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;yearly&quot;&gt;&lt;/a&gt;Monthly rate and annual rate&lt;/h3&gt;
+&lt;p&gt;The calculator&apos;s rate is &lt;b&gt;per month&lt;/b&gt;, while banks quote their rates &lt;b&gt;per year&lt;/b&gt;.
+Compare theirs with the effective annual rate: each month&apos;s interest is added to the
+deposit, and from the next month on it earns interest too (monthly compounding, compound
+interest). So in a year the deposit grows far more than by twelve monthly rates: at p %
+a month it grows (1 + p/100)&lt;sup&gt;12&lt;/sup&gt; times, and the effective annual rate is
+((1 + p/100)&lt;sup&gt;12&lt;/sup&gt; &amp;minus; 1) &amp;times; 100 %.&lt;/p&gt;
+{rates}</translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -483,6 +550,11 @@ Currency =70</translation>
         <source>Не больше %1</source>
         <translation>At most %1</translation>
     </message>
+    <message>
+        <source>%1 в месяц — эффективная ставка %2 % годовых с учётом ежемесячной капитализации</source>
+        <extracomment>%1 is the list&apos;s entry, &quot;45%&quot;; %2 its effective yearly rate, &quot;8.538,1&quot;. Say &quot;effective&quot;: a bare &quot;% a year with monthly compounding&quot; reads as a nominal rate.</extracomment>
+        <translation>%1 a month compounds to an effective annual rate of %2%</translation>
+    </message>
 </context>
 <context>
     <name>MathParse</name>
@@ -541,11 +613,6 @@ Found at position %1</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>%1% в месяц</source>
-        <extracomment>The monthly percentage among the printed plan&apos;s inputs: &quot;45% в месяц&quot;.</extracomment>
-        <translation>%1% per month</translation>
-    </message>
-    <message>
         <source>Месяц</source>
         <translation>Month</translation>
     </message>
@@ -568,6 +635,11 @@ Found at position %1</translation>
     <message>
         <source>ФЛИ-2011</source>
         <translation>FLI-2011</translation>
+    </message>
+    <message>
+        <source>%1% в месяц (эффективная ставка %2 % годовых)</source>
+        <extracomment>The monthly percentage among the printed plan&apos;s inputs, &quot;45&quot;, and its effective yearly rate, &quot;8.538,1&quot;: &quot;45% в месяц (эффективная ставка 8.538,1 % годовых)&quot;.</extracomment>
+        <translation>%1% per month (effective annual rate %2%)</translation>
     </message>
 </context>
 <context>
@@ -823,6 +895,14 @@ Please reinstall the program.</translation>
     <message>
         <source>Закрыть окно</source>
         <translation>Close window</translation>
+    </message>
+</context>
+<context>
+    <name>YearlyRate</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A yearly rate with its percent sign: &quot;8.538,1 %&quot;.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

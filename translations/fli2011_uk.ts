@@ -140,6 +140,45 @@ team@fli-2011.example.org</translation>
         <source>окно графика</source>
         <translation>вікно графіка</translation>
     </message>
+    <message>
+        <source>Мес. %1: %2</source>
+        <extracomment>One month of the chart, as the table numbers it: &quot;Мес. 7: 13.476 Руб.&quot;.</extracomment>
+        <translation>Міс. %1: %2</translation>
+    </message>
+    <message>
+        <source>График за 1 мес.: %1</source>
+        <extracomment>The chart&apos;s description for a plan of one month; %1 is its amount.</extracomment>
+        <translation>Графік за 1 міс.: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>График за %n мес.: от %1 в месяце 1 до %2 в месяце %n</source>
+        <extracomment>The chart&apos;s description: the plan&apos;s months, the first month&apos;s amount and the last one&apos;s: &quot;График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12&quot;.</extracomment>
+        <translation>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+            <numerusform>Графік за %n міс.: від %1 у місяці 1 до %2 у місяці %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>График пуст</source>
+        <translation>Графік порожній</translation>
+    </message>
+    <message>
+        <source>Первый месяц</source>
+        <translation>Перший місяць</translation>
+    </message>
+    <message>
+        <source>Предыдущий месяц</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message>
+        <source>Следующий месяц</source>
+        <translation>Наступний місяць</translation>
+    </message>
+    <message>
+        <source>Последний месяц</source>
+        <translation>Останній місяць</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -201,23 +240,6 @@ team@fli-2011.example.org</translation>
 </context>
 <context>
     <name>Help</name>
-    <message>
-        <source>&lt;h2&gt;Калькулятор ФЛИ-2011&lt;/h2&gt;
-&lt;p&gt;Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
-процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
-Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Что вводить&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Как считается месяц&lt;/a&gt; ·
-&lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
-&lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt;&lt;/p&gt;</source>
-        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
-        <translation>&lt;h2&gt;Калькулятор ФЛІ-2011&lt;/h2&gt;
-&lt;p&gt;Програма показує, як росте вклад у схемі ФЛІ-2011 місяць за місяцем: сума,
-відсоток на місяць і строк дають таблицю сум на кінець кожного місяця, підсумок і графік.
-Кнопки «Розрахувати» немає: будь-яка зміна одразу все перераховує.&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Що вводити&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Як рахується місяць&lt;/a&gt; ·
-&lt;a href=&quot;#results&quot;&gt;Таблиця, підсумок і графік&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Розрахунок бонусів&lt;/a&gt; ·
-&lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копіювання, CSV, друк і PDF&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Таблица, итог и график&lt;/h3&gt;
 &lt;ul&gt;
@@ -371,6 +393,52 @@ team@fli-2011.example.org</translation>
 Якщо бонус чи сума з бонусом більші за %1, панель пише «Підсумок
 завеликий», і Сума лишається попередньою.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Процент в месяц</source>
+        <translation>Відсоток на місяць</translation>
+    </message>
+    <message>
+        <source>Эффективная ставка в год</source>
+        <translation>Ефективна річна ставка</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Калькулятор ФЛИ-2011&lt;/h2&gt;
+&lt;p&gt;Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
+процент в месяц и срок дают таблицу сумм на конец каждого месяца, итог и график.
+Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Что вводить&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Как считается месяц&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Таблица, итог и график&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Расчёт бонусов&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Клавиши&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копирование, CSV, печать и PDF&lt;/a&gt; ·
+&lt;a href=&quot;#yearly&quot;&gt;Процент в месяц и ставка в год&lt;/a&gt;&lt;/p&gt;</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{shortcuts}&quot; as they are.</extracomment>
+        <translation>&lt;h2&gt;Калькулятор ФЛІ-2011&lt;/h2&gt;
+&lt;p&gt;Програма показує, як росте вклад у схемі ФЛІ-2011 місяць за місяцем: сума,
+відсоток на місяць і строк дають таблицю сум на кінець кожного місяця, підсумок і графік.
+Кнопки «Розрахувати» немає: будь-яка зміна одразу все перераховує.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#inputs&quot;&gt;Що вводити&lt;/a&gt; · &lt;a href=&quot;#months&quot;&gt;Як рахується місяць&lt;/a&gt; ·
+&lt;a href=&quot;#results&quot;&gt;Таблиця, підсумок і графік&lt;/a&gt; · &lt;a href=&quot;#bonus&quot;&gt;Розрахунок бонусів&lt;/a&gt; ·
+&lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; · &lt;a href=&quot;#export&quot;&gt;Копіювання, CSV, друк і PDF&lt;/a&gt; ·
+&lt;a href=&quot;#yearly&quot;&gt;Відсоток на місяць і ставка на рік&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;yearly&quot;&gt;&lt;/a&gt;Процент в месяц и ставка в год&lt;/h3&gt;
+&lt;p&gt;Процент калькулятора — &lt;b&gt;в месяц&lt;/b&gt;, а банки называют ставку &lt;b&gt;в год&lt;/b&gt;. Сравнивать
+с ней нужно эффективную годовую ставку: процент каждого месяца прибавляется к вкладу, и
+в следующем месяце процент начисляется уже и на эту прибавку (ежемесячная капитализация,
+сложные проценты). Поэтому за год вклад растёт намного больше, чем на 12 месячных
+процентов: при проценте p в месяц — в (1 + p/100)&lt;sup&gt;12&lt;/sup&gt; раз, то есть эффективная
+ставка равна ((1 + p/100)&lt;sup&gt;12&lt;/sup&gt; &amp;minus; 1) &amp;times; 100 % годовых.&lt;/p&gt;
+{rates}</source>
+        <extracomment>Simple HTML: keep the tags, the anchors and &quot;{rates}&quot; as they are.</extracomment>
+        <translation>&lt;h3&gt;&lt;a name=&quot;yearly&quot;&gt;&lt;/a&gt;Відсоток на місяць і ставка на рік&lt;/h3&gt;
+&lt;p&gt;Відсоток калькулятора — &lt;b&gt;на місяць&lt;/b&gt;, а банки називають ставку &lt;b&gt;на рік&lt;/b&gt;. Порівнювати
+з нею треба ефективну річну ставку: відсоток кожного місяця додається до вкладу, і
+наступного місяця відсоток нараховується вже й на цю добавку (щомісячна капіталізація,
+складні відсотки). Тому за рік вклад зростає набагато більше, ніж на 12 місячних
+відсотків: за відсотка p на місяць — у (1 + p/100)&lt;sup&gt;12&lt;/sup&gt; разів, тобто ефективна
+ставка дорівнює ((1 + p/100)&lt;sup&gt;12&lt;/sup&gt; &amp;minus; 1) &amp;times; 100 % річних.&lt;/p&gt;
+{rates}</translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -482,6 +550,11 @@ team@fli-2011.example.org</translation>
         <source>Не больше %1</source>
         <translation>Не більше %1</translation>
     </message>
+    <message>
+        <source>%1 в месяц — эффективная ставка %2 % годовых с учётом ежемесячной капитализации</source>
+        <extracomment>%1 is the list&apos;s entry, &quot;45%&quot;; %2 its effective yearly rate, &quot;8.538,1&quot;. Say &quot;effective&quot;: a bare &quot;% a year with monthly compounding&quot; reads as a nominal rate.</extracomment>
+        <translation>%1 на місяць — ефективна ставка %2 % річних з урахуванням щомісячної капіталізації</translation>
+    </message>
 </context>
 <context>
     <name>MathParse</name>
@@ -504,7 +577,7 @@ team@fli-2011.example.org</translation>
         <source>.</source>
         <comment>group mark</comment>
         <extracomment>Written between groups of three digits: &quot;1.450.000&quot;. One character: English &quot;,&quot;; a no-break space where the language groups with blanks.</extracomment>
-        <translation> </translation>
+        <translation>&#xa0;</translation>
     </message>
     <message>
         <source>,</source>
@@ -540,11 +613,6 @@ team@fli-2011.example.org</translation>
         <translation>не вибрана</translation>
     </message>
     <message>
-        <source>%1% в месяц</source>
-        <extracomment>The monthly percentage among the printed plan&apos;s inputs: &quot;45% в месяц&quot;.</extracomment>
-        <translation>%1% на місяць</translation>
-    </message>
-    <message>
         <source>Месяц</source>
         <translation>Місяць</translation>
     </message>
@@ -567,6 +635,11 @@ team@fli-2011.example.org</translation>
     <message>
         <source>ФЛИ-2011</source>
         <translation>ФЛІ-2011</translation>
+    </message>
+    <message>
+        <source>%1% в месяц (эффективная ставка %2 % годовых)</source>
+        <extracomment>The monthly percentage among the printed plan&apos;s inputs, &quot;45&quot;, and its effective yearly rate, &quot;8.538,1&quot;: &quot;45% в месяц (эффективная ставка 8.538,1 % годовых)&quot;.</extracomment>
+        <translation>%1% на місяць (ефективна ставка %2 % річних)</translation>
     </message>
 </context>
 <context>
@@ -826,6 +899,14 @@ team@fli-2011.example.org</translation>
     <message>
         <source>Закрыть окно</source>
         <translation>Закрити вікно</translation>
+    </message>
+</context>
+<context>
+    <name>YearlyRate</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A yearly rate with its percent sign: &quot;8.538,1 %&quot;.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

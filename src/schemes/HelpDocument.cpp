@@ -1,11 +1,47 @@
 #include "HelpDocument.h"
 
+#include "Percentages.h"
+
 #include "runtime/AmountText.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextMask.h"
+#include "runtime/YearlyRate.h"
 #include "runtime/elements/PlanSummary.h"
 
 namespace fli {
+
+namespace {
+
+// A text of the program's for an HTML page: its characters, never its markup.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Every entry of the percentage list beside its effective yearly rate.
+std::string yearlyRates(const Runtime& rt) {
+    std::string table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>" +
+                        escaped(rt.localText("Help", "Процент в месяц")) + "</th><th>" +
+                        escaped(rt.localText("Help", "Эффективная ставка в год")) + "</th></tr>\n";
+    for (const int percent : kMonthlyPercentages)
+        table += "<tr><td align=\"right\">" + escaped(percentageItem(percent)) +
+                 "</td><td align=\"right\" style=\"white-space: nowrap\">" +
+                 escaped(yearlyPercentText(percent, rt)) + "</td></tr>\n";
+    table += "</table>";
+    return table;
+}
+
+} // namespace
 
 std::string helpDocument(const Runtime& rt) {
     // One part a section, so that a translator sees whole paragraphs and a change to one
@@ -21,7 +57,8 @@ std::string helpDocument(const Runtime& rt) {
 Кнопки «Рассчитать» нет: любое изменение сразу пересчитывает всё.</p>
 <p><a href="#inputs">Что вводить</a> · <a href="#months">Как считается месяц</a> ·
 <a href="#results">Таблица, итог и график</a> · <a href="#bonus">Расчёт бонусов</a> ·
-<a href="#keys">Клавиши</a> · <a href="#export">Копирование, CSV, печать и PDF</a></p>)");
+<a href="#keys">Клавиши</a> · <a href="#export">Копирование, CSV, печать и PDF</a> ·
+<a href="#yearly">Процент в месяц и ставка в год</a></p>)");
     page += "\n\n";
     //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are. %1 is the
     //: largest sum, written with the language's group mark: "2.147.483.647".
@@ -98,6 +135,21 @@ std::string helpDocument(const Runtime& rt) {
 </ul>
 <p>Формулы калькулятора можно считать и в командной строке: <code>fli-formula --help</code>.
 Полное руководство — страницы <code>man fli2011</code> и <code>man fli-formula</code>.</p>)");
+    page += "\n\n";
+    // After the key table: the help window reads that one as the page's first table.
+    //: Simple HTML: keep the tags, the anchors and "{rates}" as they are.
+    std::string yearly =
+        rt.localText("Help", R"(<h3><a name="yearly"></a>Процент в месяц и ставка в год</h3>
+<p>Процент калькулятора — <b>в месяц</b>, а банки называют ставку <b>в год</b>. Сравнивать
+с ней нужно эффективную годовую ставку: процент каждого месяца прибавляется к вкладу, и
+в следующем месяце процент начисляется уже и на эту прибавку (ежемесячная капитализация,
+сложные проценты). Поэтому за год вклад растёт намного больше, чем на 12 месячных
+процентов: при проценте p в месяц — в (1 + p/100)<sup>12</sup> раз, то есть эффективная
+ставка равна ((1 + p/100)<sup>12</sup> &minus; 1) &times; 100 % годовых.</p>
+{rates})");
+    if (const auto at = yearly.find("{rates}"); at != std::string::npos)
+        yearly.replace(at, 7, yearlyRates(rt));
+    page += yearly;
     page += "\n\n";
     page += "</body></html>\n";
     return page;

@@ -1,5 +1,6 @@
 #include "hiChildFormEx_1F79340.h"
 
+#include "runtime/TextMask.h"
 #include "widgets/forms/THIMainForm.h"
 #include "widgets/paint/THIGrapher.h"
 
@@ -42,6 +43,27 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
                                     "отметки 0. Меню: правая кнопка мыши или Shift+F10");
     chart_->saveFileName = rt.localText("ChartWindow", "вклад.png");
     chart_->helpItem = true;
+    // The chart tells its values: month by month as the table numbers them, by the pointer
+    // or the keys, and the whole plan in its description.
+    //: One month of the chart, as the table numbers it: "Мес. 7: 13.476 Руб.".
+    chart_->readout.pointTip = rt.localText("ChartWindow", "Мес. %1: %2");
+    chart_->readout.summary = [&rt](std::size_t months, const std::string& first,
+                                    const std::string& last) {
+        if (months == 1)
+            //: The chart's description for a plan of one month; %1 is its amount.
+            return fillMask(rt.localText("ChartWindow", "График за 1 мес.: %1"), {first});
+        //: The chart's description: the plan's months, the first month's amount and the
+        //: last one's: "График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12".
+        return fillMask(rt.localText("ChartWindow",
+                                     "График за %n мес.: от %1 в месяце 1 до %2 в месяце %n",
+                                     nullptr, int(months)),
+                        {first, last});
+    };
+    chart_->readout.none = rt.localText("ChartWindow", "График пуст");
+    chart_->readout.firstKey = rt.localText("ChartWindow", "Первый месяц");
+    chart_->readout.previousKey = rt.localText("ChartWindow", "Предыдущий месяц");
+    chart_->readout.nextKey = rt.localText("ChartWindow", "Следующий месяц");
+    chart_->readout.lastKey = rt.localText("ChartWindow", "Последний месяц");
     chart_->init(&window());
 
     boundary().workLink(WorkInput::kAddPoint).connect(*chart_, THIGrapher::doAdd);
@@ -49,6 +71,7 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     boundary().workLink(WorkInput::kShow).connect(window(), THIMainForm::doVisible);
     chart_->onHelp.connect(boundary(), Output::kHelp);
     boundary().innerData(InnerData::kSnapshot).connect(*chart_, THIGrapher::shown);
+    chart_->dataUnit.connect(boundary(), DataPoint::kCurrencyLabel);
 
     window().enableTabulation();
 }

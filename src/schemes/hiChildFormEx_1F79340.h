@@ -26,7 +26,10 @@ public:
         kHelp, // the person asked for help (F1 or the menu's "Справка")
         kCount
     };
-    enum class DataPoint { kCount };
+    enum class DataPoint {
+        kCurrencyLabel, // the label the plan's amounts carry, said after each amount read out
+        kCount
+    };
     // What the window offers to be read from outside.
     enum class InnerData {
         kSnapshot, // the chart as it stands (THIGrapher::Snapshot), for the printed plan

@@ -1,6 +1,7 @@
 #include "hiMainForm_1F07830.h"
 
 #include "HelpDocument.h"
+#include "Percentages.h"
 #include "SchemeBuilding.h"
 #include "hiChildFormEx_1F79340.h"
 #include "hiChildFormEx_1F79CE0.h"
@@ -11,6 +12,7 @@
 #include "ProgramIdentity.h"
 #include "runtime/AmountText.h"
 #include "runtime/TextMask.h"
+#include "runtime/YearlyRate.h"
 #include "runtime/containers/Container.h"
 #include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIChanelToIndex.h"
@@ -290,11 +292,20 @@ void TClassMainForm_1F07830::createElements() {
 
     formattingContainer_ = std::make_unique<Container<NumberFormatting>>(rt, &form); // 20
 
-    // 21: the monthly percentage, picked from a list.
+    // 21: the monthly percentage, picked from a list. Its tip gives the entry shown as
+    // a bank would quote it, per year.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
     place(*percentageBox_, 80, 200, 60, 21);
-    for (const char* item : {"20%", "30%", "40%", "45%", "50%", "55%", "60%", "65%", "70%", "75%"})
-        percentageBox_->items.emplace_back(item);
+    for (const int percent : kMonthlyPercentages) {
+        percentageBox_->items.push_back(percentageItem(percent));
+        //: %1 is the list's entry, "45%"; %2 its effective yearly rate, "8.538,1". Say
+        //: "effective": a bare "% a year with monthly compounding" reads as a nominal rate.
+        percentageBox_->itemHints.push_back(fillMask(
+            rt.localText("MainWindow",
+                         "%1 в месяц — эффективная ставка %2 % годовых с учётом ежемесячной "
+                         "капитализации"),
+            {percentageItem(percent), yearlyPercentFigure(percent, rt.numberStyle())}));
+    }
     percentageBox_->sorted = true;
     percentageBox_->text = "45%";
     percentageBox_->color = clWindow;
@@ -498,6 +509,9 @@ void TClassMainForm_1F07830::linkPlanRecord() {
     // The read-out's tool tip: the plan in one line, read as the tip shows.
     ledContainer_->dataPoint(LedPanel::DataPoint::kPlanTip)
         .connect(*planRecord_, THIPlanRecord::tip);
+    // The chart reads its amounts out with the currency the table's rows carry.
+    chartContainer_->dataPoint(ChartWindow::DataPoint::kCurrencyLabel)
+        .connect(*planRecord_, THIPlanRecord::currency);
 }
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it

@@ -6,7 +6,13 @@
 #include "widgets/paint/GrapherGeometry.h"
 #include "widgets/paint/THIGrapher.h"
 
+#include "support/Doubles.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <string>
 #include <string_view>
@@ -401,6 +407,134 @@ TEST_F(GrapherTest, AHundredThousandPointsAreAllKept) {
     const QImage& img = chart->image();
     EXPECT_EQ(chart->points().size(), 100'000u);
     EXPECT_EQ(at(img, 425, 4), kLine);
+}
+
+// Reading the values out: the worked example's twelve months, with a unit read through
+// the chart's data input as the scheme links it.
+class ReadoutTest : public GrapherTest {
+protected:
+    Source unit{runtime, TData::string(utf8ToCp1251("Руб."))};
+
+    void makeReadout() {
+        HostWindow& parent = makeHost(442, 258);
+        chart = std::make_unique<THIGrapher>(runtime);
+        chart->readout.pointTip = utf8ToCp1251("Мес. %1: %2");
+        chart->readout.summary = [](std::size_t n, const std::string& first,
+                                    const std::string& last) {
+            return std::to_string(n) + ": " + first + " .. " + last;
+        };
+        chart->readout.none = "-";
+        chart->dataUnit.connect(unit, 0);
+        chart->init(&parent);
+        runtime.setDispatchLive(true);
+        addAll({1450, 2102, 3049, 4421, 6410, 9294, 13476, 19541, 28334, 41085, 59573, 86381});
+    }
+    std::string description() const {
+        return chart->widget()->accessibleDescription().toStdString();
+    }
+    std::string tip(int x, int y) { return cp1251ToUtf8(chart->tipAt(QPoint(x, y))); }
+};
+
+TEST_F(ReadoutTest, ThePointerOverThePlotTipsTheNearestMonth) {
+    makeReadout();
+    struct Case {
+        int x, y;
+        const char* tip; // empty: the chart's own hint shows
+    };
+    const Case cases[] = {
+        {50, 120, "Мес. 1: 1.450 Руб."},    // the frame's left line: month 1's column
+        {67, 120, "Мес. 1: 1.450 Руб."},    // 0.499 of a month from it
+        {68, 120, "Мес. 2: 2.102 Руб."},    // 0.528: nearer month 2 (x = 84)
+        {255, 30, "Мес. 7: 13.476 Руб."},   // month 7's column, high above its point
+        {425, 120, "Мес. 12: 86.381 Руб."}, // the column past the frame holds the last point
+        {200, 243, "Мес. 5: 6.410 Руб."},   // the row past the frame holds the lowest points
+        {49, 120, ""},                      // the value labels' margin
+        {426, 120, ""},
+        {200, 3, ""},
+        {200, 244, ""}, // the month labels' row
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tip(c.x, c.y), c.tip) << c.x << ", " << c.y;
+
+    // Through the control, as the desktop asks when the pointer rests.
+    QHelpEvent ask(QEvent::ToolTip, QPoint(255, 30), chart->widget()->mapToGlobal(QPoint(255, 30)));
+    QCoreApplication::sendEvent(chart->widget(), &ask);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Мес. 7: 13.476 Руб."));
+    QToolTip::hideText();
+
+    unit.value = TData::string(""); // no currency picked: the amount alone
+    EXPECT_EQ(tip(255, 30), "Мес. 7: 13.476");
+}
+
+TEST_F(ReadoutTest, KeysStepThroughTheMonthsAndStopAtTheEnds) {
+    makeReadout();
+    host->showExposed();
+    host->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->widget()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(description(), "12: 1.450 Руб. .. 86.381 Руб.") << "no month picked";
+    EXPECT_EQ(QApplication::focusWidget(), chart->widget()) << "a screen reader follows it";
+    const QImage before = chart->image().copy();
+
+    struct Step {
+        Qt::Key key;
+        int month; // as the table numbers it
+        const char* said;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, 1, "Мес. 1: 1.450 Руб."}, // from none, the first
+        {Qt::Key_Right, 2, "Мес. 2: 2.102 Руб."},
+        {Qt::Key_Left, 1, "Мес. 1: 1.450 Руб."},
+        {Qt::Key_Left, 1, "Мес. 1: 1.450 Руб."}, // stays at the first
+        {Qt::Key_End, 12, "Мес. 12: 86.381 Руб."},
+        {Qt::Key_Right, 12, "Мес. 12: 86.381 Руб."}, // stays at the last
+        {Qt::Key_Home, 1, "Мес. 1: 1.450 Руб."},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(host->widget()->windowHandle(), s.key);
+        ASSERT_TRUE(chart->picked().has_value()) << QTest::toString(s.key);
+        EXPECT_EQ(*chart->picked() + 1, std::size_t(s.month)) << QTest::toString(s.key);
+        EXPECT_EQ(description(), s.said);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), s.said);
+    }
+    // The tip stands at the point, as the pointer's would: month 1 lies at (50, 243).
+    const QPoint point = chart->widget()->mapToGlobal(QPoint(50, 243));
+    const QWidget* tipLabel = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tipLabel = w;
+    ASSERT_NE(tipLabel, nullptr);
+    EXPECT_LE((tipLabel->pos() - point).manhattanLength(), 40)
+        << tipLabel->x() << ", " << tipLabel->y();
+    EXPECT_EQ(chart->image(), before) << "nothing is drawn for the pick";
+    QToolTip::hideText();
+
+    // A new plan forgets the pick; from none, Left picks the last month.
+    TData none;
+    chart->onEvent(THIGrapher::doClear, none);
+    addAll({1000, 2000});
+    EXPECT_FALSE(chart->picked().has_value());
+    chart->image();
+    EXPECT_EQ(description(), "2: 1.000 Руб. .. 2.000 Руб.");
+    QTest::keyClick(host->widget()->windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(description(), "Мес. 2: 2.000 Руб.");
+    QToolTip::hideText();
+
+    // Tab is not the chart's: it goes on round the window.
+    QTest::keyClick(host->widget()->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(description(), "Мес. 2: 2.000 Руб.");
+}
+
+// A chart the scheme gives no words to keeps to its picture: no tip of its own, no keys.
+TEST_F(GrapherTest, WithoutAReadoutTheChartHasNoPointTipsAndNoKeys) {
+    make();
+    addAll({1450, 2102});
+    EXPECT_EQ(chart->tipAt(QPoint(60, 100)), "");
+    EXPECT_TRUE(chart->widget()->actions().size() > 0); // its menu's
+    for (const QAction* a : chart->widget()->actions())
+        EXPECT_NE(a->shortcut(), QKeySequence(Qt::Key_Right)) << a->text().toStdString();
+    EXPECT_EQ(chart->widget()->focusPolicy(), Qt::NoFocus);
 }
 
 } // namespace

@@ -163,6 +163,35 @@ TEST_F(HelpTest, TheManualNamesTheMonthlyPercentageAndItsExampleIsTheCalculators
     EXPECT_EQ(rows(), (std::vector<std::string>{"1;1.450;", "2;2.102;", "3;3.049;"}));
 }
 
+// The yearly rates are the percentage list's own: one row per entry, in the list's order,
+// each with its effective yearly rate as the tip gives it.
+TEST_F(HelpTest, ItsYearlyRateTableHasEveryEntryOfThePercentageList) {
+    press(Qt::Key_F1);
+    ASSERT_TRUE(becomesActive(helpWindow()));
+    QTextTable* rates = nullptr; // the page's last table; the key table comes first
+    for (QTextFrame* frame : help().browser()->document()->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) rates = table;
+    ASSERT_NE(rates, nullptr);
+    ASSERT_EQ(rates->columns(), 2);
+    const auto cell = [rates](int r, int c) {
+        QTextTableCell at = rates->cellAt(r, c);
+        QTextCursor text(at.firstCursorPosition());
+        text.setPosition(at.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        // A cell that keeps its figure on one line joins it with no-break spaces.
+        return text.selectedText().replace(QChar(0xA0), QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(cell(0, 0), "Процент в месяц");
+    EXPECT_EQ(cell(0, 1), "Эффективная ставка в год");
+    const QComboBox* list = scheme->percentageBox().combo();
+    ASSERT_EQ(rates->rows(), list->count() + 1);
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(cell(i + 1, 0), list->itemText(i).toStdString());
+    EXPECT_EQ(cell(1, 1), "791,6 %");
+    EXPECT_EQ(cell(4, 1), "8.538,1 %");
+    EXPECT_EQ(cell(10, 1), "82.400,5 %");
+    EXPECT_TRUE(help().browser()->toPlainText().contains(QString::fromUtf8("сложные проценты")));
+}
+
 // The list of keys is the program's own: every action that carries a shortcut, in any of
 // the program's windows or menus, has its line, and there is no other line.
 TEST_F(HelpTest, ItsKeyTableIsExactlyTheShortcutsTheActionsCarry) {

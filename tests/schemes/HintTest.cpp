@@ -75,6 +75,26 @@ TEST_F(HintTest, TheReadOutsTipGivesThePlanInOneLine) {
     EXPECT_EQ(tipOf(readOut), "Срок 0 мес.: в плане нет месяцев, табло хранит прежнюю сумму");
 }
 
+// The percentage list's tip gives the entry shown as a bank quotes a rate: per year,
+// compounded; it follows the pick, and the open list tips every entry.
+TEST_F(HintTest, ThePercentageTipGivesTheChosenEntrysYearlyRate) {
+    QComboBox* list = scheme->percentageBox().combo();
+    const std::string head = "Процент в месяц: прибавляется к сумме каждый месяц\n";
+    const auto line = [](const char* monthly, const char* yearly) {
+        return std::string(monthly) + " в месяц — эффективная ставка " + yearly +
+               " % годовых с учётом ежемесячной капитализации";
+    };
+    EXPECT_EQ(tipOf(list), head + line("45%", "8.538,1"));
+    EXPECT_EQ(list->accessibleDescription(), QString()) << "a screen reader reads the tip";
+    pickPercentage("20%");
+    EXPECT_EQ(tipOf(list), head + line("20%", "791,6"));
+    pickPercentage("75%");
+    EXPECT_EQ(tipOf(list), head + line("75%", "82.400,5"));
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->itemData(0, Qt::ToolTipRole).toString().toStdString(), line("20%", "791,6"));
+    EXPECT_EQ(list->itemData(3, Qt::ToolTipRole).toString().toStdString(), line("45%", "8.538,1"));
+}
+
 // Each number box says why it refused a key, with its own limit, and keeps the focus and
 // every key that follows: typed at full speed, "1a2b3" is 123.
 TEST_F(HintTest, ARefusedKeySaysWhyAtTheBoxAndCostsNoKey) {

@@ -33,8 +33,10 @@ TEST_F(PlanRecordTest, AnEmptiedSumBoxLeavesThePlanAndItsPrintedInputsAsTheyWere
     EXPECT_EQ(facts().term, 12);
     EXPECT_EQ(facts().months, 12);
     EXPECT_EQ(facts().finalAmount, 86381);
-    EXPECT_EQ(printedInputs(), (std::vector<std::string>{"Сумма: 1.000", "Процент: 45% в месяц",
-                                                         "Срок (мес): 12", "Валюта: Руб."}));
+    EXPECT_EQ(printedInputs(),
+              (std::vector<std::string>{
+                  "Сумма: 1.000", "Процент: 45% в месяц (эффективная ставка 8.538,1 % годовых)",
+                  "Срок (мес): 12", "Валюта: Руб."}));
 }
 
 TEST_F(PlanRecordTest, KnowsHowThePlanEnded) {

@@ -146,10 +146,11 @@ TEST_F(PrintTest, TheWorkedExampleReadsBackWithItsInputsSummaryChartAndRowsOnOne
     const std::vector<std::string>& page = pages[0];
     ASSERT_GE(page.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + 8),
-              (std::vector<std::string>{"ФЛИ-2011: план вклада", "Сумма: 1.000",
-                                        "Процент: 45% в месяц", "Срок (мес): 12", "Валюта: Руб.",
-                                        "Вклад: 1.000 Руб.", "Итог через 12 мес.: 86.381 Руб.",
-                                        "Доход: 85.381 Руб., рост в 86,4 раза"}));
+              (std::vector<std::string>{
+                  "ФЛИ-2011: план вклада", "Сумма: 1.000",
+                  "Процент: 45% в месяц (эффективная ставка 8.538,1 % годовых)", "Срок (мес): 12",
+                  "Валюта: Руб.", "Вклад: 1.000 Руб.", "Итог через 12 мес.: 86.381 Руб.",
+                  "Доход: 85.381 Руб., рост в 86,4 раза"}));
     // The chart: its axis titles, amounts at round steps grouped as in the table, every
     // month a whole number from 1.
     EXPECT_EQ(linesBeforeTable(page, 8),

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 namespace fli::test {
 namespace {
@@ -34,6 +35,52 @@ TEST_F(SchemeTest, ChartWindowShowsHidesAndKeepsItsPoints) {
     // The main window keeps working while the chart is open.
     retype(termEdit(), "2");
     EXPECT_EQ(chartWindow().chart().points().size(), 2u);
+}
+
+// The chart reads out what the table says: each month as the table numbers it, with the
+// currency its rows carry, by the keys and the pointer, and the whole plan at once.
+TEST_F(SchemeTest, TheChartSaysItsMonthsAsTheTableDoes) {
+    clickCurrency(0);
+    type(sumEdit(), "1000");
+    QTest::mouseClick(scheme->chartButton().widget(), Qt::LeftButton);
+    QWidget* window = chartWindow().window().widget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+    QWidget* chart = chartWindow().chart().widget();
+    const auto said = [&] { return chart->accessibleDescription().toStdString(); };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said(), "График за 12 мес.: от 1.450 Руб. в месяце 1 до 86.381 Руб. в месяце 12");
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+
+    for (int month = 1; month <= 7; ++month)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(said(), "Мес. 7: 13.476 Руб.");
+    EXPECT_EQ(rows()[6], "7;13.476;Руб.") << "the table's own row";
+    EXPECT_EQ(QToolTip::text().toStdString(), "Мес. 7: 13.476 Руб.");
+    QToolTip::hideText();
+    const std::string atMonth7 = cp1251ToUtf8(chartWindow().chart().tipAt(QPoint(255, 100)));
+    EXPECT_EQ(atMonth7, "Мес. 7: 13.476 Руб.") << "the pointer over month 7's column";
+
+    // Tab stays in the chart's window and takes no step; Escape still closes it.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(said(), "Мес. 7: 13.476 Руб.");
+
+    // Another currency is another plan: its rows, and the chart's words, carry the new label.
+    window->close();
+    clickCurrency(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said(), "График за 12 мес.: от 1.450 $ в месяце 1 до 86.381 $ в месяце 12");
+
+    // A plan stopped at the limit: the chart holds the months that fit.
+    pickPercentage("75%");
+    retype(sumEdit(), "1000000");
+    retype(termEdit(), "24"); // month 14 passes the limit
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said(),
+              "График за 13 мес.: от 1.750.000 $ в месяце 1 до 1.443.758.762 $ в месяце 13");
+    retype(sumEdit(), "2000000000"); // not even month 1 fits
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said(), "График пуст");
 }
 
 class AboutTest : public SchemeTest {

@@ -124,4 +124,14 @@ Pixel grapherPoint(const GrapherPlan& plan, const GrapherFrame& f, double x, dou
                 f.marginTop};
 }
 
+double grapherValueX(const GrapherPlan& plan, int x) {
+    if (plan.plotWidth <= 0) return plan.originX;
+    return plan.originX + double(x - plan.marginLeft) * plan.rangeX / plan.plotWidth;
+}
+
+bool grapherInPlot(const GrapherPlan& plan, int x, int y) {
+    const PixelRect& r = plan.frame;
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
 } // namespace fli

@@ -69,6 +69,14 @@ GrapherPlan planGrapher(const GrapherFrame& frame, const GrapherData& data,
 // Where a point lies in the picture.
 Pixel grapherPoint(const GrapherPlan& plan, const GrapherFrame& frame, double x, double y);
 
+// The X value under the pixel column `x`: where a point of that X would be drawn. The
+// X origin where the plot has no width.
+double grapherValueX(const GrapherPlan& plan, int x);
+
+// Whether the pixel (x, y) lies over the plot: within the frame, its outline included, or
+// on the column and the row just past it, where the last and the lowest points lie.
+bool grapherInPlot(const GrapherPlan& plan, int x, int y);
+
 // The columns kept clear between a value label and the X origin label under the frame's
 // left line, which starts 2 pixels left of it.
 constexpr int kGrapherLabelGap = 1;

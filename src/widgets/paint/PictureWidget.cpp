@@ -70,9 +70,12 @@ bool PictureWidget::event(QEvent* event) {
         if (hooks_.pointer) hooks_.pointer(event->type());
         break;
     case QEvent::ToolTip:
-        if (const QString tip = hooks_.tip ? hooks_.tip() : QString(); !tip.isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
-            return true;
+        if (hooks_.tip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (const QString tip = hooks_.tip(help->pos()); !tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tip, this);
+                return true;
+            }
         }
         break;
     default:

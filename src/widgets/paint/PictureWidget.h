@@ -31,9 +31,10 @@ public:
         std::function<void()> resized;
         // A pointer message: Enter, Leave, a mouse button, a move or the wheel.
         std::function<void(QEvent::Type)> pointer;
-        // The tool tip, asked for when the pointer rests on the control; when it answers
-        // the empty text, the control's own tool tip shows.
-        std::function<QString()> tip;
+        // The tool tip, asked for when the pointer rests on the control at `at` (in the
+        // control's pixels); when it answers the empty text, the control's own tool tip
+        // shows.
+        std::function<QString(QPoint at)> tip;
     };
 
     explicit PictureWidget(QWidget* parent);

@@ -3,18 +3,21 @@
 #include "GrapherGeometry.h"
 #include "Raster.h"
 #include "formula/NumberText.h"
+#include "runtime/AmountText.h"
 #include "runtime/Convert.h"
 #include "runtime/TextMask.h"
 #include "widgets/core/ContextMenu.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/QtText.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -46,12 +49,15 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text) {
 }
 
 void THIGrapher::init(VisualElement* parent) {
-    PictureWidget& w = createPicture(
-        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
+    PictureWidget& w = createPicture(parent, {[this]() -> const QImage& { return image(); },
+                                              [this] { invalidate(); },
+                                              {},
+                                              [this](QPoint at) { return toQString(tipAt(at)); }});
     w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     w.setAccessibleName(toQString(accessibleName));
     if (alignClient) w.setFillParent(true);
     buildExportMenu();
+    buildStepKeys();
     invalidate();
     refreshDescription(); // the picture is drawn when first asked for (painted, copied, saved)
 }
@@ -87,11 +93,17 @@ THIGrapher::Snapshot THIGrapher::snapshot() const {
 
 void THIGrapher::addValue(double value) {
     append(value);
-    invalidate();
+    pointsChanged();
 }
 
 void THIGrapher::clear() {
     points_.clear();
+    pointsChanged();
+}
+
+// A pick names a point of the chart it was made on: new points start without one.
+void THIGrapher::pointsChanged() {
+    picked_.reset();
     invalidate();
 }
 
@@ -104,7 +116,7 @@ void THIGrapher::replaceBySamples(const Samples* samples) {
             append(sample);
         }
     }
-    invalidate();
+    pointsChanged();
 }
 
 void THIGrapher::append(double value) {
@@ -142,7 +154,81 @@ void THIGrapher::invalidate() {
     }
 }
 
+std::string THIGrapher::valueText(double value) const {
+    const NumberStyle& style = runtime().numberStyle();
+    // Whole values, as this program's amounts are, are written whole; others to hundredths.
+    constexpr double kWhole = 9e15; // doubles stay exact integers below 2^53
+    std::string text = value == std::floor(value) && std::fabs(value) < kWhole
+                           ? groupedAmount(std::int64_t(value), style)
+                           : groupedDecimal(value, 2, style);
+    if (const std::string unit = toText(dataUnit.read()); !unit.empty()) text += ' ' + unit;
+    return text;
+}
+
+std::string THIGrapher::pointText(std::size_t index) const {
+    return fillMask(readout.pointTip, {std::to_string(index + 1), valueText(points_.at(index).y)});
+}
+
+std::size_t THIGrapher::nearestPoint(double x) const {
+    std::size_t best = 0;
+    double bestDistance = std::fabs(points_.front().x - x);
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        if (grapherBeyondRange(plan_, points_[i].x)) break; // the line ends before it
+        if (const double d = std::fabs(points_[i].x - x); d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::string THIGrapher::tipAt(QPoint at) {
+    if (readout.pointTip.empty() || points_.empty()) return {};
+    image(); // the arithmetic of the picture as it is shown
+    if (!grapherInPlot(plan_, at.x(), at.y())) return {};
+    return pointText(nearestPoint(grapherValueX(plan_, at.x())));
+}
+
+void THIGrapher::step(Step step) {
+    if (readout.pointTip.empty() || points_.empty()) return;
+    const std::size_t last = points_.size() - 1;
+    std::size_t at = 0;
+    switch (step) {
+    case Step::First:
+        at = 0;
+        break;
+    case Step::Previous:
+        at = picked_ ? (*picked_ > 0 ? *picked_ - 1 : 0) : last;
+        break;
+    case Step::Next:
+        at = picked_ ? std::min(*picked_ + 1, last) : 0;
+        break;
+    case Step::Last:
+        at = last;
+        break;
+    }
+    picked_ = at;
+    descriptionDirty_ = true;
+    refreshDescription();
+    PictureWidget* w = picture();
+    if (!w) return;
+    // The tip stands at the point, as the pointer's would; the picture stays as it is.
+    image();
+    const Point& p = points_[at];
+    const Pixel px = grapherPoint(plan_, frame_, p.x, p.y);
+    const QPoint place(std::clamp(px.x, 0, std::max(w->width() - 1, 0)),
+                       std::clamp(px.y, 0, std::max(w->height() - 1, 0)));
+    QToolTip::showText(w->mapToGlobal(place), toQString(pointText(at)), w);
+}
+
 std::string THIGrapher::description() const {
+    if (!readout.pointTip.empty()) {
+        if (points_.empty()) return readout.none;
+        if (picked_) return pointText(*picked_);
+        if (readout.summary)
+            return readout.summary(points_.size(), valueText(points_.front().y),
+                                   valueText(points_.back().y));
+    }
     const std::string count = std::to_string(points_.size());
     if (points_.empty()) return fillMask(runtime().localText("Chart", "Точек: %1"), {count});
     return fillMask(runtime().localText("Chart", "Точек: %1, последнее значение: %2"),
@@ -181,6 +267,28 @@ void THIGrapher::buildExportMenu() {
         menu_->popup(
             picture()->mapToGlobal(QPoint(picture()->width() / 2, picture()->height() / 2)));
     });
+}
+
+// The keys work wherever the focus is in the chart's window, as its menu's keys do; the
+// chart takes the focus itself too, so that a screen reader says its description as the
+// keys change it. Tab is left alone: it goes on round the window.
+void THIGrapher::buildStepKeys() {
+    if (readout.pointTip.empty()) return;
+    PictureWidget* w = picture();
+    w->setFocusPolicy(Qt::StrongFocus);
+    const auto addKey = [this, w](const std::string& name, Qt::Key key, Step to) {
+        auto* action = new QAction(toQString(name), w);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Held down, a key steps on as the keyboard repeats it.
+        action->setAutoRepeat(true);
+        QObject::connect(action, &QAction::triggered, w, [this, to] { step(to); });
+        w->addAction(action);
+    };
+    addKey(readout.firstKey, Qt::Key_Home, Step::First);
+    addKey(readout.previousKey, Qt::Key_Left, Step::Previous);
+    addKey(readout.nextKey, Qt::Key_Right, Step::Next);
+    addKey(readout.lastKey, Qt::Key_End, Step::Last);
 }
 
 QMenu* THIGrapher::contextMenu() const {
@@ -229,8 +337,10 @@ void THIGrapher::redraw() {
     }
     // Measured as drawn: at the picture's own resolution, ink and advance alike.
     const QFontMetricsF metrics(labelFont(), &image_);
-    const GrapherPlan plan = planGrapher(
-        frame, data, [&](std::string_view text) { return grapherLabelWidth(metrics, text); });
+    plan_ = planGrapher(frame, data,
+                        [&](std::string_view text) { return grapherLabelWidth(metrics, text); });
+    frame_ = frame;
+    const GrapherPlan& plan = plan_;
 
     image_.fill(toQColor(background));
     QPainter painter(&image_);

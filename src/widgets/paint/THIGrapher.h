@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChartDesign.h"
+#include "GrapherGeometry.h"
 
 #include "runtime/ObjectData.h"
 #include "widgets/paint/PaintedElement.h"
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +84,31 @@ public:
     // The menu ends with "Справка", whose F1 works anywhere in the chart's window.
     bool helpItem = false;
 
+    // Reading the values out, for a person who cannot read them off the picture: the
+    // scheme's words, in the person's language (Windows-1251). With a `pointTip`, resting
+    // the pointer over the plot tips the point nearest it by X, and Home, Left, Right and
+    // End step through the points, each tipped at its place and said by the accessible
+    // description, which with no point picked gives the whole chart in one sentence.
+    // Nothing of it is drawn: the picture stays as it is.
+    struct Readout {
+        // One point: "%1" its number counted from 1, "%2" its value (with the unit).
+        std::string pointTip;
+        // The whole chart, made when it is said (the count picks the words' forms): from
+        // the number of points (1 or more), the first and the last value (with the unit).
+        std::function<std::string(std::size_t count, const std::string& first,
+                                  const std::string& last)>
+            summary;
+        // The description of a chart without points.
+        std::string none;
+        // The keys' actions, as the program's key table names them.
+        std::string firstKey, previousKey, nextKey, lastKey;
+    };
+    Readout readout;
+
     // Fired with an empty value by the help item and its F1.
     EventOutput onHelp;
+    // The unit every value read out is followed by ("Руб."); none while it answers empty.
+    DataInput dataUnit;
 
     // Builds the control in the parent's client area (or top-level without a parent).
     void init(VisualElement* parent);
@@ -99,8 +125,20 @@ public:
     Snapshot snapshot() const;
     // The picture, brought up to date first (and the accessible description with it).
     const QImage& image();
-    // "<n> точек, последнее значение <v>" in Windows-1251; "нет точек" when empty.
+    // The accessible description, Windows-1251: with a readout, the point picked by the
+    // keys or else the whole chart; without one, "Точек: <n>, последнее значение: <v>".
     std::string description() const;
+
+    // The keys' steps through the points. From no point picked, Right and Home pick the
+    // first, Left and End the last; at either end a step stays there.
+    enum class Step { First, Previous, Next, Last };
+    void step(Step step);
+    // The point the keys picked, counted from 0; none until a key picks one, and again
+    // once the points change.
+    std::optional<std::size_t> picked() const { return picked_; }
+    // The tip for the pointer at `at` in the control: the point nearest it by X while it
+    // rests over the plot, else the empty text.
+    std::string tipAt(QPoint at);
 
     // The picture leaves as it is held, at the control's current size: Ctrl+C and Ctrl+S
     // anywhere in the chart's window, or the context menu (a right click, the Menu key or
@@ -111,6 +149,13 @@ public:
 
 private:
     void buildExportMenu();
+    void buildStepKeys();
+    // A value as the readout says it: grouped in the person's style, with the unit.
+    std::string valueText(double value) const;
+    std::string pointText(std::size_t index) const;
+    // The point nearest `x` by X among those the line reaches.
+    std::size_t nearestPoint(double x) const;
+    void pointsChanged();
 
     void replaceBySamples(const Samples* samples);
     void append(double value);
@@ -119,9 +164,12 @@ private:
     void redraw();
 
     ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
-    QPointer<QMenu> menu_; // owned by the control
+    QPointer<QMenu> menu_;     // owned by the control
     QImage image_;
+    GrapherPlan plan_; // the picture's arithmetic as last drawn, for finding its points
+    GrapherFrame frame_;
     std::deque<Point> points_;
+    std::optional<std::size_t> picked_;
     bool dirty_ = true;
     bool descriptionDirty_ = true;
     bool descriptionQueued_ = false;

@@ -16,7 +16,7 @@ void THILedNumber::init(VisualElement* parent) {
     PictureWidget& w = createPicture(
         parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
                  [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
-                 [this] { return toQString(toText(dataHint.read())); }});
+                 [this](QPoint) { return toQString(toText(dataHint.read())); }});
     w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     // Every pointer move over the display counts, pressed button or not.
     w.setMouseTracking(true);

@@ -7,6 +7,7 @@
 #include "runtime/Convert.h"
 #include "runtime/ObjectData.h"
 #include "runtime/TextMask.h"
+#include "runtime/YearlyRate.h"
 #include "widgets/controls/TableExport.h"
 #include "widgets/core/Export.h"
 #include "widgets/core/PrintTarget.h"
@@ -61,8 +62,11 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     doc.title = toQString(title);
     const std::array<std::string, kPrintedInputs> values = {
         groupedAmount(plan.deposit, runtime().numberStyle()),
-        //: The monthly percentage among the printed plan's inputs: "45% в месяц".
-        fillMask(runtime().localText("PlanPrint", "%1% в месяц"), {plan.percent}),
+        //: The monthly percentage among the printed plan's inputs, "45", and its effective
+        //: yearly rate, "8.538,1": "45% в месяц (эффективная ставка 8.538,1 % годовых)".
+        fillMask(runtime().localText("PlanPrint", "%1% в месяц (эффективная ставка %2 % годовых)"),
+                 {plan.percent, yearlyPercentFigure(toReal(TData::string(plan.percent)),
+                                                    runtime().numberStyle())}),
         std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
     for (std::size_t i = 0; i < values.size(); ++i)
         doc.inputLines.push_back(toQString(planInputLine(inputCaptions[i], values[i])));

@@ -1,0 +1,18 @@
+// The monthly percentages the calculator offers, one entry each of the percentage list.
+// The list and the help's table of their yearly equivalents are both made of this one, so
+// the help can never name a rate the list lacks.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace fli {
+
+inline constexpr std::array<int, 10> kMonthlyPercentages{20, 30, 40, 45, 50, 55, 60, 65, 70, 75};
+
+// An entry as the list shows it: "45%".
+inline std::string percentageItem(int percent) {
+    return std::to_string(percent) + '%';
+}
+
+} // namespace fli
