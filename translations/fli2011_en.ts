@@ -354,7 +354,7 @@ of the list (20, 30, 40, 45, 50, 55, 60, 65, 70, 75).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;RUB&lt;/b&gt;, &lt;b&gt;USD&lt;/b&gt;, &lt;b&gt;EUR&lt;/b&gt;, &lt;b&gt;UAH&lt;/b&gt; — the currency only labels the
 amounts; no number depends on it.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;If you type or paste something a box cannot accept (a letter, one digit too many, “12,5”),
+&lt;p&gt;If you type or paste something a box cannot accept (a letter, one digit too many, “12.5”),
 the box ignores it and for two seconds tells you why: “Digits only” or “At most …”.&lt;/p&gt;</translation>
     </message>
     <message>
