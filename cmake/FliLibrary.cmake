@@ -23,10 +23,26 @@ function(fli_test name dir)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${ARGN})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=;LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-        TIMEOUT 900)
+    set(environment "QT_QPA_PLATFORM=offscreen;LANGUAGE=;LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    # A program of long tests runs as FLI_TEST_SHARDS_<name> parts side by side, each
+    # GoogleTest's share of its tests (every test in exactly one part), started first.
+    set(shards 1)
+    if(DEFINED FLI_TEST_SHARDS_${name})
+        set(shards ${FLI_TEST_SHARDS_${name}})
+    endif()
+    if(shards EQUAL 1)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+        return()
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(i RANGE ${last})
+        math(EXPR part "${i} + 1")
+        add_test(NAME ${name}_${part}of${shards} COMMAND ${name})
+        set_tests_properties(${name}_${part}of${shards} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+            TIMEOUT 900 COST 100)
+    endforeach()
 endfunction()
 
 # fli_precompile(TARGET OWNER [HEADER]...): parsing the Qt and GoogleTest headers is most of

@@ -26,8 +26,11 @@ public:
         return THIEditMultiEx::workLink(pointIndex(input));
     }
 
-    template <class Point>
-    requires std::same_as<Point, typename Scheme::InnerData> DataInput& innerData(Point point) {
+    // The scheme is named again through S so that the constraint is only looked at when
+    // innerData is called: clang before 16 looks at it with the class, and a scheme without
+    // inner data would fail to compile.
+    template <class Point, class S = Scheme>
+    requires std::same_as<Point, typename S::InnerData> DataInput& innerData(Point point) {
         return THIEditMultiEx::dataOutput(pointIndex(point));
     }
 };
