@@ -225,7 +225,6 @@ protected:
 
 TEST_F(RandomInputTest, NothingIsLostWhateverAPersonDoes) {
     int steps = 20000;
-    if (qEnvironmentVariableIsSet("FLI_SANITIZER_BUILD")) steps = 2000;
     if (qEnvironmentVariableIsSet("FLI_RANDOM_STEPS"))
         steps = qEnvironmentVariableIntValue("FLI_RANDOM_STEPS");
 
