@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace fli {
 
@@ -26,16 +25,6 @@ std::string grouped(bool negative, std::uint64_t magnitude, char groupMark) {
     return text;
 }
 
-} // namespace
-
-std::string groupedAmount(std::int64_t value, NumberStyle style) {
-    // Unsigned, so that the magnitude of the most negative value is representable.
-    const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    return grouped(value < 0, magnitude, style.groupMark);
-}
-
-namespace {
-
 std::string decimal(double value, int decimals, char groupMark, char decimalMark) {
     decimals = std::clamp(decimals, 0, 6);
     std::uint64_t scale = 1;
@@ -57,6 +46,12 @@ std::string decimal(double value, int decimals, char groupMark, char decimalMark
 }
 
 } // namespace
+
+std::string groupedAmount(std::int64_t value, NumberStyle style) {
+    // Unsigned, so that the magnitude of the most negative value is representable.
+    const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    return grouped(value < 0, magnitude, style.groupMark);
+}
 
 std::string groupedDecimal(double value, int decimals, NumberStyle style) {
     return decimal(value, decimals, style.groupMark, style.decimalMark);

@@ -116,7 +116,7 @@ TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
     struct Row {
         const char* name;
         const char16_t* piece;
-        const char* digits; // null: refused
+        const char* digits;        // null: refused
         char16_t groupMark = u'.'; // the reader's: Russian '.', English ','
     } const rows[] = {
         {"plain digits", u"1000", "1000"},
@@ -149,7 +149,8 @@ TEST(PastedDigits, WholeNumbersAsTheTableAndTheDesktopWriteThem) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const std::optional<QString> digits = pastedDigits(QString::fromUtf16(r.piece), QChar(r.groupMark));
+        const std::optional<QString> digits =
+            pastedDigits(QString::fromUtf16(r.piece), QChar(r.groupMark));
         if (r.digits) {
             ASSERT_TRUE(digits.has_value());
             EXPECT_EQ(*digits, QString::fromLatin1(r.digits));

@@ -43,7 +43,10 @@ TEST(TableExport, UngroupsTheShownLanguagesGroupMark) {
     EXPECT_EQ(ungroupNumbers("86,381 USD", ','), "86381 USD");
     EXPECT_EQ(ungroupNumbers("1.450", ','), "1.450"); // not the shown language's grouping
     EXPECT_EQ(ungroupNumbers("1,5", ','), "1,5");
-    EXPECT_EQ(ungroupNumbers("86\xA0" "381", '\xA0'), "86381");
+    EXPECT_EQ(ungroupNumbers("86\xA0"
+                             "381",
+                             '\xA0'),
+              "86381");
 }
 
 TEST(TableExport, HeaderDropsTrailingBlanksOnly) {

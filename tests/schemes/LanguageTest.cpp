@@ -456,14 +456,12 @@ TEST(Languages, ThePrintedPageWritesNumbersInTheReadersStyle) {
     const Page pages[] = {
         {Language::English,
          {"Amount: 1,000", "Rate: 45% per month (effective annual rate 8,538.1%)",
-          "Total after 12 months: 86,381",
-          "Interest: 85,381, the deposit grew 86.4 times", "100,000", "80,000", "20,000", "11 59,573",
-          "12 86,381"}},
+          "Total after 12 months: 86,381", "Interest: 85,381, the deposit grew 86.4 times",
+          "100,000", "80,000", "20,000", "11 59,573", "12 86,381"}},
         {Language::Ukrainian,
          {"Сума: 1 000", "Відсоток: 45% на місяць (ефективна ставка 8 538,1 % річних)",
-          "Підсумок через 12 місяців: 86 381",
-          "Дохід: 85 381, зростання в 86,4 раза", "100 000", "80 000", "20 000", "11 59 573",
-          "12 86 381"}},
+          "Підсумок через 12 місяців: 86 381", "Дохід: 85 381, зростання в 86,4 раза", "100 000",
+          "80 000", "20 000", "11 59 573", "12 86 381"}},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(languageCode(p.language).toStdString());

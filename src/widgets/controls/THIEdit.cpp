@@ -4,6 +4,7 @@
 #include "PastedNumber.h"
 #include "RefusalHint.h"
 #include "runtime/Convert.h"
+#include "runtime/Cp1251.h"
 #include "widgets/core/QtText.h"
 
 #include <QFontMetricsF>
@@ -191,9 +192,10 @@ void THIEdit::init(VisualElement* parent) {
         // A designed text that the box would refuse from the user is not shown either.
         if (!takes(initial)) initial.clear();
         const auto most = kind == Kind::Integer ? std::optional(limit()) : std::nullopt;
-        box->setValidator(
-            new DigitsValidator(most, toQString(std::string(1, runtime().numberStyle().groupMark))[0],
-                                box, [this](bool tooLarge) { refused(tooLarge); }));
+        box->setValidator(new DigitsValidator(
+            most,
+            QChar(cp1251ToUnicode(static_cast<unsigned char>(runtime().numberStyle().groupMark))),
+            box, [this](bool tooLarge) { refused(tooLarge); }));
     }
     if (kind == Kind::Integer) fitLargestNumber();
     box->setText(initial);

@@ -335,7 +335,8 @@ namespace {
 std::vector<std::string> exportRow(const ThiStringTableMT& table, int row) {
     std::vector<std::string> cells;
     for (int c = 0; c < table.columnCount(); ++c)
-        cells.push_back(ungroupNumbers(table.cell(row, c), table.runtime().numberStyle().groupMark));
+        cells.push_back(
+            ungroupNumbers(table.cell(row, c), table.runtime().numberStyle().groupMark));
     return cells;
 }
 
