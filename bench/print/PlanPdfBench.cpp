@@ -3,7 +3,7 @@
 // term per process to read its peak memory:
 //   bench_print --benchmark_filter='BM_PlanPdf/100000$' --benchmark_repetitions=5
 #include "runtime/Runtime.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/CalculatorScheme.h"
 #include "widgets/controls/THIEdit.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/forms/THIMainForm.h"
@@ -32,7 +32,7 @@ double highWaterMiB() {
 void BM_PlanPdf(benchmark::State& state) {
     fli::Runtime runtime;
     runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
-    auto scheme = std::make_unique<fli::TClassMainForm_1F07830>(runtime);
+    auto scheme = std::make_unique<fli::CalculatorScheme>(runtime);
     scheme->run();
     QApplication::processEvents();
     const std::string term = std::to_string(state.range(0));

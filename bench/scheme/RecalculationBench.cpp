@@ -1,7 +1,7 @@
 // Whole recalculations through the real main scheme, offscreen: the sum box is changed and
 // the chain runs to its end (table, LED, chart), then the window repaints.
 #include "runtime/Runtime.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/CalculatorScheme.h"
 #include "widgets/controls/THIEdit.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/forms/THIMainForm.h"
@@ -26,11 +26,11 @@ double peakMemoryMiB() {
 
 struct Calculator {
     fli::Runtime runtime;
-    std::unique_ptr<fli::TClassMainForm_1F07830> scheme;
+    std::unique_ptr<fli::CalculatorScheme> scheme;
 
     Calculator() {
         runtime.setMessageBox([](fli::Element*, std::string_view, std::string_view) {});
-        scheme = std::make_unique<fli::TClassMainForm_1F07830>(runtime);
+        scheme = std::make_unique<fli::CalculatorScheme>(runtime);
         scheme->run();
         QApplication::processEvents();
     }

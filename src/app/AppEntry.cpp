@@ -3,7 +3,7 @@
 #include "ProgramIdentity.h"
 #include "app/language/Language.h"
 #include "runtime/Cp1251.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/CalculatorScheme.h"
 #include "widgets/core/QtText.h"
 #include "widgets/core/VisualElement.h"
 #include "widgets/forms/QtDesktop.h"
@@ -136,7 +136,7 @@ int runProgram(Runtime& runtime, int argc, const char* const* argv) {
                                runtime.localText("Program", "Сделано в HiAsm."));
             return 0;
         }
-        TClassMainForm_1F07830 scheme(runtime);
+        CalculatorScheme scheme(runtime);
         QuitWhenClosed quit(scheme.mainForm());
         scheme.run();
         const int code = QApplication::exec();

@@ -4,7 +4,7 @@
 #include "app/language/Language.h"
 
 #include "runtime/Cp1251.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/CalculatorScheme.h"
 #include "support/MessageBoxCapture.h"
 #include "widgets/core/QtText.h"
 #include "widgets/forms/THIMainForm.h"
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, EntryTest, ::testing::ValuesIn(kEntryCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, MainSchemeBuildsItsWindowHiddenAndInert) {
-    TClassMainForm_1F07830 scheme(runtime);
+    CalculatorScheme scheme(runtime);
     QWidget* w = scheme.mainForm().widget();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(runtime.mainWindow(), &scheme.mainForm());

@@ -1,8 +1,7 @@
-// The number formatting sub-scheme through a real container, in both copies: whole
+// The amount formatting sub-scheme through a real container: whole
 // amounts grouped in threes over all their digits, short ones back as themselves, and
 // the length rule for the text kinds no caller sends.
-#include "schemes/hiMultiElementEx_1F78790.h"
-#include "schemes/hiMultiElementEx_1F79760.h"
+#include "schemes/AmountFormatting.h"
 
 #include "runtime/Runtime.h"
 #include "runtime/containers/Container.h"
@@ -19,22 +18,14 @@
 namespace fli {
 namespace {
 
-// A container holding one built copy, its output leading to `sink`.
-template <class Copy> std::unique_ptr<THIMultiElementEx> holding(Runtime& rt, Element& sink) {
-    auto c = std::make_unique<Container<Copy>>(rt, nullptr);
-    c->eventOutput(Copy::Output::kFormatted).connect(sink, 0);
-    c->build();
-    return c;
-}
-
-struct Copy {
-    const char* name;
-    std::unique_ptr<THIMultiElementEx> (*container)(Runtime&, Element& sink);
-};
-
-class Formatting : public ::testing::TestWithParam<Copy> {
+// A built copy in its container, its output leading to `sink`.
+class Formatting : public ::testing::Test {
 protected:
-    Formatting() { rt.setDispatchLive(true); }
+    Formatting() {
+        rt.setDispatchLive(true);
+        container->eventOutput(AmountFormatting::Output::kFormatted).connect(sink, 0);
+        container->build();
+    }
 
     // Sends one value in and returns everything that came out for it.
     std::vector<TData> format(TData value) {
@@ -45,7 +36,8 @@ protected:
 
     Runtime rt;
     test::Recorder sink{rt}; // what leaves the container
-    std::unique_ptr<THIMultiElementEx> container = GetParam().container(rt, sink);
+    std::unique_ptr<Container<AmountFormatting>> container =
+        std::make_unique<Container<AmountFormatting>>(rt, nullptr);
 };
 
 struct Row {
@@ -89,7 +81,7 @@ const Row kRows[] = {
     {"empty value", TData(), TData()},
 };
 
-TEST_P(Formatting, EachInputFiresOnceWithItsDisplayText) {
+TEST_F(Formatting, EachInputFiresOnceWithItsDisplayText) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         std::vector<TData> out = format(row.in);
@@ -101,7 +93,7 @@ TEST_P(Formatting, EachInputFiresOnceWithItsDisplayText) {
     }
 }
 
-TEST_P(Formatting, OnlyTheFirstValueOfAChainIsFormatted) {
+TEST_F(Formatting, OnlyTheFirstValueOfAChainIsFormatted) {
     TData chain = whole(1234);
     chain.append(whole(5678));
     std::vector<TData> out = format(chain);
@@ -117,7 +109,7 @@ TEST_P(Formatting, OnlyTheFirstValueOfAChainIsFormatted) {
     EXPECT_EQ(out[0].next(), nullptr);
 }
 
-TEST_P(Formatting, IsNonVisualWithOneWorkLinkAndNoDataOutputs) {
+TEST_F(Formatting, IsNonVisualWithOneWorkLinkAndNoDataOutputs) {
     THIEditMultiEx* boundary = container->currentInstance();
     ASSERT_NE(boundary, nullptr);
     EXPECT_EQ(boundary->schemeObject()->visualRoot(), nullptr);
@@ -126,12 +118,6 @@ TEST_P(Formatting, IsNonVisualWithOneWorkLinkAndNoDataOutputs) {
     EXPECT_EQ(format(whole(7)).size(), 1u);
     EXPECT_TRUE(container->activeChain().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    , Formatting,
-    ::testing::Values(Copy{"MainScheme", &holding<TClassMultiElementEx_1F78790>},
-                      Copy{"BonusPanel", &holding<TClassMultiElementEx_1F79760>}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fli

@@ -151,7 +151,7 @@ TEST_F(SchemeTest, PastingAGroupedNumberEntersItsDigits) {
         QTest::keySequence(edit, QKeySequence::Paste);
         return edit->text().toStdString();
     };
-    TClassChildPanelEx_1F79550& bonus = bonusPanel();
+    BonusPanel& bonus = bonusPanel();
     QLineEdit* const numberBoxes[] = {sumEdit(), termEdit(), bonus.bonusSumBox().edit(),
                                       bonus.bonusPercentBox().edit()};
     for (QLineEdit* edit : numberBoxes) {

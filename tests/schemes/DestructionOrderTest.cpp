@@ -5,7 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/containers/THIEditMultiEx.h"
 #include "runtime/containers/THIMultiElementEx.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/CalculatorScheme.h"
 #include "widgets/forms/THIMainForm.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST(DestructionOrder, EverySchemeFreesItsElementsInTheReverseOfTheirCreation) {
     Runtime runtime;
     Runtime::ElementLog log;
     runtime.setElementLog(&log);
-    auto scheme = std::make_unique<TClassMainForm_1F07830>(runtime);
+    auto scheme = std::make_unique<CalculatorScheme>(runtime);
     scheme->run();
     scheme->mainForm().close();
 

@@ -98,7 +98,7 @@ TEST_F(HintTest, ThePercentageTipGivesTheChosenEntrysYearlyRate) {
 // Each number box says why it refused a key, with its own limit, and keeps the focus and
 // every key that follows: typed at full speed, "1a2b3" is 123.
 TEST_F(HintTest, ARefusedKeySaysWhyAtTheBoxAndCostsNoKey) {
-    TClassChildPanelEx_1F79550& bonus = bonusPanel();
+    BonusPanel& bonus = bonusPanel();
     struct Case {
         THIEdit* box;
         const char* tooMany; // digits beyond the limit, after the box's own text

@@ -8,11 +8,11 @@
 #include "runtime/containers/Container.h"
 #include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIPlanRecord.h"
-#include "schemes/hiChildFormEx_1F79340.h"
-#include "schemes/hiChildFormEx_1F79CE0.h"
-#include "schemes/hiChildPanelEx_1F794A0.h"
-#include "schemes/hiChildPanelEx_1F79550.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/AboutWindow.h"
+#include "schemes/BonusPanel.h"
+#include "schemes/CalculatorScheme.h"
+#include "schemes/ChartWindow.h"
+#include "schemes/LedPanel.h"
 #include "support/MessageBoxCapture.h"
 #include "support/PdfTools.h"
 #include "support/SaveDialog.h"
@@ -59,7 +59,7 @@ public:
     explicit Calculator(Language language) : language_(language) {
         captureMessageBoxes(runtime, boxes);
         translateThroughApplication(runtime);
-        scheme = std::make_unique<TClassMainForm_1F07830>(runtime);
+        scheme = std::make_unique<CalculatorScheme>(runtime);
         scheme->run();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(scheme->mainForm().widget()));
     }
@@ -103,7 +103,7 @@ private:
 public:
     Runtime runtime;
     std::vector<CapturedBox> boxes;
-    std::unique_ptr<TClassMainForm_1F07830> scheme;
+    std::unique_ptr<CalculatorScheme> scheme;
 };
 
 // One text a person reads: where it stands and what it says.

@@ -5,11 +5,11 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Runtime.h"
 #include "runtime/containers/Container.h"
-#include "schemes/hiChildFormEx_1F79340.h"
-#include "schemes/hiChildFormEx_1F79CE0.h"
-#include "schemes/hiChildPanelEx_1F794A0.h"
-#include "schemes/hiChildPanelEx_1F79550.h"
-#include "schemes/hiMainForm_1F07830.h"
+#include "schemes/AboutWindow.h"
+#include "schemes/BonusPanel.h"
+#include "schemes/CalculatorScheme.h"
+#include "schemes/ChartWindow.h"
+#include "schemes/LedPanel.h"
 #include "support/MessageBoxCapture.h"
 #include "support/Typing.h"
 #include "widgets/controls/THIButton.h"
@@ -53,7 +53,7 @@ protected:
     Runtime runtime;
     std::vector<Box> boxes;
     std::vector<std::string> opened; // addresses handed to the shell
-    std::unique_ptr<TClassMainForm_1F07830> scheme;
+    std::unique_ptr<CalculatorScheme> scheme;
 
     SchemeTest() {
         captureMessageBoxes(runtime, boxes);
@@ -61,7 +61,7 @@ protected:
             [this](std::string_view verb, std::string_view file, std::string_view, int) {
                 opened.push_back(std::string(verb) + " " + std::string(file));
             });
-        scheme = std::make_unique<TClassMainForm_1F07830>(runtime);
+        scheme = std::make_unique<CalculatorScheme>(runtime);
         scheme->run();
         QWidget* w = scheme->mainForm().widget();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -73,9 +73,9 @@ protected:
     }
 
     THILedNumber& led() { return scheme->ledContainer().scheme().display(); }
-    TClassChildFormEx_1F79340& chartWindow() { return scheme->chartContainer().scheme(); }
-    TClassChildPanelEx_1F79550& bonusPanel() { return scheme->bonusContainer().scheme(); }
-    TClassChildFormEx_1F79CE0& aboutWindow() { return scheme->aboutContainer().scheme(); }
+    ChartWindow& chartWindow() { return scheme->chartContainer().scheme(); }
+    BonusPanel& bonusPanel() { return scheme->bonusContainer().scheme(); }
+    AboutWindow& aboutWindow() { return scheme->aboutContainer().scheme(); }
 
     QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
     QLineEdit* termEdit() { return scheme->termBox().edit(); }

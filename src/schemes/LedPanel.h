@@ -14,7 +14,7 @@ class THILedNumber;
 class THIMultiElementEx;
 class THIPanel;
 
-class TClassChildPanelEx_1F794A0 : public SubScheme<TClassChildPanelEx_1F794A0, THIPanel> {
+class LedPanel : public SubScheme<LedPanel, THIPanel> {
 public:
     // The container's points.
     enum class WorkInput {
@@ -28,8 +28,8 @@ public:
         kCount
     };
 
-    TClassChildPanelEx_1F794A0(THIMultiElementEx& container, Element* parentControl);
-    ~TClassChildPanelEx_1F794A0() override;
+    LedPanel(THIMultiElementEx& container, Element* parentControl);
+    ~LedPanel() override;
 
     THIPanel& panel() const { return root(); }
     THILedNumber& display() const { return *display_; }
@@ -38,7 +38,5 @@ private:
     // The elements after the panel and the boundary, in creation order (see SubScheme).
     std::unique_ptr<THILedNumber> display_;
 };
-
-using LedPanel = TClassChildPanelEx_1F794A0;
 
 } // namespace fli

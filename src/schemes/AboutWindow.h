@@ -15,7 +15,7 @@ class THIMainForm;
 class THIMultiElementEx;
 class ThiGLabel;
 
-class TClassChildFormEx_1F79CE0 : public SubScheme<TClassChildFormEx_1F79CE0, THIMainForm> {
+class AboutWindow : public SubScheme<AboutWindow, THIMainForm> {
 public:
     // The container's points.
     enum class WorkInput {
@@ -25,8 +25,8 @@ public:
     enum class Output { kCount };
     enum class DataPoint { kCount };
 
-    TClassChildFormEx_1F79CE0(THIMultiElementEx& container, Element* parentControl);
-    ~TClassChildFormEx_1F79CE0() override;
+    AboutWindow(THIMultiElementEx& container, Element* parentControl);
+    ~AboutWindow() override;
 
     THIMainForm& window() const { return root(); }
     THIButton& closeButton() const { return *closeButton_; }
@@ -42,7 +42,5 @@ private:
     std::unique_ptr<THILabel> authorLines_;
     std::unique_ptr<ThiGLabel> motto_;
 };
-
-using AboutWindow = TClassChildFormEx_1F79CE0;
 
 } // namespace fli

@@ -1,9 +1,15 @@
 // The main scheme: creates and owns every element of the main window and links them.
 #pragma once
 
+#include "AboutWindow.h"
+#include "AmountFormatting.h"
+#include "BonusPanel.h"
+#include "ChartWindow.h"
 #include "Currencies.h"
+#include "LedPanel.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/containers/Container.h"
 
 #include <array>
 #include <memory>
@@ -33,22 +39,16 @@ class THIStrList;
 class THIStrPart;
 class THIWinExec;
 class ThiStringTableMT;
-class TClassChildFormEx_1F79340;
-class TClassChildFormEx_1F79CE0;
-class TClassChildPanelEx_1F794A0;
-class TClassChildPanelEx_1F79550;
-class TClassMultiElementEx_1F78790;
-template <class Scheme> class Container;
 
-class TClassMainForm_1F07830 {
+class CalculatorScheme {
 public:
     // Builds every element (the event dispatch is inert, so nothing fires while it builds),
     // links them, and builds the five sub-schemes through their containers.
-    explicit TClassMainForm_1F07830(Runtime& runtime);
+    explicit CalculatorScheme(Runtime& runtime);
     // Frees the elements in the reverse of their creation order, the main window last.
-    ~TClassMainForm_1F07830();
-    TClassMainForm_1F07830(const TClassMainForm_1F07830&) = delete;
-    TClassMainForm_1F07830& operator=(const TClassMainForm_1F07830&) = delete;
+    ~CalculatorScheme();
+    CalculatorScheme(const CalculatorScheme&) = delete;
+    CalculatorScheme& operator=(const CalculatorScheme&) = delete;
 
     // The run step: the dispatch turns live and the start-up handlers show the main window.
     void run();
@@ -62,10 +62,10 @@ public:
     THIButton& chartButton() const { return *chartButton_; }
     THIButton& aboutButton() const { return *aboutButton_; }
     THIImgBtn& logoButton() const { return *logoButton_; }
-    Container<TClassChildFormEx_1F79340>& chartContainer() const { return *chartContainer_; }
-    Container<TClassChildPanelEx_1F794A0>& ledContainer() const { return *ledContainer_; }
-    Container<TClassChildPanelEx_1F79550>& bonusContainer() const { return *bonusContainer_; }
-    Container<TClassChildFormEx_1F79CE0>& aboutContainer() const { return *aboutContainer_; }
+    Container<ChartWindow>& chartContainer() const { return *chartContainer_; }
+    Container<LedPanel>& ledContainer() const { return *ledContainer_; }
+    Container<BonusPanel>& bonusContainer() const { return *bonusContainer_; }
+    Container<AboutWindow>& aboutContainer() const { return *aboutContainer_; }
     // Fires at the start of every recalculation; its third output is free for observers.
     THIHub& clearHub() const { return *clearHub_; }
     THIPlanPrint& planPrint() const { return *planPrint_; }
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<THILabel> sumCaption_;
     std::unique_ptr<THILabel> percentCaption_;
     std::unique_ptr<THILabel> termCaption_;
-    std::unique_ptr<Container<TClassMultiElementEx_1F78790>> formattingContainer_;
+    std::unique_ptr<Container<AmountFormatting>> formattingContainer_;
     std::unique_ptr<THIComboBox> percentageBox_;
     std::unique_ptr<THIStrPart> percentageSplitter_;
     std::array<std::unique_ptr<THIRadioButton>, kCurrencyCount> currencyButtons_;
@@ -117,14 +117,14 @@ private:
     std::unique_ptr<THIStrList> currencyLabels_;
     std::unique_ptr<THIHub> clearHub_;
     std::unique_ptr<THIHub> resultHub_;
-    std::unique_ptr<Container<TClassChildFormEx_1F79340>> chartContainer_;
+    std::unique_ptr<Container<ChartWindow>> chartContainer_;
     std::unique_ptr<THIButton> chartButton_;
     std::unique_ptr<THIHub> rowHub_;
-    std::unique_ptr<Container<TClassChildPanelEx_1F794A0>> ledContainer_;
+    std::unique_ptr<Container<LedPanel>> ledContainer_;
     std::unique_ptr<THIGlobalVar> bonusSumWriter_;
-    std::unique_ptr<Container<TClassChildPanelEx_1F79550>> bonusContainer_;
+    std::unique_ptr<Container<BonusPanel>> bonusContainer_;
     std::unique_ptr<THIButton> aboutButton_;
-    std::unique_ptr<Container<TClassChildFormEx_1F79CE0>> aboutContainer_;
+    std::unique_ptr<Container<AboutWindow>> aboutContainer_;
     std::unique_ptr<THIImgBtn> logoButton_;
     std::unique_ptr<THIWinExec> webOpener_;
     // A month whose amount no longer fits a 32-bit integer ends the table with a row that

@@ -1,4 +1,4 @@
-#include "hiChildPanelEx_1F794A0.h"
+#include "LedPanel.h"
 
 #include "SchemeBuilding.h"
 
@@ -8,8 +8,7 @@
 
 namespace fli {
 
-TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& container,
-                                                       Element* parentControl)
+LedPanel::LedPanel(THIMultiElementEx& container, Element* parentControl)
     // A raised dialog frame around a sunken edge leaves a 140 x 15 client area, which
     // the read-out covers exactly.
     : SubScheme(container, framedPanel(container.runtime(), parentControl,
@@ -32,6 +31,6 @@ TClassChildPanelEx_1F794A0::TClassChildPanelEx_1F794A0(THIMultiElementEx& contai
     THIMainForm::enableTabulationFor(panel());
 }
 
-TClassChildPanelEx_1F794A0::~TClassChildPanelEx_1F794A0() = default;
+LedPanel::~LedPanel() = default;
 
 } // namespace fli

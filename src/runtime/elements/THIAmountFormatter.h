@@ -17,7 +17,7 @@ TData formatAmount(const TData& value, NumberStyle style);
 
 // Formats what arrives and fires the result once, on the same call chain: the one working
 // element of both number formatting sub-schemes.
-class AmountFormatter : public Element {
+class THIAmountFormatter : public Element {
 public:
     using Element::Element;
     enum Input : int { doFormat };

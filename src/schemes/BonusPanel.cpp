@@ -1,7 +1,7 @@
-#include "hiChildPanelEx_1F79550.h"
+#include "BonusPanel.h"
 
+#include "AmountFormatting.h"
 #include "SchemeBuilding.h"
-#include "hiMultiElementEx_1F79760.h"
 
 #include "runtime/TextMask.h"
 #include "runtime/containers/Container.h"
@@ -62,8 +62,7 @@ constexpr const char* kBonusPanelHint =
 
 } // namespace
 
-TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& container,
-                                                       Element* parentControl)
+BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
     // 1: the panel under the logo; 2: the boundary: one work input in, the total out, the
     // currency label read from outside.
     : SubScheme(container, framedPanel(container.runtime(), parentControl, THIPanel::frStaticEdge,
@@ -91,7 +90,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusInputHub_ = hub(rt, 2, 1); // 6
 
     // 7: the panel's own copy of the number formatting.
-    bonusFormattingContainer_ = std::make_unique<Container<BonusNumberFormatting>>(rt, &area);
+    bonusFormattingContainer_ = std::make_unique<Container<AmountFormatting>>(rt, &area);
 
     // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
@@ -147,7 +146,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
     bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
     bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
-    bonusFormattingContainer_->eventOutput(BonusNumberFormatting::Output::kFormatted)
+    bonusFormattingContainer_->eventOutput(AmountFormatting::Output::kFormatted)
         .connect(*bonusTextMemory_, THIMemory::doValue);
     bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
     bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
@@ -166,7 +165,7 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
     bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
     bonusLoader_->onEventData.connect(*bonusFormattingContainer_,
-                                      BonusNumberFormatting::WorkInput::kFormat);
+                                      AmountFormatting::WorkInput::kFormat);
     // Too large: the sentence says so, and the sum box hears nothing.
     tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
     tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);
@@ -182,6 +181,6 @@ TClassChildPanelEx_1F79550::TClassChildPanelEx_1F79550(THIMultiElementEx& contai
     THIMainForm::enableTabulationFor(area);
 }
 
-TClassChildPanelEx_1F79550::~TClassChildPanelEx_1F79550() = default;
+BonusPanel::~BonusPanel() = default;
 
 } // namespace fli

@@ -1,4 +1,4 @@
-#include "hiChildFormEx_1F79CE0.h"
+#include "AboutWindow.h"
 
 #include "SchemeBuilding.h"
 
@@ -58,8 +58,7 @@ std::unique_ptr<THIMainForm> aboutWindow(Runtime& rt, Element* parentControl) {
 
 } // namespace
 
-TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& container,
-                                                     Element* parentControl)
+AboutWindow::AboutWindow(THIMultiElementEx& container, Element* parentControl)
     : SubScheme(container, aboutWindow(container.runtime(), parentControl)) {
     Runtime& rt = runtime();
 
@@ -117,6 +116,6 @@ TClassChildFormEx_1F79CE0::TClassChildFormEx_1F79CE0(THIMultiElementEx& containe
     window().enableTabulation();
 }
 
-TClassChildFormEx_1F79CE0::~TClassChildFormEx_1F79CE0() = default;
+AboutWindow::~AboutWindow() = default;
 
 } // namespace fli

@@ -13,7 +13,7 @@ class THIGrapher;
 class THIMainForm;
 class THIMultiElementEx;
 
-class TClassChildFormEx_1F79340 : public SubScheme<TClassChildFormEx_1F79340, THIMainForm> {
+class ChartWindow : public SubScheme<ChartWindow, THIMainForm> {
 public:
     // The container's points.
     enum class WorkInput {
@@ -36,8 +36,8 @@ public:
         kCount
     };
 
-    TClassChildFormEx_1F79340(THIMultiElementEx& container, Element* parentControl);
-    ~TClassChildFormEx_1F79340() override;
+    ChartWindow(THIMultiElementEx& container, Element* parentControl);
+    ~ChartWindow() override;
 
     THIMainForm& window() const { return root(); }
     THIGrapher& chart() const { return *chart_; }
@@ -46,7 +46,5 @@ private:
     // The elements after the window and the boundary, in creation order (see SubScheme).
     std::unique_ptr<THIGrapher> chart_;
 };
-
-using ChartWindow = TClassChildFormEx_1F79340;
 
 } // namespace fli

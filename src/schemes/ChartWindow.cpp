@@ -1,4 +1,4 @@
-#include "hiChildFormEx_1F79340.h"
+#include "ChartWindow.h"
 
 #include "runtime/TextMask.h"
 #include "widgets/forms/THIMainForm.h"
@@ -27,8 +27,7 @@ std::unique_ptr<THIMainForm> chartWindow(Runtime& rt, Element* parentControl) {
 
 } // namespace
 
-TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& container,
-                                                     Element* parentControl)
+ChartWindow::ChartWindow(THIMultiElementEx& container, Element* parentControl)
     : SubScheme(container, chartWindow(container.runtime(), parentControl)) {
     Runtime& rt = runtime();
 
@@ -76,6 +75,6 @@ TClassChildFormEx_1F79340::TClassChildFormEx_1F79340(THIMultiElementEx& containe
     window().enableTabulation();
 }
 
-TClassChildFormEx_1F79340::~TClassChildFormEx_1F79340() = default;
+ChartWindow::~ChartWindow() = default;
 
 } // namespace fli

@@ -1,13 +1,13 @@
-#include "hiMainForm_1F07830.h"
+#include "CalculatorScheme.h"
 
+#include "AboutWindow.h"
+#include "AmountFormatting.h"
+#include "BonusPanel.h"
+#include "ChartWindow.h"
 #include "HelpDocument.h"
+#include "LedPanel.h"
 #include "Percentages.h"
 #include "SchemeBuilding.h"
-#include "hiChildFormEx_1F79340.h"
-#include "hiChildFormEx_1F79CE0.h"
-#include "hiChildPanelEx_1F794A0.h"
-#include "hiChildPanelEx_1F79550.h"
-#include "hiMultiElementEx_1F78790.h"
 
 #include "ProgramIdentity.h"
 #include "runtime/AmountText.h"
@@ -173,7 +173,7 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt) {
 // window; last, the sum box as the control that has the focus when the window opens, so
 // that digits typed at once make a plan.
 
-TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runtime) {
+CalculatorScheme::CalculatorScheme(Runtime& runtime) : runtime_(runtime) {
     // Nothing may fire while the scheme is built: the initial texts start no calculation.
     runtime_.setDispatchLive(false);
     createElements();
@@ -187,7 +187,7 @@ TClassMainForm_1F07830::TClassMainForm_1F07830(Runtime& runtime) : runtime_(runt
     finish();
 }
 
-void TClassMainForm_1F07830::createElements() {
+void CalculatorScheme::createElements() {
     Runtime& rt = runtime_;
 
     // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
@@ -290,7 +290,7 @@ void TClassMainForm_1F07830::createElements() {
     termCaption_ = caption(rt, form, 235, 61, QT_TRANSLATE_NOOP("MainWindow", "Срок (мес):"),
                            termBox_->hint); // 19
 
-    formattingContainer_ = std::make_unique<Container<NumberFormatting>>(rt, &form); // 20
+    formattingContainer_ = std::make_unique<Container<AmountFormatting>>(rt, &form); // 20
 
     // 21: the monthly percentage, picked from a list. Its tip gives the entry shown as
     // a bank would quote it, per year.
@@ -408,7 +408,7 @@ void TClassMainForm_1F07830::createElements() {
     helpWindow_->init(&form);
 }
 
-void TClassMainForm_1F07830::linkCalculation() {
+void CalculatorScheme::linkCalculation() {
     percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
     startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
     sumBox_->onChange.connect(*recalculationHub_, THIHub::doEvent1);
@@ -429,13 +429,13 @@ void TClassMainForm_1F07830::linkCalculation() {
     recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
     loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
-    formattingContainer_->eventOutput(NumberFormatting::Output::kFormatted)
+    formattingContainer_->eventOutput(AmountFormatting::Output::kFormatted)
         .connect(*rowHub_, THIHub::doEvent1);
     percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
     percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
     clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
     clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kClear);
-    resultHub_->onEvents[0].connect(*formattingContainer_, NumberFormatting::WorkInput::kFormat);
+    resultHub_->onEvents[0].connect(*formattingContainer_, AmountFormatting::WorkInput::kFormat);
     resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kAddPoint);
     rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
     rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::WorkInput::kShowValue);
@@ -443,7 +443,7 @@ void TClassMainForm_1F07830::linkCalculation() {
     bonusContainer_->eventOutput(BonusPanel::Output::kTotal).connect(*sumBox_, THIEdit::doText);
 }
 
-void TClassMainForm_1F07830::linkCurrencyChoice() {
+void CalculatorScheme::linkCurrencyChoice() {
     for (int k = 0; k < kCurrencyCount; ++k) {
         THIRadioButton& button = *currencyButtons_[std::size_t(k)];
         THIIf_else& check = *currencyChecks_[std::size_t(k)];
@@ -460,7 +460,7 @@ void TClassMainForm_1F07830::linkCurrencyChoice() {
 // The printed inputs and figures are the plan's own, from the plan record: a box emptied
 // since the last recalculation shows "0" while the table still holds the plan it made.
 // The chart is read from the chart window as it stands when the document is made.
-void TClassMainForm_1F07830::linkPlanPrinter() {
+void CalculatorScheme::linkPlanPrinter() {
     planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
     planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_, THIPlanRecord::percent);
     planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_, THIPlanRecord::term);
@@ -475,7 +475,7 @@ void TClassMainForm_1F07830::linkPlanPrinter() {
     table_->onSavePdf.connect(*planPrint_, THIPlanPrint::doSavePdf);
 }
 
-void TClassMainForm_1F07830::linkButtons() {
+void CalculatorScheme::linkButtons() {
     chartButton_->onClick.connect(*chartContainer_, ChartWindow::WorkInput::kShow);
     aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::WorkInput::kShowModal);
     logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
@@ -485,7 +485,7 @@ void TClassMainForm_1F07830::linkButtons() {
 // builder, so it carries the month and the currency like every row), and the loop
 // ends. The LED and the chart keep this plan's last amount that fits; when there is
 // none, the LED shows its overflow sign, and the chart has no point.
-void TClassMainForm_1F07830::linkOverflowStop() {
+void CalculatorScheme::linkOverflowStop() {
     roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
     overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
     overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
@@ -498,7 +498,7 @@ void TClassMainForm_1F07830::linkOverflowStop() {
 
 // The plan record starts between loading the start sum and the month loop, takes every
 // month's rounded amount, and notes the month that stops the plan.
-void TClassMainForm_1F07830::linkPlanRecord() {
+void CalculatorScheme::linkPlanRecord() {
     recalculationHub_->onEvents[1].connect(*planRecord_, THIPlanRecord::doStart);
     resultHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doAmount);
     overflowHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doOverflow);
@@ -516,7 +516,7 @@ void TClassMainForm_1F07830::linkPlanRecord() {
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it
 // closes with the main window.
-void TClassMainForm_1F07830::linkHelp() {
+void CalculatorScheme::linkHelp() {
     table_->onHelp.connect(*helpWindow_, THIHelpWindow::doShow);
     chartContainer_->eventOutput(ChartWindow::Output::kHelp)
         .connect(*helpWindow_, THIHelpWindow::doShow);
@@ -524,7 +524,7 @@ void TClassMainForm_1F07830::linkHelp() {
 }
 
 // The finishing calls: the sub-schemes are built in their places among the controls.
-void TClassMainForm_1F07830::finish() {
+void CalculatorScheme::finish() {
     formattingContainer_->build();
     chartContainer_->build();
     ledContainer_->build();
@@ -534,18 +534,18 @@ void TClassMainForm_1F07830::finish() {
     mainForm_->setStartFocus(*sumBox_);
 }
 
-TClassMainForm_1F07830::~TClassMainForm_1F07830() {
+CalculatorScheme::~CalculatorScheme() {
     // Nothing fires while the elements go: the dispatch turned inert when the main window
     // closed, and a scheme destroyed without that close turns it so here.
     runtime_.setDispatchLive(false);
     if (runtime_.mainWindow() == mainForm_.get()) runtime_.setMainWindow(nullptr);
 }
 
-void TClassMainForm_1F07830::run() {
+void CalculatorScheme::run() {
     mainForm_->run();
 }
 
-THIRadioButton& TClassMainForm_1F07830::currencyButton(int index) const {
+THIRadioButton& CalculatorScheme::currencyButton(int index) const {
     return *currencyButtons_.at(std::size_t(index));
 }
 

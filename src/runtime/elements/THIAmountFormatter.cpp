@@ -1,4 +1,4 @@
-#include "AmountFormatter.h"
+#include "THIAmountFormatter.h"
 
 #include "runtime/AmountText.h"
 #include "runtime/Convert.h"
@@ -19,7 +19,7 @@ TData formatAmount(const TData& value, NumberStyle style) {
     return TData::string(std::move(text));
 }
 
-void AmountFormatter::onEvent(int input, TData& data) {
+void THIAmountFormatter::onEvent(int input, TData& data) {
     if (input == doFormat) onResult.fire(formatAmount(data, style));
 }
 

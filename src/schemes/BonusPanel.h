@@ -1,0 +1,77 @@
+// The bonus panel: a small calculator in the main window that shows the bonus on an
+// amount as a sentence with the currency label, and writes amount plus bonus into the
+// deposit sum.
+#pragma once
+
+#include "runtime/containers/SubScheme.h"
+
+#include <memory>
+
+namespace fli {
+
+class Element;
+class THIEdit;
+class THIFormatStr;
+class THIDoData;
+class THIHub;
+class THIIf_else;
+class THILabel;
+class THIMath;
+class THIMathParse;
+class THIMemory;
+class THIMultiElementEx;
+class AmountFormatting;
+template <class Scheme> class Container;
+class THIPanel;
+
+class BonusPanel : public SubScheme<BonusPanel, THIPanel> {
+public:
+    // The container's points.
+    enum class WorkInput {
+        kRebuildLine, // the deposit sum changed: say the sentence again
+        kCount
+    };
+    enum class Output {
+        kTotal, // amount plus bonus, for the deposit sum
+        kCount
+    };
+    enum class DataPoint {
+        kCurrencyLabel, // the label the sentence ends with
+        kCount
+    };
+
+    BonusPanel(THIMultiElementEx& container, Element* parentControl);
+    ~BonusPanel() override;
+
+    THIPanel& panel() const { return root(); }
+    THIEdit& bonusSumBox() const { return *bonusSumBox_; }
+    THIEdit& bonusPercentBox() const { return *bonusPercentBox_; }
+    THILabel& bonusLine() const { return *bonusLine_; }
+
+private:
+    // The elements after the panel (1) and the boundary (2), in creation order (see
+    // SubScheme).
+    std::unique_ptr<THIEdit> bonusSumBox_;                                  // 3
+    std::unique_ptr<THIEdit> bonusPercentBox_;                              // 4
+    std::unique_ptr<THIMathParse> bonusFormula_;                            // 5
+    std::unique_ptr<THIHub> bonusInputHub_;                                 // 6
+    std::unique_ptr<Container<AmountFormatting>> bonusFormattingContainer_; // 7
+    std::unique_ptr<THILabel> bonusLine_;                                   // 8
+    std::unique_ptr<THIFormatStr> bonusLineBuilder_;                        // 9
+    std::unique_ptr<THILabel> title_;                                       // 10
+    std::unique_ptr<THILabel> percentCaption_;                              // 11
+    std::unique_ptr<THILabel> sumCaption_;                                  // 12
+    std::unique_ptr<THIMath> totalAdder_;                                   // 13
+    std::unique_ptr<THIHub> bonusRefreshHub_;                               // 14
+    std::unique_ptr<THIMemory> bonusTextMemory_;                            // 15
+    std::unique_ptr<THIMemory> tooLargeMemory_;                             // 16
+    std::unique_ptr<THIHub> acceptHub_;                                     // 17
+    std::unique_ptr<THIDoData> fitsMark_;                                   // 18
+    std::unique_ptr<THIDoData> bonusLoader_;                                // 19
+    std::unique_ptr<THIHub> tooLargeHub_;                                   // 20
+    std::unique_ptr<THIDoData> tooLargeMark_;                               // 21
+    std::unique_ptr<THIIf_else> lineChoice_;                                // 22
+    std::unique_ptr<THIDoData> tooLargeWords_;                              // 23
+};
+
+} // namespace fli
