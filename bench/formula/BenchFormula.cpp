@@ -57,7 +57,7 @@ struct Growth {
     }
     void calculate() {
         TData none;
-        formula.onEvent(fli::THIMathParse::doCalc, none);
+        formula.onEvent(fli::THIMathParse::EventInput::doCalc, none);
     }
 };
 
@@ -79,7 +79,7 @@ struct Bonus {
     }
     void calculate() {
         TData none;
-        formula.onEvent(fli::THIMathParse::doCalc, none);
+        formula.onEvent(fli::THIMathParse::EventInput::doCalc, none);
     }
 };
 

@@ -2,7 +2,9 @@
 
 namespace fli {
 
-void Element::onEvent(int, TData&) {}
+void Element::onEvent(int, TData&) {
+    throw std::out_of_range("an event at an element without event inputs");
+}
 
 void Element::readData(int, TData& out) {
     out = TData::breakValue();

@@ -110,8 +110,10 @@ AboutWindow::AboutWindow(THIMultiElementEx& container, Element* parentControl)
                                        motto_->init(&window());
                                    });
 
-    boundary().workLink(WorkInput::kShowModal).connect(window(), THIMainForm::doShowModal);
-    closeButton_->onClick.connect(window(), THIMainForm::doClose);
+    boundary()
+        .workLink(WorkInput::kShowModal)
+        .connect(window(), THIMainForm::EventInput::doShowModal);
+    closeButton_->onClick.connect(window(), THIMainForm::EventInput::doClose);
 
     window().enableTabulation();
 }

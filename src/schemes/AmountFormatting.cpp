@@ -10,7 +10,9 @@ AmountFormatting::AmountFormatting(THIMultiElementEx& container,
     formatter_ = std::make_unique<THIAmountFormatter>(runtime());
     formatter_->style = runtime().numberStyle();
 
-    boundary().workLink(WorkInput::kFormat).connect(*formatter_, THIAmountFormatter::doFormat);
+    boundary()
+        .workLink(WorkInput::kFormat)
+        .connect(*formatter_, THIAmountFormatter::EventInput::doFormat);
     formatter_->onResult.connect(boundary(), Output::kFormatted);
 }
 

@@ -138,42 +138,44 @@ BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
     tooLargeWords_ = std::make_unique<THIDoData>(rt);
     tooLargeWords_->value = TData::string(rt.localText("BonusPanel", "Итог слишком велик"));
 
-    boundary().workLink(WorkInput::kRebuildLine).connect(*bonusRefreshHub_, THIHub::doEvent2);
-    bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent1);
-    bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::doEvent2);
-    bonusFormula_->onResult.connect(*totalAdder_, THIMath::doOperation);
-    bonusFormula_->onError.connect(*tooLargeHub_, THIHub::doEvent1);
-    bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::Value);
-    bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::Value);
-    bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::doCalc);
+    boundary()
+        .workLink(WorkInput::kRebuildLine)
+        .connect(*bonusRefreshHub_, THIHub::EventInput::doEvent2);
+    bonusSumBox_->onChange.connect(*bonusInputHub_, THIHub::EventInput::doEvent1);
+    bonusPercentBox_->onChange.connect(*bonusInputHub_, THIHub::EventInput::doEvent2);
+    bonusFormula_->onResult.connect(*totalAdder_, THIMath::EventInput::doOperation);
+    bonusFormula_->onError.connect(*tooLargeHub_, THIHub::EventInput::doEvent1);
+    bonusFormula_->arg(1).connect(*bonusSumBox_, THIEdit::DataOutput::Value);
+    bonusFormula_->arg(2).connect(*bonusPercentBox_, THIEdit::DataOutput::Value);
+    bonusInputHub_->onEvents[0].connect(*bonusFormula_, THIMathParse::EventInput::doCalc);
     bonusFormattingContainer_->eventOutput(AmountFormatting::Output::kFormatted)
-        .connect(*bonusTextMemory_, THIMemory::doValue);
-    bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::doText);
-    bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::value);
+        .connect(*bonusTextMemory_, THIMemory::EventInput::doValue);
+    bonusLineBuilder_->onResult.connect(*bonusLine_, THILabel::EventInput::doText);
+    bonusLineBuilder_->dataStr[0].connect(*bonusTextMemory_, THIMemory::DataOutput::value);
     bonusLineBuilder_->dataStr[1].connect(boundary(), DataPoint::kCurrencyLabel);
-    totalAdder_->onResult.connect(*acceptHub_, THIHub::doEvent1);
-    totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::doEvent1);
-    totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::Value);
-    totalAdder_->dataOp2.connect(*bonusFormula_, THIMathParse::result);
-    bonusRefreshHub_->onEvents[0].connect(*lineChoice_, THIIf_else::doCompare);
-    bonusTextMemory_->onValue.connect(*bonusRefreshHub_, THIHub::doEvent1);
+    totalAdder_->onResult.connect(*acceptHub_, THIHub::EventInput::doEvent1);
+    totalAdder_->onOverflow.connect(*tooLargeHub_, THIHub::EventInput::doEvent1);
+    totalAdder_->dataOp1.connect(*bonusSumBox_, THIEdit::DataOutput::Value);
+    totalAdder_->dataOp2.connect(*bonusFormula_, THIMathParse::DataOutput::result);
+    bonusRefreshHub_->onEvents[0].connect(*lineChoice_, THIIf_else::EventInput::doCompare);
+    bonusTextMemory_->onValue.connect(*bonusRefreshHub_, THIHub::EventInput::doEvent1);
 
     // The total fits: the sentence shows the bonus, then the sum box takes the total.
-    acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::doData);
-    acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::doData);
+    acceptHub_->onEvents[0].connect(*fitsMark_, THIDoData::EventInput::doData);
+    acceptHub_->onEvents[1].connect(*bonusLoader_, THIDoData::EventInput::doData);
     acceptHub_->onEvents[2].connect(boundary(), Output::kTotal);
-    fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
-    bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::result);
+    fitsMark_->onEventData.connect(*tooLargeMemory_, THIMemory::EventInput::doValue);
+    bonusLoader_->dataValue.connect(*bonusFormula_, THIMathParse::DataOutput::result);
     bonusLoader_->onEventData.connect(*bonusFormattingContainer_,
                                       AmountFormatting::WorkInput::kFormat);
     // Too large: the sentence says so, and the sum box hears nothing.
-    tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::doData);
-    tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::doEvent3);
-    tooLargeMark_->onEventData.connect(*tooLargeMemory_, THIMemory::doValue);
-    lineChoice_->dataOp1.connect(*tooLargeMemory_, THIMemory::value);
-    lineChoice_->onTrue.connect(*tooLargeWords_, THIDoData::doData);
-    lineChoice_->onFalse.connect(*bonusLineBuilder_, THIFormatStr::doFormat);
-    tooLargeWords_->onEventData.connect(*bonusLine_, THILabel::doText);
+    tooLargeHub_->onEvents[0].connect(*tooLargeMark_, THIDoData::EventInput::doData);
+    tooLargeHub_->onEvents[1].connect(*bonusRefreshHub_, THIHub::EventInput::doEvent3);
+    tooLargeMark_->onEventData.connect(*tooLargeMemory_, THIMemory::EventInput::doValue);
+    lineChoice_->dataOp1.connect(*tooLargeMemory_, THIMemory::DataOutput::value);
+    lineChoice_->onTrue.connect(*tooLargeWords_, THIDoData::EventInput::doData);
+    lineChoice_->onFalse.connect(*bonusLineBuilder_, THIFormatStr::EventInput::doFormat);
+    tooLargeWords_->onEventData.connect(*bonusLine_, THILabel::EventInput::doText);
 
     // The formatting copy is built between the percent box and the bonus line.
     bonusFormattingContainer_->build();

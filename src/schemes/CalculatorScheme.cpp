@@ -409,76 +409,83 @@ void CalculatorScheme::createElements() {
 }
 
 void CalculatorScheme::linkCalculation() {
-    percentWriter_->onValue.connect(*recalculationHub_, THIHub::doEvent3);
-    startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::doValue);
-    sumBox_->onChange.connect(*recalculationHub_, THIHub::doEvent1);
-    resultWriter_->onValue.connect(*roundingConverter_, THIConvertor::doConvert);
-    monthLoop_->onStep.connect(*growthFormula_, THIMathParse::doCalc);
-    monthLoop_->dataEnd.connect(*termBox_, THIEdit::Value);
-    growthFormula_->onResult.connect(*resultWriter_, THIGlobalVar::doValue);
-    growthFormula_->arg(1).connect(*percentReader_, THIGlobalVar::var);
-    growthFormula_->arg(2).connect(*sumReader_, THIGlobalVar::var);
-    termBox_->onChange.connect(*recalculationHub_, THIHub::doEvent4);
-    startSumLoader_->onEventData.connect(*startSumWriter_, THIGlobalVar::doValue);
-    startSumLoader_->dataValue.connect(*sumBox_, THIEdit::Value);
-    rowBuilder_->onResult.connect(*table_, ThiStringTableMT::doAdd);
-    rowBuilder_->dataStr[1].connect(*monthLoop_, THIFor::position);
-    rowBuilder_->dataStr[2].connect(*currencyLabels_, THIStrList::currentString);
-    roundingConverter_->onResult.connect(*resultHub_, THIHub::doEvent1);
-    recalculationHub_->onEvents[0].connect(*startSumLoader_, THIDoData::doData);
-    recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::doEvent1);
-    loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::doEvent1);
-    loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::doStart);
+    percentWriter_->onValue.connect(*recalculationHub_, THIHub::EventInput::doEvent3);
+    startSumWriter_->onValue.connect(*bonusSumWriter_, THIGlobalVar::EventInput::doValue);
+    sumBox_->onChange.connect(*recalculationHub_, THIHub::EventInput::doEvent1);
+    resultWriter_->onValue.connect(*roundingConverter_, THIConvertor::EventInput::doConvert);
+    monthLoop_->onStep.connect(*growthFormula_, THIMathParse::EventInput::doCalc);
+    monthLoop_->dataEnd.connect(*termBox_, THIEdit::DataOutput::Value);
+    growthFormula_->onResult.connect(*resultWriter_, THIGlobalVar::EventInput::doValue);
+    growthFormula_->arg(1).connect(*percentReader_, THIGlobalVar::DataOutput::var);
+    growthFormula_->arg(2).connect(*sumReader_, THIGlobalVar::DataOutput::var);
+    termBox_->onChange.connect(*recalculationHub_, THIHub::EventInput::doEvent4);
+    startSumLoader_->onEventData.connect(*startSumWriter_, THIGlobalVar::EventInput::doValue);
+    startSumLoader_->dataValue.connect(*sumBox_, THIEdit::DataOutput::Value);
+    rowBuilder_->onResult.connect(*table_, ThiStringTableMT::EventInput::doAdd);
+    rowBuilder_->dataStr[1].connect(*monthLoop_, THIFor::DataOutput::position);
+    rowBuilder_->dataStr[2].connect(*currencyLabels_, THIStrList::DataOutput::currentString);
+    roundingConverter_->onResult.connect(*resultHub_, THIHub::EventInput::doEvent1);
+    recalculationHub_->onEvents[0].connect(*startSumLoader_, THIDoData::EventInput::doData);
+    recalculationHub_->onEvents[2].connect(*loopStartHub_, THIHub::EventInput::doEvent1);
+    loopStartHub_->onEvents[0].connect(*clearHub_, THIHub::EventInput::doEvent1);
+    loopStartHub_->onEvents[1].connect(*monthLoop_, THIFor::EventInput::doStart);
     formattingContainer_->eventOutput(AmountFormatting::Output::kFormatted)
-        .connect(*rowHub_, THIHub::doEvent1);
-    percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::doSplit);
-    percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::doValue);
-    clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::doClear);
+        .connect(*rowHub_, THIHub::EventInput::doEvent1);
+    percentageBox_->onSelect.connect(*percentageSplitter_, THIStrPart::EventInput::doSplit);
+    percentageSplitter_->onLeft.connect(*percentWriter_, THIGlobalVar::EventInput::doValue);
+    clearHub_->onEvents[0].connect(*table_, ThiStringTableMT::EventInput::doClear);
     clearHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kClear);
     resultHub_->onEvents[0].connect(*formattingContainer_, AmountFormatting::WorkInput::kFormat);
     resultHub_->onEvents[1].connect(*chartContainer_, ChartWindow::WorkInput::kAddPoint);
-    rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
+    rowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::EventInput::doFormat);
     rowHub_->onEvents[1].connect(*ledContainer_, LedPanel::WorkInput::kShowValue);
     bonusSumWriter_->onValue.connect(*bonusContainer_, BonusPanel::WorkInput::kRebuildLine);
-    bonusContainer_->eventOutput(BonusPanel::Output::kTotal).connect(*sumBox_, THIEdit::doText);
+    bonusContainer_->eventOutput(BonusPanel::Output::kTotal)
+        .connect(*sumBox_, THIEdit::EventInput::doText);
 }
 
 void CalculatorScheme::linkCurrencyChoice() {
     for (int k = 0; k < kCurrencyCount; ++k) {
         THIRadioButton& button = *currencyButtons_[std::size_t(k)];
         THIIf_else& check = *currencyChecks_[std::size_t(k)];
-        button.onClick.connect(check, THIIf_else::doCompare);
-        check.onTrue.connect(*currencyIndex_, k);
-        check.dataOp1.connect(button, THIRadioButton::Checked);
+        button.onClick.connect(check, THIIf_else::EventInput::doCompare);
+        check.onTrue.connect(*currencyIndex_, THIChanelToIndex::Channel(k));
+        check.dataOp1.connect(button, THIRadioButton::DataOutput::Checked);
     }
-    currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::doSelect);
-    currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::doEvent2);
+    currencyIndex_->onIndex.connect(*currencyLabels_, THIStrList::EventInput::doSelect);
+    currencyLabels_->onSelected.connect(*recalculationHub_, THIHub::EventInput::doEvent2);
     bonusContainer_->dataPoint(BonusPanel::DataPoint::kCurrencyLabel)
-        .connect(*currencyLabels_, THIStrList::currentString);
+        .connect(*currencyLabels_, THIStrList::DataOutput::currentString);
 }
 
 // The printed inputs and figures are the plan's own, from the plan record: a box emptied
 // since the last recalculation shows "0" while the table still holds the plan it made.
 // The chart is read from the chart window as it stands when the document is made.
 void CalculatorScheme::linkPlanPrinter() {
-    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_, THIPlanRecord::deposit);
-    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_, THIPlanRecord::percent);
-    planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_, THIPlanRecord::term);
-    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_, THIPlanRecord::currency);
-    planPrint_->dataInputs[THIPlanPrint::Months].connect(*planRecord_, THIPlanRecord::months);
-    planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(*planRecord_,
-                                                              THIPlanRecord::finalAmount);
-    planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_, THIPlanRecord::stoppedAt);
-    planPrint_->dataTable.connect(*table_, ThiStringTableMT::shown);
+    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_,
+                                                      THIPlanRecord::DataOutput::deposit);
+    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_,
+                                                          THIPlanRecord::DataOutput::percent);
+    planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_,
+                                                       THIPlanRecord::DataOutput::term);
+    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_,
+                                                           THIPlanRecord::DataOutput::currency);
+    planPrint_->dataInputs[THIPlanPrint::Months].connect(*planRecord_,
+                                                         THIPlanRecord::DataOutput::months);
+    planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(
+        *planRecord_, THIPlanRecord::DataOutput::finalAmount);
+    planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_,
+                                                            THIPlanRecord::DataOutput::stoppedAt);
+    planPrint_->dataTable.connect(*table_, ThiStringTableMT::DataOutput::shown);
     planPrint_->dataChart.connect(*chartContainer_, ChartWindow::InnerData::kSnapshot);
-    table_->onPrint.connect(*planPrint_, THIPlanPrint::doPrint);
-    table_->onSavePdf.connect(*planPrint_, THIPlanPrint::doSavePdf);
+    table_->onPrint.connect(*planPrint_, THIPlanPrint::EventInput::doPrint);
+    table_->onSavePdf.connect(*planPrint_, THIPlanPrint::EventInput::doSavePdf);
 }
 
 void CalculatorScheme::linkButtons() {
     chartButton_->onClick.connect(*chartContainer_, ChartWindow::WorkInput::kShow);
     aboutButton_->onClick.connect(*aboutContainer_, AboutWindow::WorkInput::kShowModal);
-    logoButton_->onClick.connect(*webOpener_, THIWinExec::doOpen);
+    logoButton_->onClick.connect(*webOpener_, THIWinExec::EventInput::doOpen);
 }
 
 // The overflow stop: the month's row says the amount is too large (through the row
@@ -486,41 +493,41 @@ void CalculatorScheme::linkButtons() {
 // ends. The LED and the chart keep this plan's last amount that fits; when there is
 // none, the LED shows its overflow sign, and the chart has no point.
 void CalculatorScheme::linkOverflowStop() {
-    roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::doEvent1);
-    overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::doData);
-    overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::doStop);
-    overflowAmount_->onEventData.connect(*overflowRowHub_, THIHub::doEvent1);
-    overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::doFormat);
-    overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::doCompare);
-    firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::position);
+    roundingConverter_->onOverflow.connect(*overflowHub_, THIHub::EventInput::doEvent1);
+    overflowHub_->onEvents[0].connect(*overflowAmount_, THIDoData::EventInput::doData);
+    overflowHub_->onEvents[1].connect(*monthLoop_, THIFor::EventInput::doStop);
+    overflowAmount_->onEventData.connect(*overflowRowHub_, THIHub::EventInput::doEvent1);
+    overflowRowHub_->onEvents[0].connect(*rowBuilder_, THIFormatStr::EventInput::doFormat);
+    overflowRowHub_->onEvents[1].connect(*firstMonthCheck_, THIIf_else::EventInput::doCompare);
+    firstMonthCheck_->dataOp1.connect(*monthLoop_, THIFor::DataOutput::position);
     firstMonthCheck_->onTrue.connect(*ledContainer_, LedPanel::WorkInput::kShowOverflow);
 }
 
 // The plan record starts between loading the start sum and the month loop, takes every
 // month's rounded amount, and notes the month that stops the plan.
 void CalculatorScheme::linkPlanRecord() {
-    recalculationHub_->onEvents[1].connect(*planRecord_, THIPlanRecord::doStart);
-    resultHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doAmount);
-    overflowHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::doOverflow);
-    planRecord_->dataSum.connect(*sumBox_, THIEdit::Value);
-    planRecord_->dataPercent.connect(*percentReader_, THIGlobalVar::var);
-    planRecord_->dataTerm.connect(*termBox_, THIEdit::Value);
-    planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::currentString);
+    recalculationHub_->onEvents[1].connect(*planRecord_, THIPlanRecord::EventInput::doStart);
+    resultHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::EventInput::doAmount);
+    overflowHub_->onEvents[2].connect(*planRecord_, THIPlanRecord::EventInput::doOverflow);
+    planRecord_->dataSum.connect(*sumBox_, THIEdit::DataOutput::Value);
+    planRecord_->dataPercent.connect(*percentReader_, THIGlobalVar::DataOutput::var);
+    planRecord_->dataTerm.connect(*termBox_, THIEdit::DataOutput::Value);
+    planRecord_->dataCurrency.connect(*currencyLabels_, THIStrList::DataOutput::currentString);
     // The read-out's tool tip: the plan in one line, read as the tip shows.
     ledContainer_->dataPoint(LedPanel::DataPoint::kPlanTip)
-        .connect(*planRecord_, THIPlanRecord::tip);
+        .connect(*planRecord_, THIPlanRecord::DataOutput::tip);
     // The chart reads its amounts out with the currency the table's rows carry.
     chartContainer_->dataPoint(ChartWindow::DataPoint::kCurrencyLabel)
-        .connect(*planRecord_, THIPlanRecord::currency);
+        .connect(*planRecord_, THIPlanRecord::DataOutput::currency);
 }
 
 // Help: F1 and "Справка" in the main window and in the chart window show the manual; it
 // closes with the main window.
 void CalculatorScheme::linkHelp() {
-    table_->onHelp.connect(*helpWindow_, THIHelpWindow::doShow);
+    table_->onHelp.connect(*helpWindow_, THIHelpWindow::EventInput::doShow);
     chartContainer_->eventOutput(ChartWindow::Output::kHelp)
-        .connect(*helpWindow_, THIHelpWindow::doShow);
-    mainForm_->onClose.connect(*helpWindow_, THIHelpWindow::doClose);
+        .connect(*helpWindow_, THIHelpWindow::EventInput::doShow);
+    mainForm_->onClose.connect(*helpWindow_, THIHelpWindow::EventInput::doClose);
 }
 
 // The finishing calls: the sub-schemes are built in their places among the controls.

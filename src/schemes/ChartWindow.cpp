@@ -65,11 +65,11 @@ ChartWindow::ChartWindow(THIMultiElementEx& container, Element* parentControl)
     chart_->readout.lastKey = rt.localText("ChartWindow", "Последний месяц");
     chart_->init(&window());
 
-    boundary().workLink(WorkInput::kAddPoint).connect(*chart_, THIGrapher::doAdd);
-    boundary().workLink(WorkInput::kClear).connect(*chart_, THIGrapher::doClear);
-    boundary().workLink(WorkInput::kShow).connect(window(), THIMainForm::doVisible);
+    boundary().workLink(WorkInput::kAddPoint).connect(*chart_, THIGrapher::EventInput::doAdd);
+    boundary().workLink(WorkInput::kClear).connect(*chart_, THIGrapher::EventInput::doClear);
+    boundary().workLink(WorkInput::kShow).connect(window(), THIMainForm::EventInput::doVisible);
     chart_->onHelp.connect(boundary(), Output::kHelp);
-    boundary().innerData(InnerData::kSnapshot).connect(*chart_, THIGrapher::shown);
+    boundary().innerData(InnerData::kSnapshot).connect(*chart_, THIGrapher::DataOutput::shown);
     chart_->dataUnit.connect(boundary(), DataPoint::kCurrencyLabel);
 
     window().enableTabulation();

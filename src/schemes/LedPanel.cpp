@@ -24,8 +24,12 @@ LedPanel::LedPanel(THIMultiElementEx& container, Element* parentControl)
     display_->hint = rt.localText("ReadOut", "Итог: сумма последнего месяца");
     display_->init(&panel());
 
-    boundary().workLink(WorkInput::kShowValue).connect(*display_, THILedNumber::doValue);
-    boundary().workLink(WorkInput::kShowOverflow).connect(*display_, THILedNumber::doOverflow);
+    boundary()
+        .workLink(WorkInput::kShowValue)
+        .connect(*display_, THILedNumber::EventInput::doValue);
+    boundary()
+        .workLink(WorkInput::kShowOverflow)
+        .connect(*display_, THILedNumber::EventInput::doOverflow);
     display_->dataHint.connect(boundary(), DataPoint::kPlanTip);
 
     THIMainForm::enableTabulationFor(panel());

@@ -24,12 +24,12 @@ ProbeScheme::ProbeScheme(THIMultiElementEx& container, Element* parentControl,
 
     for (int i = 0; i < config.relays; ++i) {
         edge.workLink(std::size_t(i)).connect(*relays[std::size_t(i)], 0);
-        relays[std::size_t(i)]->onFirst.connect(edge, i);
+        relays[std::size_t(i)]->onFirst.connect(edge, NumberedPoint(i));
         relays[std::size_t(i)]->onSecond.connect(*tail, 0);
     }
     edge.workLink(std::size_t(config.relays)).connect(*reader, 0);
-    reader->value.connect(edge, config.readPoint);
-    reader->onResult.connect(edge, 0);
+    reader->value.connect(edge, NumberedPoint(config.readPoint));
+    reader->onResult.connect(edge, NumberedPoint(0));
 
     if (config.window && log) rt.addStartupHandler([log, id] { log->push_back(id + ".startup"); });
 }
@@ -57,10 +57,10 @@ NestingScheme::NestingScheme(THIMultiElementEx& container, Element* /*parentCont
     inner->setDataPointCount(1);
     after = std::make_unique<Relay>(rt, log, "A.after");
 
-    edge.workLink(0).connect(*inner, 0);
+    edge.workLink(0).connect(*inner, NumberedPoint(0));
     inner->eventOutput(0).connect(*after, 0);
-    inner->dataPoint(0).connect(edge, 0);
-    after->onFirst.connect(edge, 0);
+    inner->dataPoint(0).connect(edge, NumberedPoint(0));
+    after->onFirst.connect(edge, NumberedPoint(0));
 
     inner->setCreationCallback(ProbeScheme::callback(innerConfig));
 }

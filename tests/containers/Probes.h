@@ -4,6 +4,7 @@
 
 #include "runtime/Element.h"
 #include "runtime/containers/THIEditMultiEx.h"
+#include "support/Doubles.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +36,7 @@ class Relay : public Element {
 public:
     Relay(Runtime& rt, Log* log = nullptr, std::string name = {})
         : Element(rt), tomb_(log, std::move(name)) {}
+    using EventInput = AnyPoint;
     std::vector<TData> received;
     std::function<void(TData&)> action;
     EventOutput onFirst;
@@ -57,6 +59,7 @@ class Reader : public Element {
 public:
     Reader(Runtime& rt, Log* log = nullptr, std::string name = {})
         : Element(rt), tomb_(log, std::move(name)) {}
+    using EventInput = AnyPoint;
     DataInput value;
     TData setting;
     EventOutput onResult;

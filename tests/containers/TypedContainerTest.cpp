@@ -48,15 +48,6 @@ public:
     Other(THIMultiElementEx& container, Element*) : SubScheme(container, nullptr) {}
 };
 
-template <class Target, class Point>
-constexpr bool eventLinkable = requires(EventOutput& link, Target& target, Point point) {
-    link.connect(target, point);
-};
-template <class Source, class Point>
-constexpr bool dataLinkable = requires(DataInput& link, Source& source, Point point) {
-    link.connect(source, point);
-};
-
 // A container takes its own scheme's work inputs, and nothing else: not another scheme's,
 // not its own outputs, not a bare number.
 static_assert(eventLinkable<Container<Echo>, Echo::WorkInput>);

@@ -31,7 +31,7 @@ TEST_F(ControlsTest, LabelSetTextShowsTheValueAsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TData v = c.value;
-        label.onEvent(THILabel::doText, v);
+        sendTo(label, THILabel::EventInput::doText, v);
         EXPECT_EQ(label.shownCaption(), c.shown);
     }
     EXPECT_EQ(label.label()->textFormat(), Qt::PlainText);
@@ -47,7 +47,7 @@ TEST_F(ControlsTest, AutoSizeLabelFitsItsCaptionOthersWrapInTheirBox) {
     EXPECT_EQ(sized.label()->pos(), QPoint(15, 180));
     EXPECT_EQ(sized.label()->width(), metrics.horizontalAdvance(QString::fromUtf8("Сумма:")));
     TData longer = TData::string(cp("Срок (мес):"));
-    sized.onEvent(THILabel::doText, longer);
+    sendTo(sized, THILabel::EventInput::doText, longer);
     EXPECT_EQ(sized.label()->width(), metrics.horizontalAdvance(QString::fromUtf8("Срок (мес):")));
 
     THILabel boxed(runtime);

@@ -45,8 +45,8 @@ TEST_F(ComboTest, SortedItemsWithTheInitialOneShown) {
     EXPECT_EQ(shown, QStringList({"20%", "30%", "45%", "70%", "75%"}));
     EXPECT_FALSE(c->isEditable());
     TData text, index;
-    box->readData(THIComboBox::Text, text);
-    box->readData(THIComboBox::Index, index);
+    readFrom(*box, THIComboBox::DataOutput::Text, text);
+    readFrom(*box, THIComboBox::DataOutput::Index, index);
     EXPECT_EQ(text.sdata, "45%");
     EXPECT_EQ(index.idata, 2);
     EXPECT_TRUE(log.calls.empty()); // setting the initial item picks nothing
@@ -122,7 +122,7 @@ TEST_F(RadioTest, OneGroupPerWindowAndClickFiresAfterTheCheck) {
         std::vector<int> states;
         for (auto& b : buttons) {
             TData v;
-            b->readData(THIRadioButton::Checked, v);
+            readFrom(*b, THIRadioButton::DataOutput::Checked, v);
             EXPECT_EQ(v.type, DataType::Integer);
             states.push_back(v.idata);
         }

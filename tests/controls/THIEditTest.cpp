@@ -1,5 +1,6 @@
 #include "widgets/controls/THIEdit.h"
 #include "ControlsFixture.h"
+#include "runtime/elements/THIMath.h"
 #include "widgets/controls/PastedNumber.h"
 
 #include <QApplication>
@@ -10,6 +11,12 @@
 
 namespace fli::test {
 namespace {
+
+// A box's points fit a box only: the formula element takes neither its input nor its value.
+static_assert(eventLinkable<THIEdit, THIEdit::EventInput>);
+static_assert(!eventLinkable<THIMath, THIEdit::EventInput>);
+static_assert(!dataLinkable<THIMath, THIEdit::DataOutput>);
+static_assert(!eventLinkable<THIEdit, int>);
 
 class EditTest : public ControlsTest {
 protected:
@@ -281,18 +288,18 @@ TEST_F(EditTest, TypingZeroIntoAnEmptyBoxIsANumber) {
 TEST_F(EditTest, ReadingAnEmptyBoxPutsZeroWithoutFiring) {
     auto box = integerBox();
     TData first;
-    box->readData(THIEdit::Value, first);
+    readFrom(*box, THIEdit::DataOutput::Value, first);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(box->edit()->text(), "0");
     TData second;
-    box->readData(THIEdit::Value, second);
+    readFrom(*box, THIEdit::DataOutput::Value, second);
     EXPECT_EQ(second.type, DataType::Integer);
     EXPECT_EQ(second.idata, 0);
     EXPECT_TRUE(log.calls.empty());
 
     auto full = integerBox("0012");
     TData value;
-    full->readData(THIEdit::Value, value);
+    readFrom(*full, THIEdit::DataOutput::Value, value);
     EXPECT_EQ(value.type, DataType::Integer);
     EXPECT_EQ(value.idata, 12);
 }
@@ -317,7 +324,7 @@ TEST_F(EditTest, SetTextCountsAsAChangeWhenItIsANumber) {
         SCOPED_TRACE(c.name);
         log.calls.clear();
         TData v = c.value;
-        box->onEvent(THIEdit::doText, v);
+        sendTo(*box, THIEdit::EventInput::doText, v);
         EXPECT_EQ(box->edit()->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(firedNumbers(), c.fired);
     }
@@ -350,10 +357,10 @@ TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
     EXPECT_EQ(log.calls.back().data.sdata, "");
 
     TData set = TData::integer(1000);
-    box.onEvent(THIEdit::doText, set);
+    sendTo(box, THIEdit::EventInput::doText, set);
     EXPECT_EQ(log.calls.back().data.sdata, "1000");
     TData read;
-    box.readData(THIEdit::Value, read);
+    readFrom(box, THIEdit::DataOutput::Value, read);
     EXPECT_EQ(read.type, DataType::String);
     EXPECT_EQ(read.sdata, "1000");
 }
@@ -389,14 +396,14 @@ TEST_F(EditTest, DigitsKindTakesDigitsOnlyAndFiresTheWholeText) {
 
     log.calls.clear();
     for (TData refused : {TData::integer(-5), TData::string("12,5")}) {
-        box.onEvent(THIEdit::doText, refused);
+        sendTo(box, THIEdit::EventInput::doText, refused);
         EXPECT_EQ(box.edit()->text(), "");
     }
     TData set = TData::integer(1000);
-    box.onEvent(THIEdit::doText, set);
+    sendTo(box, THIEdit::EventInput::doText, set);
     EXPECT_EQ(texts(), (std::vector<std::string>{"1000"}));
     TData read;
-    box.readData(THIEdit::Value, read);
+    readFrom(box, THIEdit::DataOutput::Value, read);
     EXPECT_EQ(read.type, DataType::String);
     EXPECT_EQ(read.sdata, "1000");
 

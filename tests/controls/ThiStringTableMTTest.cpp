@@ -66,7 +66,7 @@ TEST_F(TableTest, RowTextsSplitAtTheSeparator) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TData v = c.value;
-        table->onEvent(ThiStringTableMT::doAdd, v);
+        sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
         ASSERT_EQ(table->rowCount(), ++expectedRows);
         EXPECT_EQ(row(*table, expectedRows - 1), c.cells);
     }
@@ -102,7 +102,7 @@ TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
     }
     // Every column asks for right alignment; the first is still shown left-aligned.
     TData v = TData::string("1;2;3");
-    table->onEvent(ThiStringTableMT::doAdd, v);
+    sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
     auto align = [&](int c) {
         return Qt::Alignment(m->data(m->index(0, c), Qt::TextAlignmentRole).toInt());
     };
@@ -127,12 +127,12 @@ TEST_F(TableTest, RowsAreOneLineOfTheTableFontHigh) {
         SCOPED_TRACE(round == 0 ? "the first rows" : "after a clear");
         for (const char* text : {"1;1000;$", "2;1450;$"}) {
             TData v = TData::string(text);
-            table->onEvent(ThiStringTableMT::doAdd, v);
+            sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
         }
         EXPECT_EQ(view->rowHeight(0), line);
         EXPECT_EQ(view->rowHeight(1), line);
         EXPECT_EQ(view->rowViewportPosition(1), line);
-        table->onEvent(ThiStringTableMT::doClear, clear);
+        sendTo(*table, ThiStringTableMT::EventInput::doClear, clear);
     }
 }
 
@@ -140,20 +140,20 @@ TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
     auto table = resultTable();
     table->onChange.connect(log, 0);
     TData clear = TData::integer(0);
-    table->onEvent(ThiStringTableMT::doClear, clear); // an empty table: nothing to see
+    sendTo(*table, ThiStringTableMT::EventInput::doClear, clear); // an empty table: nothing to see
     for (const char* text : {"1;1000;$", "2;1450;$"}) {
         TData v = TData::string(text);
-        table->onEvent(ThiStringTableMT::doAdd, v);
+        sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
     }
     EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "1000", "$"}));
     EXPECT_EQ(row(*table, 1), (std::vector<std::string>{"2", "1450", "$"}));
-    table->onEvent(ThiStringTableMT::doClear, clear);
+    sendTo(*table, ThiStringTableMT::EventInput::doClear, clear);
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->cell(0, 0), "");
     EXPECT_EQ(table->columnCaption(2), cp("Валюта "));
     EXPECT_EQ(table->view()->columnWidth(0), 36);
     TData again = TData::string("1;5;");
-    table->onEvent(ThiStringTableMT::doAdd, again);
+    sendTo(*table, ThiStringTableMT::EventInput::doAdd, again);
     EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "5", ""}));
     // Each input passes its value on to the change event once it is done.
     ASSERT_EQ(log.calls.size(), 5u);
@@ -179,7 +179,7 @@ TEST_F(TableTest, ColumnsWidenToTheirWidestTextAndNeverCutIt) {
     EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
     auto add = [&](const char* text) {
         TData v = TData::string(cp(text));
-        table->onEvent(ThiStringTableMT::doAdd, v);
+        sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
     };
     // Whole when the column holds the item's own size hint and the grid line.
     auto checkWhole = [&](const char* when) {
@@ -207,7 +207,7 @@ TEST_F(TableTest, ColumnsWidenToTheirWidestTextAndNeverCutIt) {
     EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << "the columns pass the view";
 
     TData clear;
-    table->onEvent(ThiStringTableMT::doClear, clear);
+    sendTo(*table, ThiStringTableMT::EventInput::doClear, clear);
     EXPECT_EQ(view->columnWidth(0), 36);
     EXPECT_EQ(view->columnWidth(1), 80);
     EXPECT_EQ(view->columnWidth(2), 70);
@@ -224,7 +224,7 @@ TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
     constexpr int kRows = 100000;
     for (int m = 1; m <= kRows; ++m) {
         TData v = TData::string(std::to_string(m) + ";0;" + cp("Руб."));
-        table->onEvent(ThiStringTableMT::doAdd, v);
+        sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
     }
     QCoreApplication::processEvents(); // the one repaint after the loop
     ASSERT_EQ(table->rowCount(), kRows);
@@ -235,7 +235,7 @@ TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
                   1)
         << "the longest month is whole";
     TData clear;
-    table->onEvent(ThiStringTableMT::doClear, clear);
+    sendTo(*table, ThiStringTableMT::EventInput::doClear, clear);
     EXPECT_EQ(table->rowCount(), 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(TableTest, AWholeTableItemIsItsCallersAndLeavesTheMenuWithIt) {
     EXPECT_TRUE(t->contextMenu()->actions().contains(item.get()));
     EXPECT_FALSE(item->isEnabled()) << "greyed while the table is empty";
     TData row = TData::string(cp("1;1.450;Руб."));
-    t->onEvent(ThiStringTableMT::doAdd, row);
+    sendTo(*t, ThiStringTableMT::EventInput::doAdd, row);
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_EQ(runs, 1);

@@ -67,7 +67,7 @@ TEST(THIConvertor, RoundsRealsToIntegersHalvesToEven) {
         convertor.onResult.connect(result, 0);
         convertor.onOverflow.connect(overflow, 0);
         TData arriving = c.in;
-        convertor.onEvent(THIConvertor::doConvert, arriving);
+        sendTo(convertor, THIConvertor::EventInput::doConvert, arriving);
         if (c.expected.result) {
             ASSERT_EQ(result.calls.size(), 1u);
             EXPECT_TRUE(overflow.calls.empty());

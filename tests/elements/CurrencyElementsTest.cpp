@@ -16,12 +16,6 @@ namespace {
 
 const std::string kLabels = "\xD0\xF3\xE1.\r\n$\r\n\x88\r\n\xC3\xF0\xE8\xE2."; // Руб. $ € Грив.
 
-TData read(Element& e, int output) {
-    TData out;
-    e.readData(output, out);
-    return out;
-}
-
 } // namespace
 
 TEST(THIIf_else, ComparesTwoIntegersAsIntegersAndAnythingElseAsReals) {
@@ -61,7 +55,7 @@ TEST(THIIf_else, ComparesTwoIntegersAsIntegersAndAnythingElseAsReals) {
         check.onTrue.connect(onTrue, 0);
         check.onFalse.connect(onFalse, 0);
         TData arriving = c.first; // first operand unlinked without a default
-        check.onEvent(THIIf_else::doCompare, arriving);
+        sendTo(check, THIIf_else::EventInput::doCompare, arriving);
         EXPECT_EQ(onTrue.calls.size(), c.expected ? 1u : 0u);
         EXPECT_EQ(onFalse.calls.size(), c.expected ? 0u : 1u);
     }
@@ -77,7 +71,7 @@ TEST(THIIf_else, FiresAnUnchangedCopyOfTheArrivingValue) {
     check.onTrue.connect(onTrue, 0);
     // A linked first operand leaves the arriving chain whole; an unlinked one would not.
     TData arriving = chain({TData::string("click"), TData::integer(5)});
-    check.onEvent(THIIf_else::doCompare, arriving);
+    sendTo(check, THIIf_else::EventInput::doCompare, arriving);
     ASSERT_EQ(onTrue.calls.size(), 1u);
     ASSERT_EQ(members(onTrue.last()).size(), 2u);
     EXPECT_EQ(onTrue.last().sdata, "click");
@@ -86,23 +80,30 @@ TEST(THIIf_else, FiresAnUnchangedCopyOfTheArrivingValue) {
     check.op2 = TData::integer(0);
     check.comparison = THIIf_else::Comparison::Equal;
     TData again = chain({TData::integer(0), TData::integer(5)});
-    check.onEvent(THIIf_else::doCompare, again);
+    sendTo(check, THIIf_else::EventInput::doCompare, again);
     ASSERT_EQ(onTrue.calls.size(), 2u);
     EXPECT_EQ(members(onTrue.last()).size(), 2u); // consumed for the operand, yet sent whole
 }
 
-TEST(THIChanelToIndex, InputKFiresTheIntegerK) {
+TEST(THIChanelToIndex, InputKFiresTheIntegerKAndALinkBeyondItsChannelsThrows) {
     LiveRuntime live;
     THIChanelToIndex index(live.runtime, 4);
     Recorder out(live.runtime);
     index.onIndex.connect(out, 0);
-    for (int input : {3, 0, 4, -1, 2}) {
+    for (int channel : {3, 0, 2}) {
         TData arriving = TData::string("ignored");
-        index.onEvent(input, arriving);
+        sendTo(index, THIChanelToIndex::Channel(channel), arriving);
     }
     ASSERT_EQ(out.calls.size(), 3u);
     EXPECT_EQ(out.calls[0].data.type, DataType::Integer);
     EXPECT_EQ(out.texts(), (std::vector<std::string>{"3", "0", "2"}));
+
+    EventOutput toIndex;
+    for (int channel : {4, -1}) {
+        SCOPED_TRACE(channel);
+        EXPECT_THROW(toIndex.connect(index, THIChanelToIndex::Channel(channel)), std::out_of_range);
+    }
+    EXPECT_FALSE(toIndex.linked());
 }
 
 TEST(THIStrList, SplitsItsTextIntoItemsAtLineBreaks) {
@@ -133,25 +134,25 @@ TEST(THIStrList, SelectMakesItemNCurrentAndAnOutOfRangeIndexChangesNothing) {
     labels.strings = kLabels;
     Recorder selected(live.runtime);
     labels.onSelected.connect(selected, 0);
-    EXPECT_EQ(read(labels, THIStrList::currentString).type, DataType::String);
-    EXPECT_EQ(read(labels, THIStrList::currentString).sdata, "");
-    EXPECT_EQ(read(labels, THIStrList::currentIndex).idata, -1);
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).type, DataType::String);
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).sdata, "");
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentIndex).idata, -1);
 
     for (int n : {2, 4, -1}) {
         TData arriving = TData::integer(n);
-        labels.onEvent(THIStrList::doSelect, arriving);
+        sendTo(labels, THIStrList::EventInput::doSelect, arriving);
     }
     EXPECT_EQ(selected.texts(), (std::vector<std::string>{"\x88"}));
     EXPECT_EQ(selected.last().type, DataType::String);
-    EXPECT_EQ(read(labels, THIStrList::currentString).sdata, "\x88");
-    EXPECT_EQ(read(labels, THIStrList::currentIndex).idata, 2);
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).sdata, "\x88");
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentIndex).idata, 2);
 
     // A linked index input is read instead of the arriving value.
     Source index(live.runtime, TData::integer(0));
     labels.dataIndex.connect(index, 0);
     TData arriving = TData::integer(3);
-    labels.onEvent(THIStrList::doSelect, arriving);
-    EXPECT_EQ(read(labels, THIStrList::currentString).sdata, "\xD0\xF3\xE1.");
+    sendTo(labels, THIStrList::EventInput::doSelect, arriving);
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).sdata, "\xD0\xF3\xE1.");
 }
 
 TEST(CurrencyChoice, ACheckedButtonMakesItsLabelCurrentAndTriggersOnce) {
@@ -168,21 +169,21 @@ TEST(CurrencyChoice, ACheckedButtonMakesItsLabelCurrentAndTriggersOnce) {
         checks.push_back(std::make_unique<THIIf_else>(rt));
         checks[k]->op2 = TData::integer(1);
         checks[k]->dataOp1.connect(*buttons[k], 0);
-        checks[k]->onTrue.connect(index, k);
+        checks[k]->onTrue.connect(index, THIChanelToIndex::Channel(k));
     }
-    index.onIndex.connect(labels, THIStrList::doSelect);
+    index.onIndex.connect(labels, THIStrList::EventInput::doSelect);
     labels.onSelected.connect(recalculation, 0);
 
     auto click = [&](int k, bool checked) {
         for (int j = 0; j < 4; ++j)
             buttons[j]->value = TData::integer(j == k && checked ? 1 : 0);
         TData empty;
-        checks[k]->onEvent(THIIf_else::doCompare, empty);
+        sendTo(*checks[k], THIIf_else::EventInput::doCompare, empty);
     };
     click(1, true);
     click(2, false); // not checked: nothing happens
     click(1, true);  // the same button again: recalculates again
     EXPECT_EQ(recalculation.texts(), (std::vector<std::string>{"$", "$"}));
     click(3, true);
-    EXPECT_EQ(read(labels, THIStrList::currentString).sdata, "\xC3\xF0\xE8\xE2.");
+    EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).sdata, "\xC3\xF0\xE8\xE2.");
 }

@@ -61,7 +61,7 @@ TEST(THIFor, RunsFromStartWhilePositionIsWithinTheEnd) {
         loop.onStep.connect(steps, 0);
         loop.onStop.connect(stop, 0);
         TData arriving;
-        loop.onEvent(THIFor::doStart, arriving);
+        sendTo(loop, THIFor::EventInput::doStart, arriving);
         EXPECT_EQ(positions(steps), c.expected);
         EXPECT_EQ(stop.calls.size(), 1u);
     }
@@ -91,7 +91,7 @@ TEST(THIFor, ReadsTheEndFromItsSourceAndIgnoresTheArrivingValue) {
         Recorder steps(live.runtime);
         loop.onStep.connect(steps, 0);
         TData arriving = chain({TData::integer(99), TData::integer(100)});
-        loop.onEvent(THIFor::doStart, arriving);
+        sendTo(loop, THIFor::EventInput::doStart, arriving);
         ASSERT_EQ(int(steps.calls.size()), c.expectedSteps);
         if (c.expectedSteps > 0) {
             EXPECT_EQ(steps.calls.front().data.idata, 1);
@@ -108,13 +108,13 @@ TEST(THIFor, PositionOutputFollowsTheRunningStep) {
     loop.end = 3;
     loop.includeEnd = true;
     DataInput position; // as the row builder reads it
-    position.connect(loop, THIFor::position);
+    position.connect(loop, THIFor::DataOutput::position);
     Recorder steps(live.runtime);
     std::vector<int> seen;
     steps.then = [&](int, TData&) { seen.push_back(position.read().idata); };
     loop.onStep.connect(steps, 0);
     TData none;
-    loop.onEvent(THIFor::doStart, none);
+    sendTo(loop, THIFor::EventInput::doStart, none);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 }
 
@@ -129,20 +129,20 @@ TEST(THIFor, StopEndsTheLoopAfterTheCurrentStepAndTheNextStartRunsInFull) {
     steps.then = [&](int, TData& d) {
         if (stopAtThree && d.idata == 3) {
             TData none;
-            loop.onEvent(THIFor::doStop, none);
+            sendTo(loop, THIFor::EventInput::doStop, none);
         }
     };
     loop.onStep.connect(steps, 0);
     loop.onStop.connect(stop, 0);
     TData none;
-    loop.onEvent(THIFor::doStart, none);
+    sendTo(loop, THIFor::EventInput::doStart, none);
     EXPECT_EQ(positions(steps), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(stop.calls.size(), 1u);
 
-    loop.onEvent(THIFor::doStop, none); // outside a run: forgotten at the next start
+    sendTo(loop, THIFor::EventInput::doStop, none); // outside a run: forgotten at the next start
     stopAtThree = false;
     steps.calls.clear();
-    loop.onEvent(THIFor::doStart, none);
+    sendTo(loop, THIFor::EventInput::doStart, none);
     EXPECT_EQ(steps.calls.size(), 10u);
 }
 
@@ -158,9 +158,9 @@ TEST(THIFor, EndsWhenTheDispatchGoesInertDuringARun) {
     };
     loop.onStep.connect(steps, 0);
     TData none;
-    loop.onEvent(THIFor::doStart, none);
+    sendTo(loop, THIFor::EventInput::doStart, none);
     EXPECT_EQ(steps.calls.size(), 2u);
     TData pos;
-    loop.readData(THIFor::position, pos);
+    readFrom(loop, THIFor::DataOutput::position, pos);
     EXPECT_EQ(pos.idata, 2);
 }

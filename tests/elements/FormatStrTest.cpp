@@ -18,7 +18,7 @@ TEST(THIFormatStr, RowBuilderTakesTheArrivingTextForItsUnlinkedArgument) {
     Recorder out(live.runtime);
     rowBuilder.onResult.connect(out, 0);
     TData arriving = TData::string("2.102");
-    rowBuilder.onEvent(THIFormatStr::doFormat, arriving);
+    sendTo(rowBuilder, THIFormatStr::EventInput::doFormat, arriving);
     ASSERT_EQ(out.calls.size(), 1u);
     EXPECT_EQ(out.last().type, DataType::String);
     EXPECT_EQ(out.last().sdata, "2;2.102;$");
@@ -68,7 +68,7 @@ TEST(THIFormatStr, ReplacesOnlyPlaceholdersThatNameAnArgument) {
                 pending.append(v);
             }
         }
-        format.onEvent(THIFormatStr::doFormat, pending);
+        sendTo(format, THIFormatStr::EventInput::doFormat, pending);
         ASSERT_EQ(out.calls.size(), 1u);
         EXPECT_EQ(out.last().sdata, c.expected);
     }
@@ -88,7 +88,7 @@ TEST(THIFormatStr, ArgumentsAreReadInOrderAsTextAndNotScannedAgain) {
     Recorder out(live.runtime);
     format.onResult.connect(out, 0);
     TData arriving = chain({TData::string("%2"), TData::integer(-7), TData::string("unused")});
-    format.onEvent(THIFormatStr::doFormat, arriving);
+    sendTo(format, THIFormatStr::EventInput::doFormat, arriving);
     ASSERT_EQ(out.calls.size(), 1u);
     EXPECT_EQ(out.last().sdata, "[][0.3][-7][%2]");
 }

@@ -10,7 +10,7 @@ namespace {
 
 TData readVar(THIGlobalVar& var) {
     TData out;
-    var.readData(THIGlobalVar::var, out);
+    readFrom(var, THIGlobalVar::DataOutput::var, out);
     return out;
 }
 
@@ -29,7 +29,7 @@ TEST(THIGlobalVar, ElementsOfOneNameShareTheCellAndStoreOnlyTheFirstValue) {
     written.then = [&](int, TData&) { EXPECT_EQ(readVar(reader).idata, 1450); };
     writer.onValue.connect(written, 0);
     TData arriving = chain({TData::integer(1450), TData::string("dropped")});
-    writer.onEvent(THIGlobalVar::doValue, arriving);
+    sendTo(writer, THIGlobalVar::EventInput::doValue, arriving);
 
     ASSERT_EQ(written.calls.size(), 1u);
     EXPECT_EQ(written.last().idata, 1450);
@@ -45,6 +45,6 @@ TEST(THIGlobalVar, ElementsOfOneNameShareTheCellAndStoreOnlyTheFirstValue) {
     EXPECT_EQ(readVar(writer).idata, 1450);
 
     TData unknown;
-    reader.readData(THIGlobalVar::var + 1, unknown);
+    reader.readData(static_cast<int>(THIGlobalVar::DataOutput::var) + 1, unknown);
     EXPECT_TRUE(unknown.isBreak());
 }

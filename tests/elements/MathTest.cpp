@@ -10,7 +10,7 @@ namespace {
 
 std::int32_t resultOf(THIMath& math) {
     TData out;
-    math.readData(THIMath::result, out);
+    readFrom(math, THIMath::DataOutput::result, out);
     EXPECT_EQ(out.type, DataType::Integer);
     return out.idata;
 }
@@ -96,7 +96,7 @@ TEST(THIMath, ReadsOperandsWithFallbackAndDeliversTheRoundedLow32Bits) {
         EXPECT_EQ(resultOf(math), 0);
 
         TData arriving = c.arriving;
-        math.onEvent(THIMath::doOperation, arriving);
+        sendTo(math, THIMath::EventInput::doOperation, arriving);
         if (c.fires) {
             ASSERT_EQ(out.calls.size(), 1u);
             EXPECT_EQ(out.last().type, DataType::Integer);
@@ -121,13 +121,13 @@ TEST(THIMath, RefusedCheckedOperationKeepsThePreviousResult) {
     Recorder out(live.runtime);
     adder.onResult.connect(out, 0);
     TData none;
-    adder.onEvent(THIMath::doOperation, none);
+    sendTo(adder, THIMath::EventInput::doOperation, none);
     sum.value = TData::string("1e999");
-    adder.onEvent(THIMath::doOperation, none);
+    sendTo(adder, THIMath::EventInput::doOperation, none);
     EXPECT_EQ(out.texts(), (std::vector<std::string>{"1250"}));
     EXPECT_EQ(resultOf(adder), 1250);
     // The result output read through a link, as the bonus panel's boundary reads it.
     DataInput link;
-    link.connect(adder, THIMath::result);
+    link.connect(adder, THIMath::DataOutput::result);
     EXPECT_EQ(link.read().idata, 1250);
 }

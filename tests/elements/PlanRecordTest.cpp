@@ -83,35 +83,32 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
 
     auto recalculate = [&](std::initializer_list<int> amounts, bool overflow) {
         TData none;
-        record.onEvent(THIPlanRecord::doStart, none);
+        sendTo(record, THIPlanRecord::EventInput::doStart, none);
         for (int a : amounts) {
             TData amount = TData::integer(a);
-            record.onEvent(THIPlanRecord::doAmount, amount);
+            sendTo(record, THIPlanRecord::EventInput::doAmount, amount);
         }
-        if (overflow) record.onEvent(THIPlanRecord::doOverflow, none);
+        if (overflow) sendTo(record, THIPlanRecord::EventInput::doOverflow, none);
     };
-    auto read = [&](int output) {
-        TData out;
-        record.readData(output, out);
-        return toText(out);
-    };
+    auto read = [&](THIPlanRecord::DataOutput output) { return toText(readOf(record, output)); };
 
     recalculate({1450, 2102, 3049}, false);
     // The boxes change afterwards without a recalculation (an emptied sum box).
     sum.value = TData::integer(0);
     term.value = TData::integer(99);
-    EXPECT_EQ(read(THIPlanRecord::deposit), "1000");
-    EXPECT_EQ(read(THIPlanRecord::percent), "45");
-    EXPECT_EQ(read(THIPlanRecord::term), "3");
-    EXPECT_EQ(read(THIPlanRecord::months), "3");
-    EXPECT_EQ(read(THIPlanRecord::finalAmount), "3049");
-    EXPECT_EQ(read(THIPlanRecord::stoppedAt), "0");
-    EXPECT_EQ(cp1251ToUtf8(read(THIPlanRecord::tip)), "Итог за 3 мес.: 3.049 Руб., доход 2.049");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::deposit), "1000");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::percent), "45");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::term), "3");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::months), "3");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::finalAmount), "3049");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::stoppedAt), "0");
+    EXPECT_EQ(cp1251ToUtf8(read(THIPlanRecord::DataOutput::tip)),
+              "Итог за 3 мес.: 3.049 Руб., доход 2.049");
 
     // A new plan forgets the old one entirely, and a stop notes the month after the last.
     sum.value = TData::integer(1000000);
     recalculate({1750000}, true);
-    EXPECT_EQ(read(THIPlanRecord::deposit), "1000000");
-    EXPECT_EQ(read(THIPlanRecord::months), "1");
-    EXPECT_EQ(read(THIPlanRecord::stoppedAt), "2");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::deposit), "1000000");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::months), "1");
+    EXPECT_EQ(read(THIPlanRecord::DataOutput::stoppedAt), "2");
 }

@@ -34,7 +34,7 @@ TEST(THIStrPart, SplitsAtTheFirstSeparatorOrFiresNothing) {
         splitter.onLeft.connect(left, 0);
         splitter.onRight.connect(right, 0);
         TData arriving = c.in;
-        splitter.onEvent(THIStrPart::doSplit, arriving);
+        sendTo(splitter, THIStrPart::EventInput::doSplit, arriving);
         EXPECT_EQ(left.texts(), c.left);
         EXPECT_EQ(right.texts(), c.right);
         if (!c.left.empty()) {

@@ -37,7 +37,7 @@ TEST(THIDoData, FiresWhatItsDataInputReads) {
         Recorder out(live.runtime);
         loader.onEventData.connect(out, 0);
         TData arriving = c.arriving;
-        loader.onEvent(THIDoData::doData, arriving);
+        sendTo(loader, THIDoData::EventInput::doData, arriving);
         ASSERT_EQ(out.calls.size(), 1u);
         EXPECT_EQ(out.last().type, c.expected.type);
         EXPECT_EQ(toText(out.last()), toText(c.expected));
@@ -48,14 +48,14 @@ TEST(THIMemory, KeepsACopyOfTheFirstValueThenFires) {
     LiveRuntime live;
     THIMemory memory(live.runtime);
     DataInput value; // as the bonus line builder reads it
-    value.connect(memory, THIMemory::value);
+    value.connect(memory, THIMemory::DataOutput::value);
     EXPECT_TRUE(value.read().isNull());
 
     Recorder stored(live.runtime);
     stored.then = [&](int, TData&) { EXPECT_EQ(value.read().sdata, "2.500"); };
     memory.onValue.connect(stored, 0);
     TData arriving = chain({TData::string("2.500"), TData::integer(9)});
-    memory.onEvent(THIMemory::doValue, arriving);
+    sendTo(memory, THIMemory::EventInput::doValue, arriving);
     ASSERT_EQ(stored.calls.size(), 1u);
     EXPECT_EQ(stored.last().sdata, "2.500");
 
@@ -75,15 +75,15 @@ TEST(THIWinExec, OpenAsksTheShellWithFileParametersAndShowMode) {
         });
     THIWinExec opener(live.runtime);
     TData click;
-    opener.onEvent(THIWinExec::doOpen, click); // no file name: nothing is asked
+    sendTo(opener, THIWinExec::EventInput::doOpen, click); // no file name: nothing is asked
     opener.fileName = "http://example.org/";
-    opener.onEvent(THIWinExec::doOpen, click);
+    sendTo(opener, THIWinExec::EventInput::doOpen, click);
     Source file(live.runtime, TData::string("readme.txt")),
         params(live.runtime, TData::string("-v"));
     opener.dataFileName.connect(file, 0);
     opener.dataParams.connect(params, 0);
     opener.showMode = 3;
-    opener.onEvent(THIWinExec::doOpen, click);
+    sendTo(opener, THIWinExec::EventInput::doOpen, click);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"open|http://example.org/||1", "open|readme.txt|-v|3"}));
 }

@@ -66,7 +66,7 @@ protected:
         });
         watchdog.start(5000);
         TData none;
-        child.onEvent(THIMainForm::doShowModal, none);
+        sendTo(child, THIMainForm::EventInput::doShowModal, none);
         return child.modalResult();
     }
 };

@@ -282,15 +282,15 @@ TEST_P(ModalShowTest, OwnerAndItsWindowsTakeNoInputUntilTheModalWindowCloses) {
     EXPECT_TRUE(again);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ModalShowTest,
-                         ::testing::Values(ModalCloser{"CloseBox",
-                                                       [](THIMainForm& f) { f.widget()->close(); }},
-                                           ModalCloser{"CloseInput",
-                                                       [](THIMainForm& f) {
-                                                           TData none;
-                                                           f.onEvent(THIMainForm::doClose, none);
-                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ModalShowTest,
+    ::testing::Values(ModalCloser{"CloseBox", [](THIMainForm& f) { f.widget()->close(); }},
+                      ModalCloser{"CloseInput",
+                                  [](THIMainForm& f) {
+                                      TData none;
+                                      sendTo(f, THIMainForm::EventInput::doClose, none);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, ClosingTheMainWindowEndsAnOpenModalShow) {
     auto main = makeMain();
@@ -326,7 +326,7 @@ TEST_F(FormsTest, VisibilityInputShowsForAnythingButIntegerZero) {
     };
     for (const Row& row : rows) {
         TData value = row.value;
-        chart->onEvent(THIMainForm::doVisible, value);
+        sendTo(*chart, THIMainForm::EventInput::doVisible, value);
         EXPECT_EQ(w->isVisible(), row.shown) << row.name;
         if (row.shown) {
             // Brought to the front; hiding gives the focus back to the remembered window.
@@ -370,7 +370,7 @@ TEST_F(FormsTest, CloseQueryIsAskedOnlyByTheCloseBox) {
 
     // The close input does not ask.
     TData none;
-    chart->onEvent(THIMainForm::doClose, none);
+    sendTo(*chart, THIMainForm::EventInput::doClose, none);
     EXPECT_FALSE(chart->widget()->isVisible());
 }
 

@@ -48,7 +48,9 @@ protected:
         return *sources.back();
     }
 
-    void calc(THIMathParse& e, TData with = {}) { e.onEvent(THIMathParse::doCalc, with); }
+    void calc(THIMathParse& e, TData with = {}) {
+        sendTo(e, THIMathParse::EventInput::doCalc, with);
+    }
 
     Runtime runtime;
     Element mainWindow{runtime};
@@ -220,29 +222,29 @@ TEST_F(MathParseTest, ResultOutputFollowsTheState) {
     Source& s = source(TData::integer(5));
     e->arg(1).connect(s, 0);
     TData out;
-    e->readData(THIMathParse::result, out);
+    readFrom(*e, THIMathParse::DataOutput::result, out);
     EXPECT_EQ(out.type, DataType::Integer);
     EXPECT_EQ(out.idata, 8); // the default, rounded half to even
 
     calc(*e);
-    e->readData(THIMathParse::result, out);
+    readFrom(*e, THIMathParse::DataOutput::result, out);
     EXPECT_EQ(out.idata, 2); // 2.5 to even
 
     e->resultType = kReal;
-    e->readData(THIMathParse::result, out);
+    readFrom(*e, THIMathParse::DataOutput::result, out);
     EXPECT_EQ(out.type, DataType::Real);
     EXPECT_EQ(out.rdata, 2.5);
 
     s.value = TData::integer(0);
     e->setFormula("1/%1");
     calc(*e);
-    e->readData(THIMathParse::result, out);
+    readFrom(*e, THIMathParse::DataOutput::result, out);
     EXPECT_EQ(out.type, DataType::Null);
     EXPECT_EQ(out.idata, 1);
     EXPECT_EQ(out.sdata, "MathParse Exception");
 
     e->setDefault(3);
-    e->readData(THIMathParse::result, out);
+    readFrom(*e, THIMathParse::DataOutput::result, out);
     EXPECT_EQ(out.type, DataType::Real);
     EXPECT_EQ(out.rdata, 3);
 }
@@ -251,7 +253,7 @@ TEST_F(MathParseTest, FailureCarriesOnThroughASecondElement) {
     for (const auto& [formula, kind] : {std::pair{"1/0", 1}, std::pair{"2*-3", 0}}) {
         auto first = make(formula, 0, kReal);
         auto second = make("1 + %1", 1, kReal);
-        second->arg(1).connect(*first, THIMathParse::result);
+        second->arg(1).connect(*first, THIMathParse::DataOutput::result);
         calc(*first);
         calc(*second);
         EXPECT_EQ(second->errorKind(), kind) << formula;
@@ -391,7 +393,7 @@ TEST_F(MathParseTest, ARecursiveCalculateDuringAReadIsRefused) {
         ++nested;
         TData none;
         e->setFormula("garbage that would break the running scan");
-        e->onEvent(THIMathParse::doCalc, none);
+        sendTo(*e, THIMathParse::EventInput::doCalc, none);
         out = TData::integer(2);
     };
     e->arg(1).connect(s, 0);

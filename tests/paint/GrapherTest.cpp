@@ -196,7 +196,7 @@ protected:
         runtime.setDispatchLive(true);
         return *chart;
     }
-    void add(TData v) { chart->onEvent(THIGrapher::doAdd, v); }
+    void add(TData v) { sendTo(*chart, THIGrapher::EventInput::doAdd, v); }
     void addAll(std::initializer_list<int> values) {
         for (int v : values)
             add(TData::integer(v));
@@ -294,7 +294,7 @@ TEST_F(GrapherTest, ClearRemovesEveryPoint) {
     make();
     addAll({1, 2, 3});
     TData none;
-    chart->onEvent(THIGrapher::doClear, none);
+    sendTo(*chart, THIGrapher::EventInput::doClear, none);
     EXPECT_TRUE(chart->points().empty());
     EXPECT_EQ(countColor(chart->image(), kLine, 0, 0, 442, 258), 0);
     addAll({9});
@@ -357,7 +357,7 @@ TEST_F(GrapherTest, ValuesStreamsLimitsAndSteps) {
     // An X step of 0 puts both points on one x; the X range counts as 1.
     chart->maxPoints = 0;
     chart->xStep = 0;
-    chart->onEvent(THIGrapher::doClear, empty);
+    sendTo(*chart, THIGrapher::EventInput::doClear, empty);
     addAll({1, 2});
     EXPECT_EQ(at(chart->image(), 50, 100), kLine) << "a vertical line at the left";
 }
@@ -366,7 +366,7 @@ TEST_F(GrapherTest, TheFrameIsBlackInsideWhateverTheBackground) {
     make();
     chart->background = rgb(0, 0, 255);
     TData none; // a setting change shows at the next redraw
-    chart->onEvent(THIGrapher::doClear, none);
+    sendTo(*chart, THIGrapher::EventInput::doClear, none);
     const QImage& img = chart->image();
     EXPECT_EQ(at(img, 60, 100), kBlack);
     EXPECT_EQ(at(img, 20, 100), QColor(0, 0, 255));
@@ -390,7 +390,7 @@ TEST_F(GrapherTest, TheDescriptionTellsTheCountAndTheLastValue) {
     EXPECT_EQ(chart->widget()->accessibleDescription(),
               QStringLiteral("Точек: 2, последнее значение: 2103"));
     TData none;
-    chart->onEvent(THIGrapher::doClear, none);
+    sendTo(*chart, THIGrapher::EventInput::doClear, none);
     chart->image(); // a read brings it up to date at once
     EXPECT_EQ(chart->widget()->accessibleDescription(), QStringLiteral("Точек: 0"));
 }
@@ -512,7 +512,7 @@ TEST_F(ReadoutTest, KeysStepThroughTheMonthsAndStopAtTheEnds) {
 
     // A new plan forgets the pick; from none, Left picks the last month.
     TData none;
-    chart->onEvent(THIGrapher::doClear, none);
+    sendTo(*chart, THIGrapher::EventInput::doClear, none);
     addAll({1000, 2000});
     EXPECT_FALSE(chart->picked().has_value());
     chart->image();

@@ -60,7 +60,7 @@ protected:
         runtime.setDispatchLive(true);
         return *led;
     }
-    void show(TData value) { led->onEvent(THILedNumber::doValue, value); }
+    void show(TData value) { sendTo(*led, THILedNumber::EventInput::doValue, value); }
     void show(const char* text) { show(TData::string(text)); }
     // A pointer message of the given kind over the display, as the platform sends it.
     void pointer(QEvent::Type type) {
@@ -347,7 +347,7 @@ TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
         led->alignment = r.alignment;
         show("1.995.895.860"); // the previous plan's amount must go
         TData stop = TData::string("> 2.147.483.647");
-        led->onEvent(THILedNumber::doOverflow, stop);
+        sendTo(*led, THILedNumber::EventInput::doOverflow, stop);
         EXPECT_TRUE(led->showsOverflow());
         const QImage& img = led->image();
         EXPECT_EQ(ledOverflowSign(r.w, ledMetrics(r.h)), std::string(std::size_t(r.cells), '-'));
@@ -365,7 +365,7 @@ TEST_F(LedTest, TheOverflowSignLightsTheMiddleOfEveryWholeCell) {
     }
     make();
     TData stop = TData::string("> 2.147.483.647");
-    led->onEvent(THILedNumber::doOverflow, stop);
+    sendTo(*led, THILedNumber::EventInput::doOverflow, stop);
     show("7"); // the next plan's amount replaces the sign
     EXPECT_FALSE(led->showsOverflow());
     EXPECT_EQ(litAt(led->image(), 128), "abc");

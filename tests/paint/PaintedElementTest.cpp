@@ -34,7 +34,7 @@ const Kind kKinds[] = {
      },
      [](PaintedElement& e) {
          TData v = TData::string("1.450");
-         e.onEvent(THILedNumber::doValue, v);
+         sendTo(static_cast<THILedNumber&>(e), THILedNumber::EventInput::doValue, v);
      },
      [](PaintedElement& e) -> const QImage& { return static_cast<THILedNumber&>(e).image(); },
      {120, 20}},
@@ -62,7 +62,7 @@ const Kind kKinds[] = {
      },
      [](PaintedElement& e) {
          TData v = TData::integer(1450);
-         e.onEvent(THIGrapher::doAdd, v);
+         sendTo(static_cast<THIGrapher&>(e), THIGrapher::EventInput::doAdd, v);
      },
      [](PaintedElement& e) -> const QImage& { return static_cast<THIGrapher&>(e).image(); },
      {200, 100}},

@@ -62,7 +62,7 @@ TEST(PixelRatioChild, TheReadOutIsTheScaleOnePictureWithEveryPixelDoubled) {
     led.init(&parent);
     runtime.setDispatchLive(true);
     TData value = TData::string("2.147.483.647");
-    led.onEvent(THILedNumber::doValue, value);
+    sendTo(led, THILedNumber::EventInput::doValue, value);
     const QImage& image = led.image();
     ASSERT_EQ(image.devicePixelRatio(), 2.0);
     const QImage one(reference);
@@ -80,7 +80,7 @@ TEST_F(PaintTest, TheReadOutIsDrawnAtTheScreensRatio) {
     led.init(&parent);
     runtime.setDispatchLive(true);
     TData value = TData::string("2.147.483.647");
-    led.onEvent(THILedNumber::doValue, value);
+    sendTo(led, THILedNumber::EventInput::doValue, value);
     ASSERT_EQ(led.image().devicePixelRatio(), 1.0);
     QTemporaryDir dir;
     const QString reference = QDir(dir.path()).filePath("one.png");
@@ -105,7 +105,7 @@ TEST(PixelRatioChild, TheChartLeavesAsTheScreenShowsIt) {
     runtime.setDispatchLive(true);
     for (int v : {1450, 2102, 3049, 4421, 6410, 9294, 13476, 19541, 28334, 41085, 59573, 86381}) {
         TData value = TData::integer(v);
-        chart.onEvent(THIGrapher::doAdd, value);
+        sendTo(chart, THIGrapher::EventInput::doAdd, value);
     }
     chart.copyPicture();
     chart.savePicture();

@@ -101,10 +101,15 @@ TEST(DataLink, ReadFallsBackFromSourceToSettingToPendingToNull) {
         SCOPED_TRACE(c.name);
         LiveRuntime live;
         Source source(live.runtime, c.answer);
-        Element plain(live.runtime);
+        // Names an output that its reads leave to the base element.
+        struct WithoutThatOutput : Element {
+            enum class DataOutput { kUnanswered };
+            using Element::Element;
+        } plain(live.runtime);
         DataInput in;
         if (c.link == Link::ToSource) in.connect(source, 2);
-        if (c.link == Link::ToElementWithoutThatOutput) in.connect(plain, 0);
+        if (c.link == Link::ToElementWithoutThatOutput)
+            in.connect(plain, WithoutThatOutput::DataOutput::kUnanswered);
         TData pending = c.pending;
         const TData got = in.read(c.setting, pending);
         EXPECT_EQ(got.type, c.expected.type);

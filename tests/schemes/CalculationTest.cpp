@@ -77,7 +77,7 @@ TEST_F(SchemeTest, ClickingTheCheckedCurrencyAgainRecalculatesTheSameTable) {
     type(sumEdit(), "1000");
     clickCurrency(1);
     TData none;
-    scheme->table().onEvent(ThiStringTableMT::doClear, none);
+    sendTo(scheme->table(), ThiStringTableMT::EventInput::doClear, none);
     ASSERT_EQ(scheme->table().rowCount(), 0);
     clickCurrency(1);
     EXPECT_EQ(rows(), withLabel(kWorkedExample, "$"));

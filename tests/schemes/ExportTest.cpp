@@ -66,7 +66,7 @@ protected:
     // Adds a row to the table element as the scheme's row builder would.
     void addRow(const char* text) {
         TData row = TData::string(utf8ToCp1251(text));
-        table().onEvent(ThiStringTableMT::doAdd, row);
+        sendTo(table(), ThiStringTableMT::EventInput::doAdd, row);
     }
     // Opens the chart window by its button; it becomes the active window.
     QWidget* openChart() {

@@ -19,6 +19,31 @@ struct LiveRuntime {
     LiveRuntime() { runtime.setDispatchLive(true); }
 };
 
+// A double's point: any number, so that a test links to whichever input or output it
+// watches by that number.
+struct AnyPoint {
+    AnyPoint(int point) : number(point) {}
+    int number;
+};
+
+// Whether a link to `target`'s point compiles: for checks at compile time that a wrong
+// link does not.
+template <class Target, class Point>
+constexpr bool eventLinkable = requires(EventOutput& link, Target& target, Point point) {
+    link.connect(target, point);
+};
+template <class Source, class Point>
+constexpr bool dataLinkable = requires(DataInput& link, Source& source, Point point) {
+    link.connect(source, point);
+};
+
+// One read of an element's data output, as a link makes it.
+template <class Source> TData readOf(Source& source, typename Source::DataOutput output) {
+    TData out;
+    readFrom(source, output, out);
+    return out;
+}
+
 // Records every event that reaches it, with the input it came to.
 class Recorder : public Element {
 public:
@@ -26,6 +51,8 @@ public:
         int input;
         TData data;
     };
+
+    using EventInput = AnyPoint;
 
     using Element::Element;
 
@@ -68,6 +95,8 @@ public:
 // the reads and notes the output asked for.
 class Source : public Element {
 public:
+    using DataOutput = AnyPoint;
+
     explicit Source(Runtime& runtime, TData value = {})
         : Element(runtime), value(std::move(value)) {}
 

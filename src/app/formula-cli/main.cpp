@@ -82,6 +82,8 @@ private:
 // An argument input's source: its text, as a String.
 class TextSource : public fli::Element {
 public:
+    enum class DataOutput { text };
+
     TextSource(fli::Runtime& runtime, std::string text)
         : Element(runtime), text_(fli::TData::string(std::move(text))) {}
     void readData(int, fli::TData& out) override { out = text_; }
@@ -93,6 +95,7 @@ private:
 // Keeps the value that the result event delivers: an Integer or a Real.
 class ResultSink : public fli::Element {
 public:
+    enum class EventInput { doResult };
     using Element::Element;
     fli::TData value;
     void onEvent(int, fli::TData& data) override {
@@ -105,6 +108,7 @@ public:
 // Takes a failure's kind, which the caller reads from the element anyway.
 class FailureSink : public fli::Element {
 public:
+    enum class EventInput { doFailure };
     using Element::Element;
     void onEvent(int, fli::TData&) override {}
 };
@@ -125,8 +129,8 @@ public:
         element_.angleUnit = settings.degrees ? fli::THIMathParse::AngleUnit::Degrees
                                               : fli::THIMathParse::AngleUnit::Radians;
         for (std::size_t i = 0; i < sources.size() && int(i) < settings.argumentCount; ++i)
-            element_.arg(int(i) + 1).connect(*sources[i], 0);
-        element_.onResult.connect(sink_, 0);
+            element_.arg(int(i) + 1).connect(*sources[i], TextSource::DataOutput::text);
+        element_.onResult.connect(sink_, ResultSink::EventInput::doResult);
     }
 
     // `formula` is Windows-1251.
@@ -134,12 +138,14 @@ public:
         element_.setFormula(formula);
         element_.setDefault(0);
         fli::TData none;
-        element_.onEvent(fli::THIMathParse::doCalc, none);
+        fli::sendTo(element_, fli::THIMathParse::EventInput::doCalc, none);
     }
 
     // In batch mode the answer line says what failed: the element then hands the failure
     // on instead of making the text of a message box that nobody reads.
-    void answerFailuresInLine() { element_.onError.connect(failures_, 0); }
+    void answerFailuresInLine() {
+        element_.onError.connect(failures_, FailureSink::EventInput::doFailure);
+    }
 
     bool ok() const { return element_.errorKind() < 0; }
     int kind() const { return element_.errorKind(); }

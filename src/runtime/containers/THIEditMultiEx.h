@@ -16,6 +16,11 @@ class TClassMultiBase;
 
 class THIEditMultiEx : public Element {
 public:
+    // Its inputs lead out to the container's event outputs, its data outputs to the
+    // container's data points, by number (Boundary<Scheme> names them).
+    using EventInput = NumberedPoint;
+    using DataOutput = NumberedPoint;
+
     using Element::Element;
 
     // The container this boundary belongs to; null once it has been cut loose.

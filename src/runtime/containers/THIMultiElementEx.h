@@ -28,6 +28,10 @@ class THIEditMultiEx;
 
 class THIMultiElementEx : public Element {
 public:
+    // Its work inputs and the inner data it offers, by number (Container<Scheme> names them).
+    using EventInput = NumberedPoint;
+    using DataOutput = NumberedPoint;
+
     // Builds one instance of a sub-scheme, which the container then owns; null when it
     // builds none.
     using CreationCallback = std::function<std::unique_ptr<TClassMultiBase>(

@@ -20,7 +20,7 @@ TData formatAmount(const TData& value, NumberStyle style);
 class THIAmountFormatter : public Element {
 public:
     using Element::Element;
-    enum Input : int { doFormat };
+    enum class EventInput { doFormat };
     NumberStyle style; // the person's language's marks: the scheme sets the runtime's
     EventOutput onResult;
     void onEvent(int input, TData& data) override;

@@ -13,7 +13,7 @@ namespace fli {
 // 32-bit signed range fires onOverflow with the arriving value instead.
 class THIConvertor : public Element {
 public:
-    enum Input : int { doConvert };
+    enum class EventInput { doConvert };
     enum class Mode : int { RealToInt };
 
     using Element::Element;

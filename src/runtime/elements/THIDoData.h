@@ -9,7 +9,7 @@ namespace fli {
 // Null, else the arriving value, else Null) and fires onEventData with what it read.
 class THIDoData : public Element {
 public:
-    enum Input : int { doData };
+    enum class EventInput { doData };
 
     using Element::Element;
 

@@ -7,11 +7,11 @@
 namespace fli {
 
 void THIFor::onEvent(int input, TData&) {
-    switch (input) {
-    case doStart:
+    switch (static_cast<EventInput>(input)) {
+    case EventInput::doStart:
         run();
         break;
-    case doStop:
+    case EventInput::doStop:
         stopRequested_ = true;
         break;
     default:
@@ -41,7 +41,7 @@ void THIFor::run() {
 }
 
 void THIFor::readData(int output, TData& out) {
-    if (output != position) {
+    if (output != static_cast<int>(DataOutput::position)) {
         Element::readData(output, out);
         return;
     }

@@ -14,8 +14,8 @@ namespace fli {
 // ends the loop after that step. The loop also ends when the event dispatch goes inert.
 class THIFor : public Element {
 public:
-    enum Input : int { doStart, doStop };
-    enum Output : int { position };
+    enum class EventInput { doStart, doStop };
+    enum class DataOutput { position };
 
     using Element::Element;
 

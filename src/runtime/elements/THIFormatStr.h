@@ -16,13 +16,13 @@ namespace fli {
 // "%0", "%x", a lone "%") stays as written. Argument texts are not scanned again.
 class THIFormatStr : public Element {
 public:
-    enum Input : int { doFormat };
+    enum class EventInput { doFormat };
 
     THIFormatStr(Runtime& runtime, int arguments);
 
     std::string mask;
     // dataStr[0] is argument %1.
-    std::vector<DataInput> dataStr;
+    CountedPoints<DataInput> dataStr;
 
     EventOutput onResult;
 

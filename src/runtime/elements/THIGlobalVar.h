@@ -11,8 +11,8 @@ namespace fli {
 // and writes one cell of the Runtime, created empty on first use.
 class THIGlobalVar : public Element {
 public:
-    enum Input : int { doValue };
-    enum Output : int { var };
+    enum class EventInput { doValue };
+    enum class DataOutput { var };
 
     using Element::Element;
 

@@ -13,7 +13,7 @@ namespace fli {
 // the value that arrived.
 class THIIf_else : public Element {
 public:
-    enum Input : int { doCompare };
+    enum class EventInput { doCompare };
     enum class Comparison : int { Equal, Greater, Less, NotEqual, GreaterOrEqual, LessOrEqual };
 
     using Element::Element;

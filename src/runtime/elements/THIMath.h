@@ -16,8 +16,8 @@ namespace fli {
 // onOverflow with the arriving value instead.
 class THIMath : public Element {
 public:
-    enum Input : int { doOperation };
-    enum Output : int { result };
+    enum class EventInput { doOperation };
+    enum class DataOutput { result };
     enum class Operation : int { Add }; // the one operation any scheme uses
 
     using Element::Element;

@@ -9,8 +9,8 @@ namespace fli {
 // value output gives a copy of what is kept (Null at start).
 class THIMemory : public Element {
 public:
-    enum Input : int { doValue };
-    enum Output : int { value };
+    enum class EventInput { doValue };
+    enum class DataOutput { value };
 
     using Element::Element;
 

@@ -5,8 +5,8 @@
 namespace fli {
 
 void THIPlanRecord::onEvent(int input, TData& data) {
-    switch (input) {
-    case doStart:
+    switch (static_cast<EventInput>(input)) {
+    case EventInput::doStart:
         facts_ = PlanFacts{};
         facts_.calculated = true;
         facts_.deposit = toInteger(dataSum.read());
@@ -14,11 +14,11 @@ void THIPlanRecord::onEvent(int input, TData& data) {
         facts_.term = toInteger(dataTerm.read());
         facts_.currency = toText(dataCurrency.read());
         break;
-    case doAmount:
+    case EventInput::doAmount:
         ++facts_.months;
         facts_.finalAmount = toInteger(data);
         break;
-    case doOverflow:
+    case EventInput::doOverflow:
         facts_.stoppedAt = facts_.months + 1;
         break;
     default:
@@ -27,29 +27,29 @@ void THIPlanRecord::onEvent(int input, TData& data) {
 }
 
 void THIPlanRecord::readData(int output, TData& out) {
-    switch (output) {
-    case deposit:
+    switch (static_cast<DataOutput>(output)) {
+    case DataOutput::deposit:
         out = TData::integer(std::int32_t(facts_.deposit));
         break;
-    case percent:
+    case DataOutput::percent:
         out = TData::string(facts_.percent);
         break;
-    case term:
+    case DataOutput::term:
         out = TData::integer(facts_.term);
         break;
-    case currency:
+    case DataOutput::currency:
         out = TData::string(facts_.currency);
         break;
-    case months:
+    case DataOutput::months:
         out = TData::integer(facts_.months);
         break;
-    case finalAmount:
+    case DataOutput::finalAmount:
         out = TData::integer(std::int32_t(facts_.finalAmount));
         break;
-    case stoppedAt:
+    case DataOutput::stoppedAt:
         out = TData::integer(facts_.stoppedAt);
         break;
-    case tip:
+    case DataOutput::tip:
         out = TData::string(planTip(facts_, runtime()));
         break;
     default:

@@ -13,8 +13,8 @@ namespace fli {
 // passed the limit. The data outputs answer what was recorded.
 class THIPlanRecord : public Element {
 public:
-    enum Input : int { doStart, doAmount, doOverflow };
-    enum Output : int { deposit, percent, term, currency, months, finalAmount, stoppedAt, tip };
+    enum class EventInput { doStart, doAmount, doOverflow };
+    enum class DataOutput { deposit, percent, term, currency, months, finalAmount, stoppedAt, tip };
 
     using Element::Element;
 

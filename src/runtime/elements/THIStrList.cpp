@@ -25,7 +25,7 @@ std::vector<std::string> THIStrList::items() const {
 }
 
 void THIStrList::onEvent(int input, TData& data) {
-    if (input != doSelect) return;
+    if (input != static_cast<int>(EventInput::doSelect)) return;
     const std::int32_t index = toInteger(dataIndex.read(data));
     std::vector<std::string> list = items();
     if (index < 0 || std::size_t(index) >= list.size()) return;
@@ -35,11 +35,11 @@ void THIStrList::onEvent(int input, TData& data) {
 }
 
 void THIStrList::readData(int output, TData& out) {
-    switch (output) {
-    case currentString:
+    switch (static_cast<DataOutput>(output)) {
+    case DataOutput::currentString:
         out = TData::string(current_);
         break;
-    case currentIndex:
+    case DataOutput::currentIndex:
         out = TData::integer(index_);
         break;
     default:

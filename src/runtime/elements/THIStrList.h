@@ -16,8 +16,8 @@ namespace fli {
 // fires nothing. At start the current index is -1 and the current string empty.
 class THIStrList : public Element {
 public:
-    enum Input : int { doSelect };
-    enum Output : int { currentString, currentIndex };
+    enum class EventInput { doSelect };
+    enum class DataOutput { currentString, currentIndex };
 
     using Element::Element;
 

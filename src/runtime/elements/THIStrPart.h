@@ -12,7 +12,7 @@ namespace fli {
 // (both Strings); when it does not, or the separator is empty, nothing fires.
 class THIStrPart : public Element {
 public:
-    enum Input : int { doSplit };
+    enum class EventInput { doSplit };
     enum class Mode : int { LeftFirst };
 
     using Element::Element;

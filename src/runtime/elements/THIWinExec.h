@@ -13,7 +13,7 @@ namespace fli {
 // `showMode`. An empty file name asks nothing. The shell's answer is not examined.
 class THIWinExec : public Element {
 public:
-    enum Input : int { doOpen };
+    enum class EventInput { doOpen };
 
     using Element::Element;
 

@@ -40,7 +40,7 @@ void THIMathParse::setDefault(double value) {
 }
 
 void THIMathParse::onEvent(int input, TData& data) {
-    if (input == doCalc) calculate(data);
+    if (input == static_cast<int>(EventInput::doCalc)) calculate(data);
 }
 
 inline void THIMathParse::deliver(double real, std::int32_t integer) {
@@ -136,7 +136,7 @@ std::string THIMathParse::errorMessage(int kind, int position) const {
 }
 
 void THIMathParse::readData(int output, TData& out) {
-    if (output != result) {
+    if (output != static_cast<int>(DataOutput::result)) {
         Element::readData(output, out);
         return;
     }

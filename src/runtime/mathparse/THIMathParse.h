@@ -15,8 +15,8 @@ namespace fli {
 
 class THIMathParse : public Element, private formula::ArgumentProvider {
 public:
-    enum Input : int { doCalc };
-    enum Output : int { result };
+    enum class EventInput { doCalc };
+    enum class DataOutput { result };
     enum class AngleUnit : std::uint8_t { Radians, Degrees };
     enum class ResultType : std::uint8_t { Integer, Real };
 

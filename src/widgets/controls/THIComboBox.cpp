@@ -66,11 +66,12 @@ void THIComboBox::init(VisualElement* parent) {
 
 void THIComboBox::readData(int output, TData& out) {
     QComboBox* c = combo();
-    if (!c || (output != Text && output != Index)) {
+    if (!c || (output != static_cast<int>(DataOutput::Text) &&
+               output != static_cast<int>(DataOutput::Index))) {
         Element::readData(output, out);
         return;
     }
-    if (output == Text)
+    if (output == static_cast<int>(DataOutput::Text))
         out = TData::string(fromQString(c->currentText()));
     else
         out = TData::integer(c->currentIndex());

@@ -12,7 +12,7 @@ namespace fli {
 
 class THIComboBox : public VisualElement {
 public:
-    enum Output : int { Text, Index };
+    enum class DataOutput { Text, Index };
 
     using VisualElement::VisualElement;
 

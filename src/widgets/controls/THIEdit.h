@@ -22,8 +22,8 @@ public:
     // "1 000"), which enters as its digits. An integer entry shows its number without
     // leading zeros, and is at least as wide as its largest number needs.
     enum class Kind { Text, Digits, Integer };
-    enum Input : int { doText };
-    enum Output : int { Value };
+    enum class EventInput { doText };
+    enum class DataOutput { Value };
 
     using VisualElement::VisualElement;
     // The refusal hint goes with the box.

@@ -57,7 +57,7 @@ std::string THILabel::shownCaption() const {
 }
 
 void THILabel::onEvent(int input, TData& data) {
-    if (input == doText) show(toText(data.first()));
+    if (input == static_cast<int>(EventInput::doText)) show(toText(data.first()));
 }
 
 } // namespace fli

@@ -12,7 +12,7 @@ namespace fli {
 
 class THILabel : public VisualElement {
 public:
-    enum Input : int { doText };
+    enum class EventInput { doText };
 
     using VisualElement::VisualElement;
 

@@ -12,7 +12,7 @@ namespace fli {
 
 class THIRadioButton : public VisualElement {
 public:
-    enum Output : int { Checked };
+    enum class DataOutput { Checked };
 
     using VisualElement::VisualElement;
 

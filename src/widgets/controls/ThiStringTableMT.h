@@ -27,9 +27,9 @@ class StringTableModel;
 
 class ThiStringTableMT : public VisualElement {
 public:
-    enum Input : int { doAdd, doClear };
+    enum class EventInput { doAdd, doClear };
     // shown: the table's snapshot, as an Object value (objectIn<Snapshot>).
-    enum Output : int { shown };
+    enum class DataOutput { shown };
 
     // The table as it stands, for taking it elsewhere (the printed plan): its font, its
     // columns as configured and its rows of cells (Windows-1251). Read through `shown`, it

@@ -99,8 +99,8 @@ void THIHelpWindow::init(VisualElement* owner) {
 }
 
 void THIHelpWindow::onEvent(int input, TData&) {
-    if (input == doShow) show();
-    if (input == doClose) close();
+    if (input == static_cast<int>(EventInput::doShow)) show();
+    if (input == static_cast<int>(EventInput::doClose)) close();
 }
 
 void THIHelpWindow::build() {

@@ -31,7 +31,7 @@ QRect helpWindowPlace(QRect owner, QSize client, QMargins frame, QRect area);
 
 class THIHelpWindow : public VisualElement {
 public:
-    enum Input : int {
+    enum class EventInput {
         doShow,  // shows the window, or brings it to the front when it is shown
         doClose, // hides it
     };

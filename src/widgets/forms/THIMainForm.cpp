@@ -224,14 +224,14 @@ THIMainForm* THIMainForm::owner() const {
 }
 
 void THIMainForm::onEvent(int input, TData& data) {
-    switch (input) {
-    case doShowModal:
+    switch (static_cast<EventInput>(input)) {
+    case EventInput::doShowModal:
         showModal();
         break;
-    case doVisible:
+    case EventInput::doVisible:
         setShown(!(data.type == DataType::Integer && data.idata == 0));
         break;
-    case doClose:
+    case EventInput::doClose:
         close();
         break;
     default:

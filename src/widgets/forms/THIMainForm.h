@@ -40,7 +40,7 @@ public:
     };
 
     // Event inputs (child windows; the data that comes with them is not used unless named).
-    enum Input : int {
+    enum class EventInput {
         doShowModal, // shows the window modally; returns when it is closed
         doVisible,   // Integer 0 hides, any other value (NULL too) shows and activates
         doClose,     // closes as the close box does, without asking closeQuery

@@ -63,18 +63,18 @@ void THIGrapher::init(VisualElement* parent) {
 }
 
 void THIGrapher::onEvent(int input, TData& data) {
-    if (input == doAdd) {
+    if (input == static_cast<int>(EventInput::doAdd)) {
         if (data.type == DataType::Stream)
             replaceBySamples(static_cast<const Samples*>(data.object));
         else
             addValue(toReal(data));
-    } else if (input == doClear) {
+    } else if (input == static_cast<int>(EventInput::doClear)) {
         clear();
     }
 }
 
 void THIGrapher::readData(int output, TData& out) {
-    if (output != shown) return Element::readData(output, out);
+    if (output != static_cast<int>(DataOutput::shown)) return Element::readData(output, out);
     shown_.value = snapshot();
     out = objectData(shown_);
 }

@@ -30,9 +30,9 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 
 class THIGrapher : public PaintedElement {
 public:
-    enum Input : int { doAdd, doClear };
+    enum class EventInput { doAdd, doClear };
     // shown: the chart's snapshot, as an Object value (objectIn<Snapshot>).
-    enum Output : int { shown };
+    enum class DataOutput { shown };
 
     struct Point {
         double x = 0;

@@ -26,7 +26,9 @@ void THILedNumber::init(VisualElement* parent) {
 }
 
 void THILedNumber::onEvent(int input, TData& data) {
-    if (input == doValue || input == doOverflow) setText(toText(data), input == doOverflow);
+    if (input == static_cast<int>(EventInput::doValue) ||
+        input == static_cast<int>(EventInput::doOverflow))
+        setText(toText(data), input == static_cast<int>(EventInput::doOverflow));
 }
 
 void THILedNumber::setText(std::string value, bool overflow) {

@@ -12,7 +12,7 @@ namespace fli {
 
 class THILedNumber : public PaintedElement {
 public:
-    enum Input : int { doValue, doOverflow };
+    enum class EventInput { doValue, doOverflow };
 
     using PaintedElement::PaintedElement;
 

@@ -32,9 +32,9 @@ const ThiStringTableMT::Snapshot* tableIn(const TData& shown) {
 } // namespace
 
 void THIPlanPrint::onEvent(int input, TData&) {
-    if (input == doPrint)
+    if (input == static_cast<int>(EventInput::doPrint))
         printPlan();
-    else if (input == doSavePdf)
+    else if (input == static_cast<int>(EventInput::doSavePdf))
         savePdf();
 }
 

@@ -17,7 +17,7 @@ namespace fli {
 
 class THIPlanPrint : public Element {
 public:
-    enum Input : int { doPrint, doSavePdf };
+    enum class EventInput { doPrint, doSavePdf };
     // The data inputs, read when the document is made: what the plan in the table was
     // calculated from (the first four are printed as its inputs) and what it came to.
     enum Fact : int { Sum, Percent, Term, Currency, Months, FinalAmount, StoppedAt, FactCount };
