@@ -94,21 +94,11 @@ AboutWindow::AboutWindow(THIMultiElementEx& container, Element* parentControl)
     setUpGradientLabel(*motto_, 20, 155, 280, 28,
                        QT_TRANSLATE_NOOP("AboutWindow", "--==[Считай вклад заранее]==--"));
 
-    // The controls are made, in the order of their elements, when the window first shows
-    // (or anything asks for one of them): the gradient captions measure themselves in a
-    // font nothing else uses, and a person who never opens the window should not wait at
-    // start for it.
-    VisualElement::buildWhenNeeded({&window(), versionLabel_.get(), closeButton_.get(),
-                                    title_.get(), description_.get(), authorLines_.get(),
-                                    motto_.get()},
-                                   [this] {
-                                       versionLabel_->init(&window());
-                                       closeButton_->init(&window());
-                                       title_->init(&window());
-                                       description_->init(&window());
-                                       authorLines_->init(&window());
-                                       motto_->init(&window());
-                                   });
+    // The controls are made, in the order of their elements, when the window first shows:
+    // the gradient captions measure themselves in a font nothing else uses, and a person
+    // who never opens the window should not wait at start for it.
+    VisualElement::initWhenNeeded(window(), *versionLabel_, *closeButton_, *title_, *description_,
+                                  *authorLines_, *motto_);
 
     boundary()
         .workLink(WorkInput::kShowModal)

@@ -63,7 +63,7 @@ constexpr const char* kBonusPanelHint =
 } // namespace
 
 BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
-    // 1: the panel under the logo; 2: the boundary: one work input in, the total out, the
+    // The panel under the logo, then the boundary: one work input in, the total out, the
     // currency label read from outside.
     : SubScheme(container, framedPanel(container.runtime(), parentControl, THIPanel::frStaticEdge,
                                        7, 80, 140, 92)) {
@@ -71,12 +71,12 @@ BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
     THIPanel& area = panel();
 
     bonusSumBox_ = textBox(rt, area, 5, 70, "", QT_TRANSLATE_NOOP("BonusPanel", "Сумма для бонуса"),
-                           kBonusAmountHint); // 3
+                           kBonusAmountHint);
     bonusPercentBox_ =
         textBox(rt, area, 85, 50, "25", QT_TRANSLATE_NOOP("BonusPanel", "Процент бонуса"),
-                kBonusPercentHint); // 4
+                kBonusPercentHint);
 
-    // 5: the bonus, a whole number. One that does not fit a 32-bit integer is a calculation
+    // The bonus, a whole number. One that does not fit a 32-bit integer is a calculation
     // error rather than a wrapped number; the error goes to the too-large sentence, never
     // to a message box while the user types.
     bonusFormula_ = std::make_unique<THIMathParse>(rt);
@@ -87,28 +87,28 @@ BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
     bonusFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
     bonusFormula_->rejectInt32Overflow = true;
 
-    bonusInputHub_ = hub(rt, 2, 1); // 6
+    bonusInputHub_ = hub(rt, 2, 1);
 
-    // 7: the panel's own copy of the number formatting.
+    // The panel's own copy of the number formatting.
     bonusFormattingContainer_ = std::make_unique<Container<AmountFormatting>>(rt, &area);
 
-    // 8: the sentence; a long one (a large bonus, a long currency label) is drawn smaller
+    // The sentence; a long one (a large bonus, a long currency label) is drawn smaller
     // rather than wrapped below the panel's edge.
     //: The bonus sentence before any bonus is computed; the same words as "Бонус на %1 %2".
     bonusLine_ = label(rt, area, 5, 70, 131, QT_TRANSLATE_NOOP("BonusPanel", "Бонус на 0"),
                        kBonusPanelHint, false, true);
 
-    bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2); // 9
+    bonusLineBuilder_ = std::make_unique<THIFormatStr>(rt, 2);
     //: %1 is the bonus, grouped with "." (1.450); %2 the currency label, or nothing.
     bonusLineBuilder_->mask = rt.localText("BonusPanel", "Бонус на %1 %2");
 
     title_ = label(rt, area, 9, 5, 83, QT_TRANSLATE_NOOP("BonusPanel", "Расчет бонусов:"),
-                   kBonusPanelHint, true);                                        // 10
-    percentCaption_ = label(rt, area, 105, 25, 12, "%", kBonusPercentHint, true); // 11
+                   kBonusPanelHint, true);
+    percentCaption_ = label(rt, area, 105, 25, 12, "%", kBonusPercentHint, true);
     sumCaption_ = label(rt, area, 20, 25, 38, QT_TRANSLATE_NOOP("BonusPanel", "Сумма:"),
-                        kBonusAmountHint, true); // 12
+                        kBonusAmountHint, true);
 
-    // 13: amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
+    // Amount plus bonus for the deposit sum; a total beyond a 32-bit integer is not sent
     // but said.
     totalAdder_ = std::make_unique<THIMath>(rt);
     totalAdder_->operation = THIMath::Operation::Add;
@@ -116,15 +116,15 @@ BonusPanel::BonusPanel(THIMultiElementEx& container, Element* parentControl)
     totalAdder_->op2 = 0;
     totalAdder_->int32Checked = true;
 
-    bonusRefreshHub_ = hub(rt, 3, 1);                   // 14
-    bonusTextMemory_ = std::make_unique<THIMemory>(rt); // 15
+    bonusRefreshHub_ = hub(rt, 3, 1);
+    bonusTextMemory_ = std::make_unique<THIMemory>(rt);
 
-    // 16-23: the sentence shows a bonus only once its total has gone into the sum box.
+    // The sentence shows a bonus only once its total has gone into the sum box.
     // A bonus or a total beyond a 32-bit sum leaves the sum box as it is and turns the
     // sentence into the too-large words, which stay through every rebuild of the sentence
     // until a change of the boxes fits again: the line, the boxes and the sum box always
     // tell the same story.
-    tooLargeMemory_ = std::make_unique<THIMemory>(rt); // 1 while too large; empty at start
+    tooLargeMemory_ = std::make_unique<THIMemory>(rt); // "1" while too large; empty at start
     acceptHub_ = hub(rt, 1, 3);
     fitsMark_ = std::make_unique<THIDoData>(rt);
     fitsMark_->value = TData::integer(0);

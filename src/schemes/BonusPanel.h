@@ -49,29 +49,28 @@ public:
     THILabel& bonusLine() const { return *bonusLine_; }
 
 private:
-    // The elements after the panel (1) and the boundary (2), in creation order (see
-    // SubScheme).
-    std::unique_ptr<THIEdit> bonusSumBox_;                                  // 3
-    std::unique_ptr<THIEdit> bonusPercentBox_;                              // 4
-    std::unique_ptr<THIMathParse> bonusFormula_;                            // 5
-    std::unique_ptr<THIHub> bonusInputHub_;                                 // 6
-    std::unique_ptr<Container<AmountFormatting>> bonusFormattingContainer_; // 7
-    std::unique_ptr<THILabel> bonusLine_;                                   // 8
-    std::unique_ptr<THIFormatStr> bonusLineBuilder_;                        // 9
-    std::unique_ptr<THILabel> title_;                                       // 10
-    std::unique_ptr<THILabel> percentCaption_;                              // 11
-    std::unique_ptr<THILabel> sumCaption_;                                  // 12
-    std::unique_ptr<THIMath> totalAdder_;                                   // 13
-    std::unique_ptr<THIHub> bonusRefreshHub_;                               // 14
-    std::unique_ptr<THIMemory> bonusTextMemory_;                            // 15
-    std::unique_ptr<THIMemory> tooLargeMemory_;                             // 16
-    std::unique_ptr<THIHub> acceptHub_;                                     // 17
-    std::unique_ptr<THIDoData> fitsMark_;                                   // 18
-    std::unique_ptr<THIDoData> bonusLoader_;                                // 19
-    std::unique_ptr<THIHub> tooLargeHub_;                                   // 20
-    std::unique_ptr<THIDoData> tooLargeMark_;                               // 21
-    std::unique_ptr<THIIf_else> lineChoice_;                                // 22
-    std::unique_ptr<THIDoData> tooLargeWords_;                              // 23
+    // The elements after the panel and the boundary, in creation order (see SubScheme).
+    std::unique_ptr<THIEdit> bonusSumBox_;
+    std::unique_ptr<THIEdit> bonusPercentBox_;
+    std::unique_ptr<THIMathParse> bonusFormula_;
+    std::unique_ptr<THIHub> bonusInputHub_;
+    std::unique_ptr<Container<AmountFormatting>> bonusFormattingContainer_;
+    std::unique_ptr<THILabel> bonusLine_;
+    std::unique_ptr<THIFormatStr> bonusLineBuilder_;
+    std::unique_ptr<THILabel> title_;
+    std::unique_ptr<THILabel> percentCaption_;
+    std::unique_ptr<THILabel> sumCaption_;
+    std::unique_ptr<THIMath> totalAdder_;
+    std::unique_ptr<THIHub> bonusRefreshHub_;
+    std::unique_ptr<THIMemory> bonusTextMemory_;
+    std::unique_ptr<THIMemory> tooLargeMemory_;
+    std::unique_ptr<THIHub> acceptHub_;
+    std::unique_ptr<THIDoData> fitsMark_;
+    std::unique_ptr<THIDoData> bonusLoader_;
+    std::unique_ptr<THIHub> tooLargeHub_;
+    std::unique_ptr<THIDoData> tooLargeMark_;
+    std::unique_ptr<THIIf_else> lineChoice_;
+    std::unique_ptr<THIDoData> tooLargeWords_;
 };
 
 } // namespace fli

@@ -106,73 +106,9 @@ std::unique_ptr<THIPlanPrint> planPrinter(Runtime& rt) {
 
 } // namespace
 
-// Creation order of the main scheme's elements. Each is created, given its settings and
+// The elements are created in the order of their members, each given its settings and
 // (when visual) initialised in the main window before the next one; then every link is
-// made; then the finishing calls build the sub-schemes through their containers and turn
-// on keyboard tabulation. Destruction runs exactly backwards.
-//
-//   1  THIMainForm        the main window
-//   2  ThiStringTableMT   the month-by-month result table
-//   3  THIGlobalVar "1"   writes the percentage
-//   4  THIGlobalVar "2"   writes the start sum
-//   5  THIEdit            sum box
-//   6  THIGlobalVar "2"   writes each month's result
-//   7  THIFor             month loop
-//   8  THIMathParse       growth formula
-//   9  THIGlobalVar "2"   reads the running sum
-//  10  THIGlobalVar "1"   reads the percentage
-//  11  THIEdit            term box
-//  12  THIDoData          start-sum loader
-//  13  THIFormatStr       row builder
-//  14  THIConvertor       rounding converter
-//  15  THIHub             recalculation hub
-//  16  THIHub             loop-start hub
-//  17  THILabel           caption "Сумма:"
-//  18  THILabel           caption "Процент:"
-//  19  THILabel           caption "Срок (мес):"
-//  20  THIMultiElementEx  formatting container
-//  21  THIComboBox        percentage box
-//  22  THIStrPart         percentage splitter
-//  23  THIRadioButton     currency button "РУБ"
-//  24  THIRadioButton     currency button "DOLLAR"
-//  25  THIRadioButton     currency button "EURO"
-//  26  THIRadioButton     currency button "ГРИВНА"
-//  27  THIIf_else         currency check for "РУБ"
-//  28  THIIf_else         currency check for "DOLLAR"
-//  29  THIIf_else         currency check for "EURO"
-//  30  THIIf_else         currency check for "ГРИВНА"
-//  31  THIChanelToIndex   currency index
-//  32  THIStrList         currency labels
-//  33  THIHub             clear hub
-//  34  THIHub             result hub
-//  35  THIMultiElementEx  chart container
-//  36  THIButton          chart button "График"
-//  37  THIHub             row hub
-//  38  THIMultiElementEx  LED container
-//  39  THIGlobalVar "3"   start sum for the bonus panel
-//  40  THIMultiElementEx  bonus container
-//  41  THIButton          About button "!"
-//  42  THIMultiElementEx  About container
-//  43  THIImgBtn          logo button
-//  44  THIWinExec         web opener
-//  45  THIHub             overflow hub      } a month whose amount no longer fits a 32-bit
-//  46  THIDoData          overflow amount   } integer ends the table with a row that says
-//                                           } so, and the loop stops there
-//  47  THIHub             overflow row hub  } when that month is the first, no amount of
-//  48  THIIf_else         first-month check } this plan fits: the LED shows its overflow
-//                                           } sign rather than an older plan's amount
-//  49  THIPlanPrint       plan printer: the plan on paper and as a PDF, from the table's
-//                         menu, Ctrl+P and Ctrl+Shift+S
-//  50  THIPlanRecord      plan record: the inputs the latest recalculation used and what it
-//                         produced, for everything that describes the plan afterwards
-//  51  THIHelpWindow      help window: the manual, from F1 and the menus' "Справка"; built
-//                         on its first show
-//
-// Finishing calls, in order: the five containers build their sub-schemes (number formatting,
-// chart window, LED panel, bonus panel, About window); keyboard tabulation for the main
-// window; last, the sum box as the control that has the focus when the window opens, so
-// that digits typed at once make a plan.
-
+// made; then the finishing calls. Destruction runs exactly backwards.
 CalculatorScheme::CalculatorScheme(Runtime& runtime) : runtime_(runtime) {
     // Nothing may fire while the scheme is built: the initial texts start no calculation.
     runtime_.setDispatchLive(false);
@@ -190,7 +126,7 @@ CalculatorScheme::CalculatorScheme(Runtime& runtime) : runtime_(runtime) {
 void CalculatorScheme::createElements() {
     Runtime& rt = runtime_;
 
-    // 1: the main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
+    // The main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
     mainForm_ = std::make_unique<THIMainForm>(rt);
     mainForm_->caption =
@@ -207,7 +143,7 @@ void CalculatorScheme::createElements() {
     rt.setMainWindow(mainForm_.get());
     THIMainForm& form = *mainForm_;
 
-    // 2: the result table, docked along the right edge over the full client height.
+    // The result table, docked along the right edge over the full client height.
     table_ = std::make_unique<ThiStringTableMT>(rt);
     place(*table_, 152, 0, 195, 370);
     table_->align = Dock::Right;
@@ -240,22 +176,22 @@ void CalculatorScheme::createElements() {
     table_->printItems = true; // Ctrl+P and Ctrl+Shift+S, for the plan printer
     table_->init(&form);
 
-    // 3: the percentage starts as the list's initial pick, "45", without any event.
+    // The percentage starts as the list's initial pick, "45", without any event.
     percentWriter_ = sharedVariable(rt, kPercentVar);
     rt.sharedCell(kPercentVar) = TData::string("45");
-    startSumWriter_ = sharedVariable(rt, kAmountVar); // 4
+    startSumWriter_ = sharedVariable(rt, kAmountVar);
     sumBox_ = integerBox(rt, form, 175, "", 2147483647, QT_TRANSLATE_NOOP("MainWindow", "Сумма"),
-                         kSumHint, kSumLimitHint);  // 5
-    resultWriter_ = sharedVariable(rt, kAmountVar); // 6
+                         kSumHint, kSumLimitHint);
+    resultWriter_ = sharedVariable(rt, kAmountVar);
 
-    // 7: one step per month; the end comes from the term box.
+    // One step per month; the end comes from the term box.
     monthLoop_ = std::make_unique<THIFor>(rt);
     monthLoop_->start = 1;
     monthLoop_->end = 12;
     monthLoop_->step = 1;
     monthLoop_->includeEnd = true;
 
-    // 8: each month's amount from the percentage and the running (unrounded) amount.
+    // Each month's amount from the percentage and the running (unrounded) amount.
     growthFormula_ = std::make_unique<THIMathParse>(rt);
     growthFormula_->setArgCount(2);
     growthFormula_->setFormula("(%1/100*%2)+%2");
@@ -263,36 +199,36 @@ void CalculatorScheme::createElements() {
     growthFormula_->setDefault(0.0);
     growthFormula_->angleUnit = THIMathParse::AngleUnit::Radians;
 
-    sumReader_ = sharedVariable(rt, kAmountVar);      // 9
-    percentReader_ = sharedVariable(rt, kPercentVar); // 10
-    // 11: the term in months.
+    sumReader_ = sharedVariable(rt, kAmountVar);
+    percentReader_ = sharedVariable(rt, kPercentVar);
+    // The term in months.
     termBox_ = integerBox(rt, form, 230, "12", 100000,
                           QT_TRANSLATE_NOOP("MainWindow", "Срок (мес)"), kTermHint, kTermLimitHint);
-    startSumLoader_ = std::make_unique<THIDoData>(rt); // 12
+    startSumLoader_ = std::make_unique<THIDoData>(rt);
 
-    // 13: one table row, month;amount;currency.
+    // One table row, month;amount;currency.
     rowBuilder_ = std::make_unique<THIFormatStr>(rt, 3);
     rowBuilder_->mask = "%2;%1;%3";
 
-    // 14: the amount shown, rounded halves to even; one that does not fit a 32-bit
+    // The amount shown, rounded halves to even; one that does not fit a 32-bit
     // integer goes to the overflow stop instead.
     roundingConverter_ = std::make_unique<THIConvertor>(rt);
     roundingConverter_->mode = THIConvertor::Mode::RealToInt;
     roundingConverter_->rangeChecked = true;
 
-    recalculationHub_ = hub(rt, 4, 3); // 15
-    loopStartHub_ = hub(rt, 1, 3);     // 16
+    recalculationHub_ = hub(rt, 4, 3);
+    loopStartHub_ = hub(rt, 1, 3);
 
-    sumCaption_ = caption(rt, form, 180, 41, QT_TRANSLATE_NOOP("MainWindow", "Сумма:"),
-                          sumBox_->hint); // 17
+    sumCaption_ =
+        caption(rt, form, 180, 41, QT_TRANSLATE_NOOP("MainWindow", "Сумма:"), sumBox_->hint);
     percentCaption_ = caption(rt, form, 205, 50, QT_TRANSLATE_NOOP("MainWindow", "Процент:"),
-                              rt.localText("MainWindow", kPercentHint)); // 18
-    termCaption_ = caption(rt, form, 235, 61, QT_TRANSLATE_NOOP("MainWindow", "Срок (мес):"),
-                           termBox_->hint); // 19
+                              rt.localText("MainWindow", kPercentHint));
+    termCaption_ =
+        caption(rt, form, 235, 61, QT_TRANSLATE_NOOP("MainWindow", "Срок (мес):"), termBox_->hint);
 
-    formattingContainer_ = std::make_unique<Container<AmountFormatting>>(rt, &form); // 20
+    formattingContainer_ = std::make_unique<Container<AmountFormatting>>(rt, &form);
 
-    // 21: the monthly percentage, picked from a list. Its tip gives the entry shown as
+    // The monthly percentage, picked from a list. Its tip gives the entry shown as
     // a bank would quote it, per year.
     percentageBox_ = std::make_unique<THIComboBox>(rt);
     place(*percentageBox_, 80, 200, 60, 21);
@@ -313,13 +249,13 @@ void CalculatorScheme::createElements() {
     percentageBox_->hint = rt.localText("MainWindow", kPercentHint);
     percentageBox_->init(&form);
 
-    // 22: "45%" -> "45".
+    // "45%" -> "45".
     percentageSplitter_ = std::make_unique<THIStrPart>(rt);
     // A string, not a one-character literal: GCC 12 misreads that assignment (its bug 105329).
     percentageSplitter_->separator = std::string("%");
     percentageSplitter_->mode = THIStrPart::Mode::LeftFirst;
 
-    // 23-26: the currency buttons, one radio group.
+    // The currency buttons, one radio group.
     for (int k = 0; k < kCurrencyCount; ++k) {
         const Currency& c = kCurrencies[std::size_t(k)];
         auto& b = currencyButtons_[std::size_t(k)];
@@ -331,43 +267,43 @@ void CalculatorScheme::createElements() {
         b->color = clBtnFace;
         b->init(&form);
     }
-    // 27-30: a click counts only when its button is checked.
+    // A click counts only when its button is checked.
     for (auto& check : currencyChecks_) {
         check = std::make_unique<THIIf_else>(rt);
         check->comparison = THIIf_else::Comparison::Equal;
         check->op2 = TData::integer(1);
     }
-    currencyIndex_ = std::make_unique<THIChanelToIndex>(rt, kCurrencyCount); // 31
-    currencyLabels_ = std::make_unique<THIStrList>(rt);                      // 32
+    currencyIndex_ = std::make_unique<THIChanelToIndex>(rt, kCurrencyCount);
+    currencyLabels_ = std::make_unique<THIStrList>(rt);
     for (const Currency& c : kCurrencies) {
         if (!currencyLabels_->strings.empty()) currencyLabels_->strings += "\r\n";
         currencyLabels_->strings += rt.localText("Currency", c.label);
     }
 
-    clearHub_ = hub(rt, 1, 3);                                             // 33
-    resultHub_ = hub(rt, 1, 3);                                            // 34
-    chartContainer_ = std::make_unique<Container<ChartWindow>>(rt, &form); // 35
+    clearHub_ = hub(rt, 1, 3);
+    resultHub_ = hub(rt, 1, 3);
+    chartContainer_ = std::make_unique<Container<ChartWindow>>(rt, &form);
 
-    chartButton_ = std::make_unique<THIButton>(rt); // 36
+    chartButton_ = std::make_unique<THIButton>(rt);
     place(*chartButton_, 48, 347, 55, 20);
     chartButton_->caption = rt.localText("MainWindow", "График");
     chartButton_->hint = rt.localText("MainWindow", "Открыть график роста вклада по месяцам");
     chartButton_->init(&form);
 
-    rowHub_ = hub(rt, 1, 2);                                              // 37
-    ledContainer_ = std::make_unique<Container<LedPanel>>(rt, &form);     // 38
-    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);                   // 39
-    bonusContainer_ = std::make_unique<Container<BonusPanel>>(rt, &form); // 40
+    rowHub_ = hub(rt, 1, 2);
+    ledContainer_ = std::make_unique<Container<LedPanel>>(rt, &form);
+    bonusSumWriter_ = sharedVariable(rt, kBonusSumVar);
+    bonusContainer_ = std::make_unique<Container<BonusPanel>>(rt, &form);
 
-    aboutButton_ = std::make_unique<THIButton>(rt); // 41
+    aboutButton_ = std::make_unique<THIButton>(rt);
     place(*aboutButton_, 0, 355, 15, 15);
     aboutButton_->caption = std::string("!"); // as the separator above
     aboutButton_->hint = rt.localText("MainWindow", "О программе");
     aboutButton_->init(&form);
 
-    aboutContainer_ = std::make_unique<Container<AboutWindow>>(rt, &form); // 42
+    aboutContainer_ = std::make_unique<Container<AboutWindow>>(rt, &form);
 
-    logoButton_ = std::make_unique<THIImgBtn>(rt); // 43
+    logoButton_ = std::make_unique<THIImgBtn>(rt);
     place(*logoButton_, 5, 5, 140, 69);
     logoButton_->imageNormal = loadBitmap("BITMAP0");
     logoButton_->imageHover = loadBitmap("BITMAP1");
@@ -376,26 +312,26 @@ void CalculatorScheme::createElements() {
     logoButton_->hint = fillMask(rt.localText("MainWindow", "Открыть сайт %1"), {kWebSite});
     logoButton_->init(&form);
 
-    webOpener_ = std::make_unique<THIWinExec>(rt); // 44
+    webOpener_ = std::make_unique<THIWinExec>(rt);
     webOpener_->fileName = kWebSite;
     webOpener_->params = "";
     webOpener_->showMode = 1;
 
-    // 45-46: the overflow stop. No window: the user may be typing, and every key must
+    // The overflow stop. No window: the user may be typing, and every key must
     // stay in the box it was typed into.
     overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
     overflowAmount_->value = TData::string("> " + planLimit(rt.numberStyle()));
-    overflowRowHub_ = hub(rt, 1, 2); // 47
-    // 48: the month loop's position against its first month.
+    overflowRowHub_ = hub(rt, 1, 2);
+    // The month loop's position against its first month.
     firstMonthCheck_ = std::make_unique<THIIf_else>(rt);
     firstMonthCheck_->comparison = THIIf_else::Comparison::Equal;
     firstMonthCheck_->op2 = TData::integer(monthLoop_->start);
 
-    planPrint_ = planPrinter(rt); // 49
+    planPrint_ = planPrinter(rt);
 
-    planRecord_ = std::make_unique<THIPlanRecord>(rt); // 50
-    // 51: the manual, owned by the main window.
+    planRecord_ = std::make_unique<THIPlanRecord>(rt);
+    // The manual, owned by the main window.
     helpWindow_ = std::make_unique<THIHelpWindow>(rt);
     //: The help window's name, " — ", the program's name: the key table names the window
     //: by what stands before " — ".
@@ -530,7 +466,9 @@ void CalculatorScheme::linkHelp() {
     mainForm_->onClose.connect(*helpWindow_, THIHelpWindow::EventInput::doClose);
 }
 
-// The finishing calls: the sub-schemes are built in their places among the controls.
+// The finishing calls: the five containers build their sub-schemes in their places among
+// the controls; keyboard tabulation for the main window; last, the sum box takes the focus
+// when the window opens, so that digits typed at once make a plan.
 void CalculatorScheme::finish() {
     formattingContainer_->build();
     chartContainer_->build();

@@ -86,9 +86,8 @@ private:
     void finish();
 
     Runtime& runtime_;
-    // The elements, declared in the creation order numbered at the top of the .cpp file:
-    // C++ destroys members in the reverse of their declaration, which is the destruction
-    // order the scheme needs.
+    // The elements, declared in the order createElements() makes them: C++ destroys members
+    // in the reverse of their declaration, which is the destruction order the scheme needs.
     std::unique_ptr<THIMainForm> mainForm_;
     std::unique_ptr<ThiStringTableMT> table_;
     std::unique_ptr<THIGlobalVar> percentWriter_;
@@ -133,8 +132,12 @@ private:
     std::unique_ptr<THIDoData> overflowAmount_;
     std::unique_ptr<THIHub> overflowRowHub_;
     std::unique_ptr<THIIf_else> firstMonthCheck_;
+    // The plan on paper and as a PDF, from the table's menu, Ctrl+P and Ctrl+Shift+S.
     std::unique_ptr<THIPlanPrint> planPrint_;
+    // The inputs the latest recalculation used and what it produced, for everything that
+    // describes the plan afterwards.
     std::unique_ptr<THIPlanRecord> planRecord_;
+    // The manual, from F1 and the menus' "Справка"; built on its first show.
     std::unique_ptr<THIHelpWindow> helpWindow_;
 };
 

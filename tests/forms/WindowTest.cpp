@@ -444,14 +444,14 @@ TEST_F(FormsTest, ReturnAndKeypadEnterPressTheDefaultButtonOnce) {
 namespace fli::test {
 namespace {
 
-// A window whose controls are built when first needed: none before, all of them once, in
-// their order, however the need arises; and never, once one of their elements is gone.
+// A window whose controls are built when first needed: none before (asking for a control
+// builds nothing), all of them once, in their order, however the need arises; and never,
+// once one of their elements is gone.
 class BuiltWhenNeededTest : public FormsTest {
 protected:
     std::unique_ptr<THIMainForm> main;
     std::unique_ptr<THIMainForm> child;
     std::unique_ptr<THIPanel> first, second;
-    int builds = 0;
 
     BuiltWhenNeededTest() { makeWindows(); }
     // A main window, and a hidden child window whose two panels wait for their build.
@@ -463,12 +463,7 @@ protected:
         child = makeChild(*main, THIMainForm::BorderStyle::ToolWindow);
         first = std::make_unique<THIPanel>(runtime);
         second = std::make_unique<THIPanel>(runtime);
-        builds = 0;
-        VisualElement::buildWhenNeeded({child.get(), first.get(), second.get()}, [this] {
-            ++builds;
-            first->init(child.get());
-            second->init(child.get());
-        });
+        VisualElement::initWhenNeeded(*child, *first, *second);
     }
     // The child window's widget, found without asking its element.
     QWidget* childWindow() const {
@@ -485,20 +480,23 @@ TEST_F(BuiltWhenNeededTest, BuiltOnceInTheirOrderAtTheFirstNeed) {
     const std::pair<const char*, std::function<void()>> needs[] = {
         {"the element shows its window", [this] { child->setShown(true); }},
         {"the window's widget is shown", [this] { childWindow()->show(); }},
-        {"a control is asked for", [this] { second->widget(); }},
-        {"the window is asked for", [this] { child->widget(); }},
+        {"a control is built", [this] { second->buildPendingControls(); }},
+        {"the window is built", [this] { child->buildPendingControls(); }},
     };
     for (const auto& [name, need] : needs) {
         SCOPED_TRACE(name);
         makeWindows();
         ASSERT_NE(childWindow(), nullptr);
+        EXPECT_EQ(second->widget(), nullptr);
         EXPECT_TRUE(controls().isEmpty());
         need();
-        EXPECT_EQ(builds, 1);
-        EXPECT_EQ(controls(), QList<QWidget*>({first->widget(), second->widget()}));
+        ASSERT_NE(first->widget(), nullptr);
+        const QList<QWidget*> built{first->widget(), second->widget()};
+        EXPECT_EQ(controls(), built);
         childWindow()->hide();
         childWindow()->show();
-        EXPECT_EQ(builds, 1);
+        second->buildPendingControls();
+        EXPECT_EQ(controls(), built); // the same controls, not a second build
     }
 }
 
@@ -506,7 +504,8 @@ TEST_F(BuiltWhenNeededTest, NeverBuiltOnceAnElementIsGone) {
     first.reset();
     EXPECT_EQ(second->widget(), nullptr);
     childWindow()->show();
-    EXPECT_EQ(builds, 0);
+    second->buildPendingControls();
+    EXPECT_EQ(second->widget(), nullptr);
     EXPECT_TRUE(controls().isEmpty());
 }
 

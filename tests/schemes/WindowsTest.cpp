@@ -186,7 +186,10 @@ TEST_F(AboutTest, MainWindowKeepsItsLookWhileBlocked) {
 
 TEST_F(AboutTest, LayoutOfTheWindow) {
     EXPECT_EQ(about()->size(), QSize(319, 209));
+    EXPECT_EQ(aboutWindow().closeButton().widget(), nullptr); // made when it first shows
+    aboutWindow().window().buildPendingControls();
     QWidget* close = aboutWindow().closeButton().widget();
+    ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->geometry(), QRect(0, 189, 319, 20)); // docked along the bottom
     for (ThiGLabel* g : {&aboutWindow().title(), &aboutWindow().motto()}) {
         EXPECT_EQ(g->widget()->size(), g->captionSize());

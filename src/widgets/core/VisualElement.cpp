@@ -13,14 +13,14 @@ VisualElement::~VisualElement() {
     delete widget_.data();
 }
 
-void VisualElement::buildWhenNeeded(const std::vector<VisualElement*>& waiting,
-                                    std::function<void()> build) {
+void VisualElement::waitForBuild(const std::vector<VisualElement*>& waiting,
+                                 std::function<void()> build) {
     auto pending = std::make_shared<std::function<void()>>(std::move(build));
     for (VisualElement* element : waiting)
         element->pendingBuild_ = pending;
 }
 
-void VisualElement::runPendingBuild() const {
+void VisualElement::buildPendingControls() {
     // Taken before it runs: the elements it initialises ask for their controls on the way.
     const std::shared_ptr<std::function<void()>> pending = std::move(pendingBuild_);
     if (pending && *pending) std::exchange(*pending, nullptr)();

@@ -23,35 +23,37 @@ public:
     // The control's tool tip (Windows-1251): what it is and what it takes. None when empty.
     std::string hint;
 
-    // The element's control. Created when the element is initialised; in a window that
-    // builds its controls when first needed, asking for it builds them.
-    QWidget* widget() const {
-        if (pendingBuild_) runPendingBuild();
-        return widget_;
-    }
+    // The element's control. Created when the element is initialised; null while it waits
+    // for its window's first show (see initWhenNeeded).
+    QWidget* widget() const { return widget_; }
     // The widget that child controls of this element are placed in (a window's or a
     // panel's client area); by default the control itself.
     virtual QWidget* clientWidget() const { return widget_; }
 
-    // Makes `build` (which initialises the elements `waiting`) run the first time any of
-    // them is asked for its control, or when run here first. Dropped, never run, once one
-    // of them is destroyed: the others may be gone by then.
-    static void buildWhenNeeded(const std::vector<VisualElement*>& waiting,
-                                std::function<void()> build);
-    // Runs that build now, when it is still to come.
-    void runPendingBuild() const;
+    // Initialises `controls` in `window`, in their order, when the window first shows or
+    // when any of them is built by buildPendingControls(), whichever comes first. Dropped,
+    // never run, once one of them is destroyed: the others may be gone by then.
+    template <class Window, class... Controls>
+    static void initWhenNeeded(Window& window, Controls&... controls) {
+        waitForBuild({&window, &controls...},
+                     [&window, &controls...] { (controls.init(&window), ...); });
+    }
+    // Builds now the controls that wait with this element (itself, its window, the other
+    // controls of that window), when they still wait.
+    void buildPendingControls();
 
 protected:
     // Takes ownership of the element's control; it is deleted with the element. The
     // control gets the element's hint as its tool tip.
     void setWidget(QWidget* widget);
-    // The control as it stands, never building it: for destructors.
-    QWidget* existingWidget() const { return widget_; }
 
 private:
+    static void waitForBuild(const std::vector<VisualElement*>& waiting,
+                             std::function<void()> build);
+
     QPointer<QWidget> widget_;
     // Shared by the elements one build initialises; empty once it has run or was dropped.
-    mutable std::shared_ptr<std::function<void()>> pendingBuild_;
+    std::shared_ptr<std::function<void()>> pendingBuild_;
 };
 
 // A font as the schemes give it, at 96 dots per inch whatever the screen says, so that

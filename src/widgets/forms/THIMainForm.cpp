@@ -34,7 +34,7 @@ public:
     // Controls built when first needed are built before the window first shows, however
     // it is shown.
     void setVisible(bool visible) override {
-        if (visible && form_) form_->runPendingBuild();
+        if (visible && form_) form_->buildPendingControls();
         QWidget::setVisible(visible);
     }
 

@@ -3,7 +3,7 @@
 namespace fli {
 
 PaintedElement::~PaintedElement() {
-    if (auto* w = static_cast<PictureWidget*>(existingWidget())) w->setHooks({});
+    if (auto* w = static_cast<PictureWidget*>(widget())) w->setHooks({});
 }
 
 PictureWidget& PaintedElement::createPicture(VisualElement* parent, PictureWidget::Hooks hooks) {
