@@ -1,5 +1,6 @@
 // The plan record and the summary both the read-out's tip and the printed plan give.
 #include "runtime/Cp1251.h"
+#include "runtime/ObjectData.h"
 #include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIPlanRecord.h"
 #include "support/Doubles.h"
@@ -106,7 +107,8 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
     EXPECT_EQ(read(THIPlanRecord::months), "3");
     EXPECT_EQ(read(THIPlanRecord::finalAmount), "3049");
     EXPECT_EQ(read(THIPlanRecord::stoppedAt), "0");
-    EXPECT_EQ(cp1251ToUtf8(read(THIPlanRecord::tip)), "Итог за 3 мес.: 3.049 Руб., доход 2.049");
+    EXPECT_EQ(cp1251BytesToUtf8(read(THIPlanRecord::tip)),
+              "Итог за 3 мес.: 3.049 Руб., доход 2.049");
 
     // A new plan forgets the old one entirely, and a stop notes the month after the last.
     sum.value = TData::integer(1000000);
@@ -114,4 +116,15 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
     EXPECT_EQ(read(THIPlanRecord::deposit), "1000000");
     EXPECT_EQ(read(THIPlanRecord::months), "1");
     EXPECT_EQ(read(THIPlanRecord::stoppedAt), "2");
+
+    // The whole record along one link, as the printer reads it.
+    TData whole;
+    record.readData(THIPlanRecord::plan, whole);
+    const PlanFacts* plan = objectIn<PlanFacts>(whole);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan, &record.facts());
+    EXPECT_EQ(plan->deposit, 1000000);
+    EXPECT_EQ(plan->months, 1);
+    EXPECT_EQ(plan->stoppedAt, 2);
+    EXPECT_EQ(cp1251ToUtf8(plan->currency), cp1251ToUtf8(record.facts().currency));
 }
