@@ -21,6 +21,10 @@ constexpr std::array<char16_t, 128> kHigh = {
 
 } // namespace
 
+// Never runs: the compiler refuses a literal that calls it. Clang still asks the linker for
+// it where a literal is checked.
+void detail::literalIsNotAscii() {}
+
 char32_t cp1251ToUnicode(unsigned char byte) {
     return byte < 0x80 ? char32_t(byte) : char32_t(kHigh[byte - 0x80]);
 }
