@@ -27,7 +27,7 @@ namespace fli {
 
 namespace {
 
-constexpr const char* kFailureCaption = "Error";
+constexpr AsciiLiteral kFailureCaption{"Error"};
 
 // Catches a failure escaping an event handler: Qt cannot carry it through its event loop,
 // so it is reported here and the program ends with exit code 1.
@@ -80,7 +80,8 @@ std::string demangle(const char* name) {
 
 std::string moduleName() {
     const QString path = QCoreApplication::applicationFilePath();
-    return path.isEmpty() ? std::string("fli2011") : fromQString(QFileInfo(path).fileName());
+    return path.isEmpty() ? std::string("fli2011")
+                          : fromQString(QFileInfo(path).fileName()).bytes();
 }
 
 } // namespace
@@ -112,12 +113,13 @@ void reportUnhandledFailure(Runtime& runtime, const std::exception_ptr& failure)
         if (failure) std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         className = demangle(typeid(e).name());
-        message = utf8ToCp1251(e.what());
+        message = utf8ToCp1251(e.what()).bytes();
         address = &e;
     } catch (...) {
     }
-    runtime.messageBox(nullptr, kFailureCaption,
-                       unhandledFailureText(className, moduleName(), address, message));
+    runtime.messageBox(
+        nullptr, kFailureCaption,
+        Cp1251Text::fromBytes(unhandledFailureText(className, moduleName(), address, message)));
 }
 
 int runGuarded(Runtime& runtime, const std::function<int()>& body) {
@@ -132,7 +134,7 @@ int runGuarded(Runtime& runtime, const std::function<int()>& body) {
 int runProgram(Runtime& runtime, int argc, const char* const* argv) {
     return runGuarded(runtime, [&] {
         if (entryAction(argc, argv) == EntryAction::ShowInfo) {
-            runtime.messageBox(nullptr, "HiAsm Info",
+            runtime.messageBox(nullptr, Cp1251Text("HiAsm Info"),
                                runtime.localText("Program", "Сделано в HiAsm."));
             return 0;
         }
@@ -165,7 +167,7 @@ int appMain(int argc, char** argv) {
 
     Runtime runtime;
     installQtDesktop(runtime);
-    translateThroughApplication(runtime);
+    language.speakThrough(runtime);
     app.runtime = &runtime;
     const int code = runProgram(runtime, int(arguments.size()), arguments.data());
     app.runtime = nullptr;

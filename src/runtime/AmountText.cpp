@@ -47,18 +47,18 @@ std::string decimal(double value, int decimals, char groupMark, char decimalMark
 
 } // namespace
 
-std::string groupedAmount(std::int64_t value, NumberStyle style) {
+Cp1251Text groupedAmount(std::int64_t value, NumberStyle style) {
     // Unsigned, so that the magnitude of the most negative value is representable.
     const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    return grouped(value < 0, magnitude, style.groupMark);
+    return Cp1251Text::fromBytes(grouped(value < 0, magnitude, style.groupMark));
 }
 
-std::string groupedDecimal(double value, int decimals, NumberStyle style) {
-    return decimal(value, decimals, style.groupMark, style.decimalMark);
+Cp1251Text groupedDecimal(double value, int decimals, NumberStyle style) {
+    return Cp1251Text::fromBytes(decimal(value, decimals, style.groupMark, style.decimalMark));
 }
 
-std::string plainDecimal(double value, int decimals, NumberStyle style) {
-    return decimal(value, decimals, 0, style.decimalMark);
+Cp1251Text plainDecimal(double value, int decimals, NumberStyle style) {
+    return Cp1251Text::fromBytes(decimal(value, decimals, 0, style.decimalMark));
 }
 
 } // namespace fli

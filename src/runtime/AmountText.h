@@ -4,6 +4,8 @@
 // its own fixed form and never comes here.
 #pragma once
 
+#include "Cp1251.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,17 +21,17 @@ struct NumberStyle {
 };
 
 // The digits in groups of three from the right with the group mark between the groups,
-// the sign in front: 86381 -> "86.381", -1234 -> "-1.234", 999 -> "999". Windows-1251.
-std::string groupedAmount(std::int64_t value, NumberStyle style);
+// the sign in front: 86381 -> "86.381", -1234 -> "-1.234", 999 -> "999".
+Cp1251Text groupedAmount(std::int64_t value, NumberStyle style);
 
 // `value` rounded to `decimals` places (at most 6; halves away from zero), the whole part
 // grouped: 8538.0523 with 1 place -> "8.538,1", 86.38 -> "86,4", 2 with 1 place -> "2,0".
-// Windows-1251. Magnitudes from 9.2e18 on are written as 9.2e18: no figure of a deposit
+// Magnitudes from 9.2e18 on are written as 9.2e18: no figure of a deposit
 // comes near.
-std::string groupedDecimal(double value, int decimals, NumberStyle style);
+Cp1251Text groupedDecimal(double value, int decimals, NumberStyle style);
 
 // As groupedDecimal, with no group mark: a figure inside a calculation written out,
 // "1450 + 652,5 = 2102,5".
-std::string plainDecimal(double value, int decimals, NumberStyle style);
+Cp1251Text plainDecimal(double value, int decimals, NumberStyle style);
 
 } // namespace fli

@@ -24,5 +24,9 @@ std::int32_t toInteger(const TData& d);
 // Text from a TData: Integer as decimal digits, String unchanged, Real in the
 // real-to-text form, anything else the empty text.
 std::string toText(const TData& d);
+// The same text as the program's words: a String's bytes are Windows-1251.
+inline Cp1251Text localTextOf(const TData& d) {
+    return Cp1251Text::fromBytes(toText(d));
+}
 
 } // namespace fli

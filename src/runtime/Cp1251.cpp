@@ -21,6 +21,10 @@ constexpr std::array<char16_t, 128> kHigh = {
 
 } // namespace
 
+// Never runs: the compiler refuses a literal that calls it. Clang still asks the linker for
+// it where a literal is checked.
+void detail::literalIsNotAscii() {}
+
 char32_t cp1251ToUnicode(unsigned char byte) {
     return byte < 0x80 ? char32_t(byte) : char32_t(kHigh[byte - 0x80]);
 }
@@ -34,7 +38,11 @@ char unicodeToCp1251(char32_t codePoint) {
     return '?';
 }
 
-std::string cp1251ToUtf8(std::string_view text) {
+std::string cp1251ToUtf8(const Cp1251Text& text) {
+    return cp1251BytesToUtf8(text.bytes());
+}
+
+std::string cp1251BytesToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
     for (unsigned char b : text) {
@@ -54,7 +62,7 @@ std::string cp1251ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string utf8ToCp1251(std::string_view text) {
+Cp1251Text utf8ToCp1251(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -89,7 +97,7 @@ std::string utf8ToCp1251(std::string_view text) {
         out.push_back(unicodeToCp1251(cp));
         i += static_cast<std::size_t>(len);
     }
-    return out;
+    return Cp1251Text::fromBytes(std::move(out));
 }
 
 std::string asciiLower(std::string_view text) {

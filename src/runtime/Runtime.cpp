@@ -38,13 +38,12 @@ void Runtime::messageBoxUtf8(Element* owner, std::string_view caption, std::stri
                  text.data());
 }
 
-void Runtime::messageBox(Element* owner, std::string_view cp1251Caption,
-                         std::string_view cp1251Text) {
-    messageBoxUtf8(owner, cp1251ToUtf8(cp1251Caption), cp1251ToUtf8(cp1251Text));
+void Runtime::messageBox(Element* owner, const Cp1251Text& caption, const Cp1251Text& text) {
+    messageBoxUtf8(owner, cp1251ToUtf8(caption), cp1251ToUtf8(text));
 }
 
-void Runtime::shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
-                        int showMode) {
+void Runtime::shellOpen(const Cp1251Text& verb, const Cp1251Text& file,
+                        const Cp1251Text& parameters, int showMode) {
     if (shellOpen_) shellOpen_(verb, file, parameters, showMode);
 }
 
@@ -73,8 +72,8 @@ void Runtime::printPreview(Element* owner, const PrintJob& job) {
 void Runtime::setTranslate(TranslateFn fn) {
     translate_ = std::move(fn);
     // A mark is one byte; a catalogue that gives anything else leaves the program's own.
-    const auto mark = [](const std::string& text, char own) {
-        return text.size() == 1 ? text[0] : own;
+    const auto mark = [](const Cp1251Text& text, char own) {
+        return text.size() == 1 ? text.bytes()[0] : own;
     };
     numberStyle_.groupMark =
         //: Written between groups of three digits: "1.450.000". One character: English ",";
@@ -85,14 +84,17 @@ void Runtime::setTranslate(TranslateFn fn) {
         mark(localText("NumberStyle", ",", "decimal mark"), ',');
 }
 
-std::string Runtime::localText(const char* context, const char* source, const char* disambiguation,
-                               int n) const {
-    if (translate_) return translate_(context, source, disambiguation, n);
-    std::string text = utf8ToCp1251(source);
-    if (n >= 0)
-        for (std::size_t at; (at = text.find("%n")) != std::string::npos;)
-            text.replace(at, 2, std::to_string(n));
-    return text;
+Cp1251Text Runtime::localText(const char* context, const char* source, const char* disambiguation,
+                              int n) const {
+    std::string text = translate_ ? translate_(context, source, disambiguation, n) : std::string();
+    if (text.empty()) text = source;
+    if (n >= 0) {
+        const std::string count = std::to_string(n);
+        for (std::size_t at = 0; (at = text.find("%n", at)) != std::string::npos;
+             at += count.size())
+            text.replace(at, 2, count);
+    }
+    return utf8ToCp1251(text);
 }
 
 } // namespace fli

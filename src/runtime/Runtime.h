@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AmountText.h"
+#include "Cp1251.h"
 #include "TData.h"
 
 #include <functional>
@@ -28,18 +29,17 @@ public:
     // Windows-1251 has not.
     using MessageBoxFn =
         std::function<void(Element* owner, std::string_view caption, std::string_view text)>;
-    // Asks the desktop to perform `verb` on `file` (Windows-1251 texts).
-    using ShellOpenFn = std::function<void(std::string_view verb, std::string_view file,
-                                           std::string_view parameters, int showMode)>;
+    // Asks the desktop to perform `verb` on `file`.
+    using ShellOpenFn = std::function<void(const Cp1251Text& verb, const Cp1251Text& file,
+                                           const Cp1251Text& parameters, int showMode)>;
 
-    // What a save dialog asks for; the texts are Windows-1251. `defaultName` is a bare
-    // file name ("вклад.csv"). `filter` is one "Description (*.ext)" entry. `folder` is
-    // where the dialog starts, as the file system spells it (UTF-8); empty, the desktop
-    // decides.
+    // What a save dialog asks for. `defaultName` is a bare file name ("вклад.csv").
+    // `filter` is one "Description (*.ext)" entry. `folder` is where the dialog starts, as
+    // the file system spells it (UTF-8); empty, the desktop decides.
     struct SaveQuestion {
-        std::string caption;
-        std::string defaultName;
-        std::string filter;
+        Cp1251Text caption;
+        Cp1251Text defaultName;
+        Cp1251Text filter;
         std::string folder = {};
     };
     // Asks where to save. Returns the chosen path as the file system spells it (UTF-8:
@@ -47,28 +47,29 @@ public:
     // person cancels.
     using SaveFileNameFn = std::function<std::string(Element* owner, const SaveQuestion&)>;
 
-    // What goes onto the clipboard: a text (Windows-1251) or a picture (PNG file bytes,
-    // which keep every pixel exactly).
+    // What goes onto the clipboard: a text, or a picture as PNG file bytes (which keep
+    // every pixel exactly).
     struct ClipboardItem {
         enum class Kind { Text, Png };
         Kind kind = Kind::Text;
-        std::string bytes;
+        Cp1251Text text = {}; // Kind::Text
+        std::string png = {}; // Kind::Png
     };
     using ClipboardFn = std::function<void(const ClipboardItem&)>;
 
-    // A document for the print preview: its name (Windows-1251; the preview's caption and
-    // the print job's name) and how it draws itself, every page, onto a printer. The
-    // preview calls `paint` as often as it needs pages, and the person prints from there.
+    // A document for the print preview: its name (the preview's caption and the print
+    // job's name) and how it draws itself, every page, onto a printer. The preview calls
+    // `paint` as often as it needs pages, and the person prints from there.
     struct PrintJob {
-        std::string title;
+        Cp1251Text title;
         std::function<void(PrintTarget&)> paint;
     };
     using PrintPreviewFn = std::function<void(Element* owner, const PrintJob&)>;
 
-    // The program's own words in the language the person reads. `context` names the place
-    // they stand in, `source` is the Russian original as the code writes it (UTF-8),
-    // `disambiguation` tells two equal originals apart, and a count `n` of 0 or more picks
-    // the plural form and stands for "%n". The answer is Windows-1251.
+    // The catalogue's entry for one of the program's texts, UTF-8 as the catalogue holds it,
+    // "%n" still in it; empty when it has none. `context` names the place the text stands
+    // in, `source` is the Russian original as the code writes it (UTF-8), `disambiguation`
+    // tells two equal originals apart, and a count `n` of 0 or more picks the plural form.
     using TranslateFn = std::function<std::string(const char* context, const char* source,
                                                   const char* disambiguation, int n)>;
 
@@ -112,11 +113,11 @@ public:
     // said on standard error.
     void setMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     void messageBoxUtf8(Element* owner, std::string_view caption, std::string_view text);
-    // The same box for the program's own texts, which are Windows-1251.
-    void messageBox(Element* owner, std::string_view cp1251Caption, std::string_view cp1251Text);
+    // The same box for the program's own texts.
+    void messageBox(Element* owner, const Cp1251Text& caption, const Cp1251Text& text);
 
     void setShellOpen(ShellOpenFn fn) { shellOpen_ = std::move(fn); }
-    void shellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
+    void shellOpen(const Cp1251Text& verb, const Cp1251Text& file, const Cp1251Text& parameters,
                    int showMode);
 
     // Without a desktop attached nobody can answer: the question counts as cancelled. A
@@ -135,11 +136,13 @@ public:
     void setPrintPreview(PrintPreviewFn fn) { printPreview_ = std::move(fn); }
     void printPreview(Element* owner, const PrintJob& job);
 
-    // Without a catalogue attached (a test, a program without a desktop) every text is its
-    // Russian original.
+    // The program's own words in the language the person reads, the one way every text of
+    // the element runtime is asked for: the catalogue's entry, or the Russian original
+    // where it has none or none is attached (a test, a program without a desktop), with
+    // the count `n` written for "%n".
     void setTranslate(TranslateFn fn);
-    std::string localText(const char* context, const char* source,
-                          const char* disambiguation = nullptr, int n = -1) const;
+    Cp1251Text localText(const char* context, const char* source,
+                         const char* disambiguation = nullptr, int n = -1) const;
     // How the person's language writes numbers, as its catalogue says; the program's own
     // Russian style without one. Read again whenever a catalogue is attached.
     const NumberStyle& numberStyle() const { return numberStyle_; }

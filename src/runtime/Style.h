@@ -1,6 +1,8 @@
 // Fonts and colours as the schemes give them to visual elements.
 #pragma once
 
+#include "Cp1251.h"
+
 #include <cstdint>
 #include <string>
 
@@ -30,9 +32,9 @@ constexpr bool isSystemColor(Color c) {
 enum FontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 struct TFontRec {
-    std::string name = "MS Sans Serif"; // Windows-1251
-    int size = 8;                       // points
-    std::uint8_t style = 0;             // FontStyle bits
+    Cp1251Text name{"MS Sans Serif"};
+    int size = 8;           // points
+    std::uint8_t style = 0; // FontStyle bits
     Color color = clBlack;
     std::uint8_t charset = 1; // 1 default, 204 Cyrillic
 };

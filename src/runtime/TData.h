@@ -1,6 +1,8 @@
 // The value that travels along every event and every data read.
 #pragma once
 
+#include "Cp1251.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,6 +103,7 @@ public:
         d.sdata = std::move(v);
         return d;
     }
+    static TData string(Cp1251Text v) { return string(std::move(v).bytes()); }
     static TData real(double v) {
         TData d;
         d.type = DataType::Real;

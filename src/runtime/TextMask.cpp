@@ -35,4 +35,12 @@ std::string fillMask(std::string_view mask, std::initializer_list<std::string> a
     return fillMask(mask, std::vector<std::string>(args));
 }
 
+Cp1251Text fillMask(const Cp1251Text& mask, std::initializer_list<Cp1251Text> args) {
+    std::vector<std::string> bytes;
+    bytes.reserve(args.size());
+    for (const Cp1251Text& a : args)
+        bytes.push_back(a.bytes());
+    return Cp1251Text::fromBytes(fillMask(mask.bytes(), bytes));
+}
+
 } // namespace fli

@@ -17,13 +17,13 @@ class Runtime;
 double yearlyPercent(double monthlyPercent);
 
 // That rate as a person reads it, without the percent sign: one decimal, grouped in
-// `style` ("8.538,1" in the program's own). Windows-1251.
-std::string yearlyPercentFigure(double monthlyPercent, NumberStyle style);
+// `style` ("8.538,1" in the program's own).
+Cp1251Text yearlyPercentFigure(double monthlyPercent, NumberStyle style);
 
 // The rate with the percent sign as the person's language writes it, in its style:
-// "8.538,1 %" (Windows-1251). Where it stands beside a monthly rate, the words around it
+// "8.538,1 %". Where it stands beside a monthly rate, the words around it
 // call it the effective yearly rate: "N % годовых" alone reads to a banker as a nominal
 // rate, twelve monthly ones, which this is not.
-std::string yearlyPercentText(double monthlyPercent, const Runtime& rt);
+Cp1251Text yearlyPercentText(double monthlyPercent, const Runtime& rt);
 
 } // namespace fli

@@ -64,7 +64,8 @@ AboutWindow::AboutWindow(THIMultiElementEx& container, Element* parentControl)
 
     versionLabel_ = std::make_unique<THILabel>(rt);
     setUpLabel(*versionLabel_, 10, 10, 36, 14, "", 8);
-    versionLabel_->caption = fillMask(rt.localText("AboutWindow", "ver %1"), {FLI_VERSION});
+    versionLabel_->caption =
+        fillMask(rt.localText("AboutWindow", "ver %1"), {Cp1251Text(FLI_VERSION)});
 
     closeButton_ = std::make_unique<THIButton>(rt);
     place(*closeButton_, 0, 189, 319, 20);

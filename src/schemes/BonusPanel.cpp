@@ -27,7 +27,7 @@ std::unique_ptr<THIEdit> textBox(Runtime& rt, THIPanel& panel, int left, int wid
     place(*box, left, 45, width, 20);
     // Digits only, as the sum box: what the box shows is the number the formula reads.
     box->kind = THIEdit::Kind::Digits;
-    box->text = text;
+    box->text = utf8ToCp1251(text);
     box->color = clWindow;
     box->accessibleName = rt.localText("BonusPanel", name);
     box->hint = rt.localText("BonusPanel", hint);

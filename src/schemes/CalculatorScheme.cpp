@@ -49,7 +49,7 @@ constexpr const char* kAmountVar = "2";   // the start sum, then each month's un
 constexpr const char* kBonusSumVar = "3"; // the start sum again: its writer feeds the bonus panel
 
 // The address the logo opens. The scheme has no public site of its own.
-constexpr const char* kWebSite = "https://fli-2011.example.org/";
+constexpr AsciiLiteral kWebSite{"https://fli-2011.example.org/"};
 
 // What the inputs take, said by their tool tips and by their captions' tips. "%1" stands for
 // the box's limit, written as the person reads numbers.
@@ -68,13 +68,13 @@ std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, con
     auto box = std::make_unique<THIEdit>(rt);
     place(*box, 80, top, 60, 20);
     box->kind = THIEdit::Kind::Integer;
-    box->text = text;
+    box->text = utf8ToCp1251(text);
     // The limits keep every accepted number a 32-bit sum and a term whose table fits
     // in memory.
     box->maxValue = maxValue;
     box->color = clWindow;
     box->accessibleName = rt.localText("MainWindow", name);
-    const std::string limit = groupedAmount(maxValue, rt.numberStyle());
+    const Cp1251Text limit = groupedAmount(maxValue, rt.numberStyle());
     box->hint = fillMask(rt.localText("MainWindow", hint), {limit});
     box->notDigitsHint = rt.localText("MainWindow", "Только цифры");
     box->tooLargeHint = fillMask(rt.localText("MainWindow", tooLargeHint), {limit});
@@ -83,7 +83,7 @@ std::unique_ptr<THIEdit> integerBox(Runtime& rt, THIMainForm& form, int top, con
 }
 
 std::unique_ptr<THILabel> caption(Runtime& rt, THIMainForm& form, int top, int width,
-                                  const char* text, std::string hint) {
+                                  const char* text, Cp1251Text hint) {
     auto label = std::make_unique<THILabel>(rt);
     place(*label, 15, top, width, 17);
     label->caption = rt.localText("MainWindow", text);
@@ -129,8 +129,8 @@ void CalculatorScheme::createElements() {
     // The main window. Its client area is 347 x 370 (a 353 x 399 window on the classic
     // desktop frame); fixed size, caption and close box only, centred, the program's icon.
     mainForm_ = std::make_unique<THIMainForm>(rt);
-    mainForm_->caption =
-        fillMask(rt.localText("MainWindow", "Калькулятор ФЛИ-2011 ver.%1"), {FLI_VERSION});
+    mainForm_->caption = fillMask(rt.localText("MainWindow", "Калькулятор ФЛИ-2011 ver.%1"),
+                                  {Cp1251Text(FLI_VERSION)});
     mainForm_->placeName = rt.localText("MainWindow", "главное окно");
     mainForm_->clientWidth = 347;
     mainForm_->clientHeight = 370;
@@ -297,7 +297,7 @@ void CalculatorScheme::createElements() {
 
     aboutButton_ = std::make_unique<THIButton>(rt);
     place(*aboutButton_, 0, 355, 15, 15);
-    aboutButton_->caption = std::string("!"); // as the separator above
+    aboutButton_->caption = Cp1251Text("!"); // as the separator above
     aboutButton_->hint = rt.localText("MainWindow", "О программе");
     aboutButton_->init(&form);
 
@@ -321,7 +321,7 @@ void CalculatorScheme::createElements() {
     // stay in the box it was typed into.
     overflowHub_ = hub(rt, 1, 3);
     overflowAmount_ = std::make_unique<THIDoData>(rt);
-    overflowAmount_->value = TData::string("> " + planLimit(rt.numberStyle()));
+    overflowAmount_->value = TData::string(Cp1251Text("> ") + planLimit(rt.numberStyle()));
     overflowRowHub_ = hub(rt, 1, 2);
     // The month loop's position against its first month.
     firstMonthCheck_ = std::make_unique<THIIf_else>(rt);
@@ -398,20 +398,7 @@ void CalculatorScheme::linkCurrencyChoice() {
 // since the last recalculation shows "0" while the table still holds the plan it made.
 // The chart is read from the chart window as it stands when the document is made.
 void CalculatorScheme::linkPlanPrinter() {
-    planPrint_->dataInputs[THIPlanPrint::Sum].connect(*planRecord_,
-                                                      THIPlanRecord::DataOutput::deposit);
-    planPrint_->dataInputs[THIPlanPrint::Percent].connect(*planRecord_,
-                                                          THIPlanRecord::DataOutput::percent);
-    planPrint_->dataInputs[THIPlanPrint::Term].connect(*planRecord_,
-                                                       THIPlanRecord::DataOutput::term);
-    planPrint_->dataInputs[THIPlanPrint::Currency].connect(*planRecord_,
-                                                           THIPlanRecord::DataOutput::currency);
-    planPrint_->dataInputs[THIPlanPrint::Months].connect(*planRecord_,
-                                                         THIPlanRecord::DataOutput::months);
-    planPrint_->dataInputs[THIPlanPrint::FinalAmount].connect(
-        *planRecord_, THIPlanRecord::DataOutput::finalAmount);
-    planPrint_->dataInputs[THIPlanPrint::StoppedAt].connect(*planRecord_,
-                                                            THIPlanRecord::DataOutput::stoppedAt);
+    planPrint_->dataPlan.connect(*planRecord_, THIPlanRecord::DataOutput::plan);
     planPrint_->dataTable.connect(*table_, ThiStringTableMT::DataOutput::shown);
     planPrint_->dataChart.connect(*chartContainer_, ChartWindow::InnerData::kSnapshot);
     table_->onPrint.connect(*planPrint_, THIPlanPrint::EventInput::doPrint);

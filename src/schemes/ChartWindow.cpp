@@ -46,8 +46,8 @@ ChartWindow::ChartWindow(THIMultiElementEx& container, Element* parentControl)
     // or the keys, and the whole plan in its description.
     //: One month of the chart, as the table numbers it: "Мес. 7: 13.476 Руб.".
     chart_->readout.pointTip = rt.localText("ChartWindow", "Мес. %1: %2");
-    chart_->readout.summary = [&rt](std::size_t months, const std::string& first,
-                                    const std::string& last) {
+    chart_->readout.summary = [&rt](std::size_t months, const Cp1251Text& first,
+                                    const Cp1251Text& last) {
         if (months == 1)
             //: The chart's description for a plan of one month; %1 is its amount.
             return fillMask(rt.localText("ChartWindow", "График за 1 мес.: %1"), {first});

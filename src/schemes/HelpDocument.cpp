@@ -13,9 +13,9 @@ namespace fli {
 namespace {
 
 // A text of the program's for an HTML page: its characters, never its markup.
-std::string escaped(const std::string& text) {
+Cp1251Text escaped(const Cp1251Text& text) {
     std::string out;
-    for (const char c : text) {
+    for (const char c : text.bytes()) {
         if (c == '&')
             out += "&amp;";
         else if (c == '<')
@@ -25,14 +25,14 @@ std::string escaped(const std::string& text) {
         else
             out += c;
     }
-    return out;
+    return Cp1251Text::fromBytes(std::move(out));
 }
 
 // Every entry of the percentage list beside its effective yearly rate.
-std::string yearlyRates(const Runtime& rt) {
-    std::string table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>" +
-                        escaped(rt.localText("Help", "Процент в месяц")) + "</th><th>" +
-                        escaped(rt.localText("Help", "Эффективная ставка в год")) + "</th></tr>\n";
+Cp1251Text yearlyRates(const Runtime& rt) {
+    Cp1251Text table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>" +
+                       escaped(rt.localText("Help", "Процент в месяц")) + "</th><th>" +
+                       escaped(rt.localText("Help", "Эффективная ставка в год")) + "</th></tr>\n";
     for (const int percent : kMonthlyPercentages)
         table += "<tr><td align=\"right\">" + escaped(percentageItem(percent)) +
                  "</td><td align=\"right\" style=\"white-space: nowrap\">" +
@@ -43,13 +43,13 @@ std::string yearlyRates(const Runtime& rt) {
 
 } // namespace
 
-std::string helpDocument(const Runtime& rt) {
+Cp1251Text helpDocument(const Runtime& rt) {
     // One part a section, so that a translator sees whole paragraphs and a change to one
     // section leaves the others translated.
-    std::string page = "<html><body>\n";
+    Cp1251Text page{"<html><body>\n"};
     // The numbers the manual quotes, written as the person reads numbers.
     const NumberStyle style = rt.numberStyle();
-    const std::string largest = planLimit(style);
+    const Cp1251Text largest = planLimit(style);
     //: Simple HTML: keep the tags, the anchors and "{shortcuts}" as they are.
     page += rt.localText("Help", R"(<h2>Калькулятор ФЛИ-2011</h2>
 <p>Программа показывает, как растёт вклад в схеме ФЛИ-2011 месяц за месяцем: сумма,
@@ -138,7 +138,7 @@ std::string helpDocument(const Runtime& rt) {
     page += "\n\n";
     // After the key table: the help window reads that one as the page's first table.
     //: Simple HTML: keep the tags, the anchors and "{rates}" as they are.
-    std::string yearly =
+    Cp1251Text yearly =
         rt.localText("Help", R"(<h3><a name="yearly"></a>Процент в месяц и ставка в год</h3>
 <p>Процент калькулятора — <b>в месяц</b>, а банки называют ставку <b>в год</b>. Сравнивать
 с ней нужно эффективную годовую ставку: процент каждого месяца прибавляется к вкладу, и
@@ -147,8 +147,11 @@ std::string helpDocument(const Runtime& rt) {
 процентов: при проценте p в месяц — в (1 + p/100)<sup>12</sup> раз, то есть эффективная
 ставка равна ((1 + p/100)<sup>12</sup> &minus; 1) &times; 100 % годовых.</p>
 {rates})");
-    if (const auto at = yearly.find("{rates}"); at != std::string::npos)
-        yearly.replace(at, 7, yearlyRates(rt));
+    if (const auto at = yearly.bytes().find("{rates}"); at != std::string::npos) {
+        std::string bytes = std::move(yearly).bytes();
+        bytes.replace(at, 7, yearlyRates(rt).bytes());
+        yearly = Cp1251Text::fromBytes(std::move(bytes));
+    }
     page += yearly;
     page += "\n\n";
     page += "</body></html>\n";

@@ -1,8 +1,8 @@
-// The calculator's manual as its help window shows it: simple HTML, Windows-1251, in the
+// The calculator's manual as its help window shows it: simple HTML, in the
 // person's language.
 #pragma once
 
-#include <string>
+#include "runtime/Cp1251.h"
 
 namespace fli {
 
@@ -10,6 +10,6 @@ class Runtime;
 
 // "{shortcuts}" in it stands for the table of keyboard shortcuts that the help window
 // reads from the program's own actions.
-std::string helpDocument(const Runtime& rt);
+Cp1251Text helpDocument(const Runtime& rt);
 
 } // namespace fli

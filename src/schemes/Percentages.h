@@ -3,6 +3,8 @@
 // the help can never name a rate the list lacks.
 #pragma once
 
+#include "runtime/Cp1251.h"
+
 #include <array>
 #include <string>
 
@@ -11,8 +13,8 @@ namespace fli {
 inline constexpr std::array<int, 10> kMonthlyPercentages{20, 30, 40, 45, 50, 55, 60, 65, 70, 75};
 
 // An entry as the list shows it: "45%".
-inline std::string percentageItem(int percent) {
-    return std::to_string(percent) + '%';
+inline Cp1251Text percentageItem(int percent) {
+    return Cp1251Text::number(percent) + "%";
 }
 
 } // namespace fli

@@ -212,7 +212,7 @@ TEST_F(AppTest, FailureNothingHandledShowsTheErrorBoxAndGivesExitCodeOne) {
     const std::string module =
         QCoreApplication::applicationFilePath().isEmpty()
             ? std::string("fli2011")
-            : fromQString(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+            : fromQString(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).bytes();
     const std::string expectedHead = "Exception std::runtime_error in module " + module + " at 0x";
     EXPECT_EQ(text.rfind(expectedHead, 0), 0u) << text;
     ASSERT_GT(text.size(), expectedHead.size() + tail.size()) << text;

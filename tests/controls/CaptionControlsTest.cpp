@@ -22,7 +22,7 @@ TEST_F(ControlsTest, LabelSetTextShowsTheValueAsText) {
         std::string shown;
     };
     const Case cases[] = {
-        {"String as it is, blanks kept", TData::string(cp("Бонус на  ")), cp("Бонус на  ")},
+        {"String as it is, blanks kept", TData::string(cp("Бонус на  ")), cpBytes("Бонус на  ")},
         {"Integer as digits", TData::integer(-25), "-25"},
         {"Real in its text form", TData::real(0.5), "0.5"},
         {"empty value as the empty text", TData(), ""},
@@ -32,7 +32,7 @@ TEST_F(ControlsTest, LabelSetTextShowsTheValueAsText) {
         SCOPED_TRACE(c.name);
         TData v = c.value;
         sendTo(label, THILabel::EventInput::doText, v);
-        EXPECT_EQ(label.shownCaption(), c.shown);
+        EXPECT_EQ(label.shownCaption().bytes(), c.shown);
     }
     EXPECT_EQ(label.label()->textFormat(), Qt::PlainText);
 }

@@ -17,7 +17,7 @@ protected:
     std::unique_ptr<THIComboBox> percentageBox() {
         auto box = std::make_unique<THIComboBox>(runtime);
         box->left = 80, box->top = 200, box->width = 60, box->height = 21;
-        box->items = {"75%", "20%", "45%", "30%", "70%"};
+        box->items = {{"75%"}, {"20%"}, {"45%"}, {"30%"}, {"70%"}};
         box->sorted = true;
         box->text = "45%";
         box->accessibleName = cp("Процент");
@@ -62,7 +62,7 @@ TEST_F(ComboTest, TheDropDownListShowsInTheBoxsFont) {
         HostWindow window(runtime, 200, 100);
         if (windowsFont) window.widget()->setFont(own);
         THIComboBox box(runtime);
-        box.items = {"20%", "45%"};
+        box.items = {Cp1251Text("20%"), Cp1251Text("45%")};
         box.text = "45%";
         box.init(&window);
         window.showExposed();

@@ -24,8 +24,13 @@ protected:
     Recorder log{runtime};
 };
 
-inline std::string cp(const char* utf8) {
+inline Cp1251Text cp(const char* utf8) {
     return utf8ToCp1251(utf8);
+}
+
+// The same as the bytes of a TData String or a table cell.
+inline std::string cpBytes(const char* utf8) {
+    return utf8ToCp1251(utf8).bytes();
 }
 
 } // namespace fli::test

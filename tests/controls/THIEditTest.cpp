@@ -26,7 +26,7 @@ protected:
         auto box = std::make_unique<THIEdit>(runtime);
         box->left = 80, box->top = 175, box->width = 60, box->height = 20;
         box->kind = THIEdit::Kind::Integer;
-        box->text = text;
+        box->text = utf8ToCp1251(text);
         box->maxValue = maxValue;
         box->accessibleName = cp("Сумма");
         box->init(&host);
@@ -349,7 +349,7 @@ TEST_F(EditTest, TextKindFiresTheWholeTextOnEveryChange) {
     ASSERT_EQ(log.calls.size(), 4u);
     EXPECT_EQ(log.calls[0].data.type, DataType::String);
     EXPECT_EQ(log.calls[0].data.sdata, "251");
-    EXPECT_EQ(log.calls[3].data.sdata, cp("251,5ж")); // no filter, Windows-1251 inside
+    EXPECT_EQ(log.calls[3].data.sdata, cpBytes("251,5ж")); // no filter, Windows-1251 inside
 
     QTest::keyClick(box.edit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box.edit(), Qt::Key_Delete);

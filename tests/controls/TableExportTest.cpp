@@ -33,7 +33,8 @@ TEST(TableExport, UngroupsOnlyNumbersWrittenInGroupsOfThree) {
         {"1.000 и 2.000", "1000 и 2000"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(cp1251ToUtf8(ungroupNumbers(utf8ToCp1251(row.cell), '.')), row.copied)
+        EXPECT_EQ(cp1251BytesToUtf8(ungroupNumbers(utf8ToCp1251(row.cell).bytes(), '.')),
+                  row.copied)
             << row.cell;
 }
 
@@ -50,13 +51,14 @@ TEST(TableExport, UngroupsTheShownLanguagesGroupMark) {
 }
 
 TEST(TableExport, HeaderDropsTrailingBlanksOnly) {
-    const std::vector<TableColumn> columns = {{utf8ToCp1251("Мес. "), 30, ColumnAlign::Right},
-                                              {utf8ToCp1251("Сумма"), 80, ColumnAlign::Right},
-                                              {utf8ToCp1251(" Валюта  "), 70, ColumnAlign::Right},
-                                              {"", 10, ColumnAlign::Left}};
+    const std::vector<TableColumn> columns = {
+        {utf8ToCp1251("Мес. ").bytes(), 30, ColumnAlign::Right},
+        {utf8ToCp1251("Сумма").bytes(), 80, ColumnAlign::Right},
+        {utf8ToCp1251(" Валюта  ").bytes(), 70, ColumnAlign::Right},
+        {"", 10, ColumnAlign::Left}};
     std::vector<std::string> header;
     for (const std::string& caption : exportHeader(columns))
-        header.push_back(cp1251ToUtf8(caption));
+        header.push_back(cp1251BytesToUtf8(caption));
     EXPECT_EQ(header, (std::vector<std::string>{"Мес.", "Сумма", " Валюта", ""}));
 }
 
@@ -70,8 +72,9 @@ TEST(TableExport, TabSeparatedLinesKeepEveryCellInItsColumn) {
 TEST(TableExport, CsvIsUtf8WithAMarkSemicolonsAndCrLf) {
     const std::string bom = "\xEF\xBB\xBF";
     EXPECT_EQ(csvFile({}), bom);
-    EXPECT_EQ(csvFile({{utf8ToCp1251("Мес."), utf8ToCp1251("Сумма"), utf8ToCp1251("Валюта")},
-                       {"1", "1450", utf8ToCp1251("€")},
+    EXPECT_EQ(csvFile({{utf8ToCp1251("Мес.").bytes(), utf8ToCp1251("Сумма").bytes(),
+                        utf8ToCp1251("Валюта").bytes()},
+                       {"1", "1450", utf8ToCp1251("€").bytes()},
                        {"2", "2102", ""}}),
               bom + "Мес.;Сумма;Валюта\r\n1;1450;€\r\n2;2102;\r\n");
     struct Row {

@@ -18,8 +18,10 @@ TEST(TableColumnsTest, SettingLinesGiveCaptionWidthAndAlignment) {
     };
     const Case cases[] = {
         {"the program's columns keep their trailing blanks",
-         cp("Мес. =30\r\nСумма\r\nВалюта =70"),
-         {{cp("Мес. "), "30", "1"}, {cp("Сумма"), "80", "1"}, {cp("Валюта "), "70", "1"}}},
+         cpBytes("Мес. =30\r\nСумма\r\nВалюта =70"),
+         {{cpBytes("Мес. "), "30", "1"},
+          {cpBytes("Сумма"), "80", "1"},
+          {cpBytes("Валюта "), "70", "1"}}},
         {"all four parts, image ignored",
          "a=10=img=2\r\nb=5==0",
          {{"a", "10", "2"}, {"b", "5", "0"}}},

@@ -16,7 +16,7 @@ namespace fli::test {
 namespace {
 
 // The program's column setting.
-const std::string kColumns = cp("Мес. =30\r\nСумма\r\nВалюта =70");
+const Cp1251Text kColumns = cp("Мес. =30\r\nСумма\r\nВалюта =70");
 
 class TableTest : public ControlsTest {
 protected:
@@ -25,7 +25,7 @@ protected:
         auto t = std::make_unique<ThiStringTableMT>(runtime);
         t->left = 152, t->top = 0, t->width = 195, t->height = 370;
         t->align = Dock::Right;
-        t->font = TFontRec{"Arial", 10, fsBold, clBlack, 204};
+        t->font = TFontRec{{"Arial"}, 10, fsBold, clBlack, 204};
         t->columns = kColumns;
         t->textColor = clWhite;
         t->textBackground = clBlack;
@@ -50,7 +50,7 @@ TEST_F(TableTest, RowTextsSplitAtTheSeparator) {
         std::vector<std::string> cells;
     };
     const Case cases[] = {
-        {"three cells", TData::string(cp("1;1.450;Руб.")), {"1", "1.450", cp("Руб.")}},
+        {"three cells", TData::string(cp("1;1.450;Руб.")), {"1", "1.450", cpBytes("Руб.")}},
         {"empty middle cell", TData::string("a;;c"), {"a", "", "c"}},
         {"a fourth piece is dropped", TData::string("1;2;3;4"), {"1", "2", "3"}},
         {"a trailing separator adds an empty cell", TData::string("x;"), {"x", "", ""}},
@@ -93,7 +93,7 @@ TEST_F(TableTest, StartsEmptyWithTheHeaderExactlyAsGiven) {
     ASSERT_EQ(table->columnCount(), 3);
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(table->columnCaption(c), cp(captions[c]));
+        EXPECT_EQ(table->columnCaption(c), cpBytes(captions[c]));
         EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                   QString::fromUtf8(captions[c]));
         EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
@@ -150,7 +150,7 @@ TEST_F(TableTest, ClearDropsRowsAndKeepsTheHeader) {
     sendTo(*table, ThiStringTableMT::EventInput::doClear, clear);
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->cell(0, 0), "");
-    EXPECT_EQ(table->columnCaption(2), cp("Валюта "));
+    EXPECT_EQ(table->columnCaption(2), cpBytes("Валюта "));
     EXPECT_EQ(table->view()->columnWidth(0), 36);
     TData again = TData::string("1;5;");
     sendTo(*table, ThiStringTableMT::EventInput::doAdd, again);
@@ -223,13 +223,13 @@ TEST_F(TableTest, HundredThousandRowsAppendAndClear) {
     host.showExposed();
     constexpr int kRows = 100000;
     for (int m = 1; m <= kRows; ++m) {
-        TData v = TData::string(std::to_string(m) + ";0;" + cp("Руб."));
+        TData v = TData::string(std::to_string(m) + ";0;" + cpBytes("Руб."));
         sendTo(*table, ThiStringTableMT::EventInput::doAdd, v);
     }
     QCoreApplication::processEvents(); // the one repaint after the loop
     ASSERT_EQ(table->rowCount(), kRows);
-    EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "0", cp("Руб.")}));
-    EXPECT_EQ(row(*table, kRows - 1), (std::vector<std::string>{"100000", "0", cp("Руб.")}));
+    EXPECT_EQ(row(*table, 0), (std::vector<std::string>{"1", "0", cpBytes("Руб.")}));
+    EXPECT_EQ(row(*table, kRows - 1), (std::vector<std::string>{"100000", "0", cpBytes("Руб.")}));
     EXPECT_GE(table->view()->columnWidth(0),
               table->view()->sizeHintForIndex(table->view()->model()->index(kRows - 1, 0)).width() +
                   1)

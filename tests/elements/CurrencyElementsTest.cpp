@@ -123,7 +123,7 @@ TEST(THIStrList, SplitsItsTextIntoItemsAtLineBreaks) {
         SCOPED_TRACE(c.name);
         Runtime runtime;
         THIStrList list(runtime);
-        list.strings = c.text;
+        list.strings = Cp1251Text::fromBytes(c.text);
         EXPECT_EQ(list.items(), c.items);
     }
 }
@@ -131,7 +131,7 @@ TEST(THIStrList, SplitsItsTextIntoItemsAtLineBreaks) {
 TEST(THIStrList, SelectMakesItemNCurrentAndAnOutOfRangeIndexChangesNothing) {
     LiveRuntime live;
     THIStrList labels(live.runtime);
-    labels.strings = kLabels;
+    labels.strings = Cp1251Text::fromBytes(kLabels);
     Recorder selected(live.runtime);
     labels.onSelected.connect(selected, 0);
     EXPECT_EQ(readOf(labels, THIStrList::DataOutput::currentString).type, DataType::String);
@@ -162,7 +162,7 @@ TEST(CurrencyChoice, ACheckedButtonMakesItsLabelCurrentAndTriggersOnce) {
     std::vector<std::unique_ptr<THIIf_else>> checks;
     THIChanelToIndex index(rt, 4);
     THIStrList labels(rt);
-    labels.strings = kLabels;
+    labels.strings = Cp1251Text::fromBytes(kLabels);
     Recorder recalculation(rt);
     for (int k = 0; k < 4; ++k) {
         buttons.push_back(std::make_unique<Source>(rt, TData::integer(0)));

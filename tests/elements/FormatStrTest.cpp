@@ -54,7 +54,7 @@ TEST(THIFormatStr, ReplacesOnlyPlaceholdersThatNameAnArgument) {
         SCOPED_TRACE(c.name);
         LiveRuntime live;
         THIFormatStr format(live.runtime, c.arguments);
-        format.mask = c.mask;
+        format.mask = Cp1251Text::fromBytes(c.mask);
         Recorder out(live.runtime);
         format.onResult.connect(out, 0);
         TData pending;

@@ -1,5 +1,6 @@
 // The plan record and the summary both the read-out's tip and the printed plan give.
 #include "runtime/Cp1251.h"
+#include "runtime/ObjectData.h"
 #include "runtime/elements/PlanSummary.h"
 #include "runtime/elements/THIPlanRecord.h"
 #include "support/Doubles.h"
@@ -102,7 +103,7 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
     EXPECT_EQ(read(THIPlanRecord::DataOutput::months), "3");
     EXPECT_EQ(read(THIPlanRecord::DataOutput::finalAmount), "3049");
     EXPECT_EQ(read(THIPlanRecord::DataOutput::stoppedAt), "0");
-    EXPECT_EQ(cp1251ToUtf8(read(THIPlanRecord::DataOutput::tip)),
+    EXPECT_EQ(cp1251BytesToUtf8(read(THIPlanRecord::DataOutput::tip)),
               "Итог за 3 мес.: 3.049 Руб., доход 2.049");
 
     // A new plan forgets the old one entirely, and a stop notes the month after the last.
@@ -111,4 +112,15 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
     EXPECT_EQ(read(THIPlanRecord::DataOutput::deposit), "1000000");
     EXPECT_EQ(read(THIPlanRecord::DataOutput::months), "1");
     EXPECT_EQ(read(THIPlanRecord::DataOutput::stoppedAt), "2");
+
+    // The whole record along one link, as the printer reads it.
+    TData whole;
+    readFrom(record, THIPlanRecord::DataOutput::plan, whole);
+    const PlanFacts* plan = objectIn<PlanFacts>(whole);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan, &record.facts());
+    EXPECT_EQ(plan->deposit, 1000000);
+    EXPECT_EQ(plan->months, 1);
+    EXPECT_EQ(plan->stoppedAt, 2);
+    EXPECT_EQ(cp1251ToUtf8(plan->currency), cp1251ToUtf8(record.facts().currency));
 }

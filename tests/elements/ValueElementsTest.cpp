@@ -69,9 +69,9 @@ TEST(THIWinExec, OpenAsksTheShellWithFileParametersAndShowMode) {
     LiveRuntime live;
     std::vector<std::string> calls;
     live.runtime.setShellOpen(
-        [&](std::string_view verb, std::string_view file, std::string_view params, int mode) {
-            calls.push_back(std::string(verb) + "|" + std::string(file) + "|" +
-                            std::string(params) + "|" + std::to_string(mode));
+        [&](const Cp1251Text& verb, const Cp1251Text& file, const Cp1251Text& params, int mode) {
+            calls.push_back(verb.bytes() + "|" + file.bytes() + "|" + params.bytes() + "|" +
+                            std::to_string(mode));
         });
     THIWinExec opener(live.runtime);
     TData click;

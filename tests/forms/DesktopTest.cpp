@@ -131,7 +131,7 @@ TEST(Desktop, ShellOpensOnlyWebAndMailAddressesWithTheOpenVerb) {
     };
     for (const Row& row : rows) {
         catcher.opened.clear();
-        qtShellOpen(row.verb, row.file, "", 1);
+        qtShellOpen(utf8ToCp1251(row.verb), utf8ToCp1251(row.file), {""}, 1);
         if (row.opened) {
             ASSERT_EQ(catcher.opened.size(), 1u) << row.name;
             EXPECT_EQ(catcher.opened[0], QUrl(QString::fromLatin1(row.opened))) << row.name;
@@ -145,10 +145,10 @@ TEST(Desktop, InstallingPutsTheFunctionsIntoTheRuntime) {
     UrlCatcher catcher;
     Runtime runtime;
     installQtDesktop(runtime);
-    runtime.shellOpen("open", "http://fli-2011.example.org/", "", 1);
+    runtime.shellOpen({"open"}, {"http://fli-2011.example.org/"}, {""}, 1);
     EXPECT_EQ(catcher.opened.size(), 1u);
     QGuiApplication::clipboard()->clear();
-    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, "x"});
+    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, {"x"}});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "x");
 }
 
@@ -164,11 +164,11 @@ TEST(Desktop, ClipboardTakesTextsInUnicodeAndPicturesPixelForPixel) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    qtCopyToClipboard({Runtime::ClipboardItem::Kind::Png, png.toStdString()});
+    qtCopyToClipboard({.kind = Runtime::ClipboardItem::Kind::Png, .png = png.toStdString()});
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture);
 
     // Bytes that are no picture leave the clipboard alone.
-    qtCopyToClipboard({Runtime::ClipboardItem::Kind::Png, "not a png"});
+    qtCopyToClipboard({.kind = Runtime::ClipboardItem::Kind::Png, .png = "not a png"});
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture);
 }
 
@@ -196,8 +196,8 @@ TEST_F(FormsTest, SaveDialogStartsInTheFolderAskedForOrTheDocumentsWithTheDefaul
     QDir().mkpath(documents);
     auto main = makeMain();
     main->run();
-    const Runtime::SaveQuestion question{utf8ToCp1251("Сохранить таблицу"),
-                                         utf8ToCp1251("вклад.csv"), "CSV (*.csv)"};
+    const Runtime::SaveQuestion question{
+        utf8ToCp1251("Сохранить таблицу"), utf8ToCp1251("вклад.csv"), {"CSV (*.csv)"}};
 
     answerSaveDialog([&](QFileDialog* d) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Сохранить таблицу"));

@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<THIMainForm> makeChild(THIMainForm& owner, THIMainForm::BorderStyle borderStyle,
                                            const char* caption = "Child") {
         auto form = std::make_unique<THIMainForm>(runtime);
-        form->caption = caption;
+        form->caption = utf8ToCp1251(caption);
         form->clientWidth = 319;
         form->clientHeight = 209;
         form->borderStyle = borderStyle;

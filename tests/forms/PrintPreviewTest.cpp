@@ -82,7 +82,7 @@ TEST_F(FormsTest, AMissingOrBrokenPrintModuleIsSaidAndPrintsNothing) {
         std::vector<CapturedBox> boxes;
         captureMessageBoxes(runtime, boxes);
         bool painted = false;
-        printPreviewThrough(module, main.get(), {"plan", [&](PrintTarget&) { painted = true; }});
+        printPreviewThrough(module, main.get(), {{"plan"}, [&](PrintTarget&) { painted = true; }});
         EXPECT_FALSE(painted);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].owner, main.get());

@@ -29,7 +29,7 @@ const QColor kLine(0, 128, 0);
 std::vector<std::string> texts(const GrapherPlan& plan, bool xLabels, int hc) {
     std::vector<std::string> out;
     for (const GrapherLabel& l : plan.labels)
-        if ((l.y == hc - 14) == xLabels) out.push_back(l.text);
+        if ((l.y == hc - 14) == xLabels) out.push_back(l.text.bytes());
     return out;
 }
 
@@ -52,10 +52,10 @@ TEST(GrapherGeometry, GridAndLabelsOfAnEmptyChart) {
     EXPECT_EQ(texts(plan, true, 258), std::vector<std::string>(12, "0"));
     EXPECT_EQ(texts(plan, false, 258), std::vector<std::string>(12, "0"));
     ASSERT_EQ(plan.labels.size(), 24u);
-    EXPECT_EQ(plan.labels[0], (GrapherLabel{48, 244, "0"})) << "X origin";
-    EXPECT_EQ(plan.labels[1], (GrapherLabel{82, 244, "0"})) << "under the first line";
-    EXPECT_EQ(plan.labels[12], (GrapherLabel{2, 239, "0"})) << "the lowest value";
-    EXPECT_EQ(plan.labels[13], (GrapherLabel{2, 217, "0"})) << "left of the first line";
+    EXPECT_EQ(plan.labels[0], (GrapherLabel{48, 244, {"0"}})) << "X origin";
+    EXPECT_EQ(plan.labels[1], (GrapherLabel{82, 244, {"0"}})) << "under the first line";
+    EXPECT_EQ(plan.labels[12], (GrapherLabel{2, 239, {"0"}})) << "the lowest value";
+    EXPECT_EQ(plan.labels[13], (GrapherLabel{2, 217, {"0"}})) << "left of the first line";
 }
 
 TEST(GrapherGeometry, LabelTextsFollowTheRanges) {
@@ -78,7 +78,7 @@ TEST(GrapherGeometry, LabelTextsFollowTheRanges) {
                                         "14.64", "16.73", "18.82", "20.91", "23"}));
     // The X origin is the first x rounded to two decimals.
     GrapherPlan shifted = planGrapher(f, {2, 1.234, 2.234, 0, 1});
-    EXPECT_EQ(shifted.labels[0].text, "1.23");
+    EXPECT_EQ(shifted.labels[0].text.bytes(), "1.23");
 }
 
 TEST(GrapherGeometry, PointMapping) {
@@ -135,7 +135,7 @@ TEST(GrapherGeometry, LabelsDisappearWhenTheGridIsTooDense) {
 
 TEST(GrapherGeometry, MarginsGrowToTheirLabelsAndOnlyThen) {
     // Every character 5 pixels wide, as the label font's digits are.
-    const GrapherLabelWidth fiveEach = [](std::string_view t) { return 5 * int(t.size()); };
+    const GrapherLabelWidth fiveEach = [](const Cp1251Text& t) { return 5 * int(t.size()); };
     const GrapherFrame f{442, 258};
     struct Row {
         const char* name;
@@ -166,7 +166,7 @@ TEST(GrapherGeometry, MarginsGrowToTheirLabelsAndOnlyThen) {
         const std::vector<std::string> yTexts = texts(plan, false, 258);
         ASSERT_EQ(yTexts.size(), 12u);
         for (const GrapherLabel& l : plan.labels) {
-            SCOPED_TRACE(l.text);
+            SCOPED_TRACE(l.text.bytes());
             EXPECT_GE(l.x, 0);
             EXPECT_LE(l.x + fiveEach(l.text), 442) << "whole";
             if (l.y != 244) { // a value label: clear of the X origin label and the plot
@@ -419,9 +419,9 @@ protected:
         HostWindow& parent = makeHost(442, 258);
         chart = std::make_unique<THIGrapher>(runtime);
         chart->readout.pointTip = utf8ToCp1251("Мес. %1: %2");
-        chart->readout.summary = [](std::size_t n, const std::string& first,
-                                    const std::string& last) {
-            return std::to_string(n) + ": " + first + " .. " + last;
+        chart->readout.summary = [](std::size_t n, const Cp1251Text& first,
+                                    const Cp1251Text& last) {
+            return Cp1251Text::number(std::int64_t(n)) + ": " + first + " .. " + last;
         };
         chart->readout.none = "-";
         chart->dataUnit.connect(unit, 0);
@@ -530,7 +530,7 @@ TEST_F(ReadoutTest, KeysStepThroughTheMonthsAndStopAtTheEnds) {
 TEST_F(GrapherTest, WithoutAReadoutTheChartHasNoPointTipsAndNoKeys) {
     make();
     addAll({1450, 2102});
-    EXPECT_EQ(chart->tipAt(QPoint(60, 100)), "");
+    EXPECT_TRUE(chart->tipAt(QPoint(60, 100)).empty());
     EXPECT_TRUE(chart->widget()->actions().size() > 0); // its menu's
     for (const QAction* a : chart->widget()->actions())
         EXPECT_NE(a->shortcut(), QKeySequence(Qt::Key_Right)) << a->text().toStdString();

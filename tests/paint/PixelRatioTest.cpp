@@ -96,7 +96,7 @@ TEST(PixelRatioChild, TheChartLeavesAsTheScreenShowsIt) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("chart.png");
     std::string copied;
-    runtime.setClipboard([&](const Runtime::ClipboardItem& item) { copied = item.bytes; });
+    runtime.setClipboard([&](const Runtime::ClipboardItem& item) { copied = item.png; });
     SaveDialog saveDialog(runtime);
     saveDialog.answer = path;
     HostWindow parent(runtime, 442, 258);

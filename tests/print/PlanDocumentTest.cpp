@@ -59,7 +59,7 @@ class SummaryTest : public ::testing::TestWithParam<SummaryCase> {};
 TEST_P(SummaryTest, SaysWhatThePlanComesTo) {
     const SummaryCase& c = GetParam();
     std::vector<std::string> lines;
-    for (const std::string& line : planSummaryLines(c.facts, Runtime{}))
+    for (const Cp1251Text& line : planSummaryLines(c.facts, Runtime{}))
         lines.push_back(cp1251ToUtf8(line));
     EXPECT_EQ(lines, c.lines);
 }

@@ -20,7 +20,7 @@ PlanDocument document(int rows, const std::string& amount = "1.450") {
     doc.columns = {{QString::fromUtf8("Мес."), 30, ColumnAlign::Right},
                    {QString::fromUtf8("Сумма"), 80, ColumnAlign::Right},
                    {QString::fromUtf8("Валюта"), 70, ColumnAlign::Right}};
-    doc.tableFont = {"Arial", 10, fsBold, clBlack, 204};
+    doc.tableFont = {{"Arial"}, 10, fsBold, clBlack, 204};
     for (int r = 1; r <= rows; ++r) {
         doc.rows.push_back(
             {QString::number(r), QString::fromStdString(amount), QString::fromUtf8("Руб.")});

@@ -31,13 +31,13 @@ TEST(GroupedAmount, GroupsThreeDigitsFromTheRight) {
         {INT64_MIN, "-9.223.372.036.854.775.808"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(groupedAmount(c.value, kRussian), c.text) << c.value;
+        EXPECT_EQ(groupedAmount(c.value, kRussian).bytes(), c.text) << c.value;
 }
 
 TEST(GroupedAmount, WritesTheLanguagesGroupMark) {
-    EXPECT_EQ(groupedAmount(2147483647, kEnglish), "2,147,483,647");
-    EXPECT_EQ(groupedAmount(-86381, kBlanks), "-86\xA0"
-                                              "381");
+    EXPECT_EQ(groupedAmount(2147483647, kEnglish).bytes(), "2,147,483,647");
+    EXPECT_EQ(groupedAmount(-86381, kBlanks).bytes(), "-86\xA0"
+                                                      "381");
 }
 
 TEST(GroupedDecimal, RoundsToItsPlacesAndGroupsTheWholePart) {
@@ -66,13 +66,13 @@ TEST(GroupedDecimal, RoundsToItsPlacesAndGroupsTheWholePart) {
         {-2.25, 1, kEnglish, "-2.3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(groupedDecimal(c.value, c.decimals, c.style), c.text) << c.value;
+        EXPECT_EQ(groupedDecimal(c.value, c.decimals, c.style).bytes(), c.text) << c.value;
 }
 
 TEST(PlainDecimal, WritesTheDecimalMarkAndNoGroups) {
-    EXPECT_EQ(plainDecimal(2102.5, 1, kRussian), "2102,5");
-    EXPECT_EQ(plainDecimal(3048.625, 3, kEnglish), "3048.625");
-    EXPECT_EQ(plainDecimal(1234567.0, 0, kBlanks), "1234567");
+    EXPECT_EQ(plainDecimal(2102.5, 1, kRussian).bytes(), "2102,5");
+    EXPECT_EQ(plainDecimal(3048.625, 3, kEnglish).bytes(), "3048.625");
+    EXPECT_EQ(plainDecimal(1234567.0, 0, kBlanks).bytes(), "1234567");
 }
 
 TEST(NumberStyle, ComesFromTheCatalogueAndFallsBackToTheProgramsOwn) {

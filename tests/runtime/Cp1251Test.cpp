@@ -2,22 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 using namespace fli;
+
+// The program's text and UTF-8 do not mix: neither becomes the other without a
+// conversion, and only an ASCII literal, the same in both, is taken as it stands.
+template <class To, class From> constexpr bool assignable = requires(To& to, From from) {
+    to = from;
+};
+template <class A, class B> constexpr bool comparable = requires(const A& a, const B& b) {
+    a == b;
+};
+static_assert(!std::is_convertible_v<std::string, Cp1251Text>);
+static_assert(!std::is_convertible_v<std::string_view, Cp1251Text>);
+static_assert(!std::is_convertible_v<const char*, Cp1251Text>);
+static_assert(!std::is_convertible_v<Cp1251Text, std::string>);
+static_assert(!std::is_convertible_v<Cp1251Text, std::string_view>);
+static_assert(!assignable<Cp1251Text, std::string>);
+static_assert(!assignable<std::string, Cp1251Text>);
+static_assert(!comparable<Cp1251Text, std::string>);
+static_assert(std::is_convertible_v<AsciiLiteral, Cp1251Text>);
 
 TEST(Cp1251, EveryAssignedByteSurvivesTheTripThroughUtf8) {
     for (int b = 1; b < 256; ++b) {
         if (b == 0x98) continue; // the one byte without a character
         const std::string byte(1, char(b));
         SCOPED_TRACE(b);
-        EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(byte)), byte);
+        EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(Cp1251Text::fromBytes(byte))).bytes(), byte);
     }
 }
 
 TEST(Cp1251, ProgramTextsMapToTheirBytes) {
-    EXPECT_EQ(utf8ToCp1251("€"), "\x88");
-    EXPECT_EQ(utf8ToCp1251("Руб."), "\xD0\xF3\xE1.");
-    EXPECT_EQ(utf8ToCp1251("Ёё"), "\xA8\xB8");
-    EXPECT_EQ(cp1251ToUtf8("\xC3\xF0\xE8\xE2."), "Грив.");
+    EXPECT_EQ(utf8ToCp1251("€").bytes(), "\x88");
+    EXPECT_EQ(utf8ToCp1251("Руб.").bytes(), "\xD0\xF3\xE1.");
+    EXPECT_EQ(utf8ToCp1251("Ёё").bytes(), "\xA8\xB8");
+    EXPECT_EQ(cp1251ToUtf8(Cp1251Text::fromBytes("\xC3\xF0\xE8\xE2.")), "Грив.");
 }
 
 struct BadCase {
@@ -55,7 +77,7 @@ TEST(Cp1251, CharactersWithoutACodeAndMalformedInputBecomeQuestionMarks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(utf8ToCp1251(c.utf8), c.expected);
+        EXPECT_EQ(utf8ToCp1251(c.utf8).bytes(), c.expected);
     }
 }
 

@@ -56,7 +56,8 @@ TEST(DesktopCalls, ASaveDialogStartsInTheFolderLastSavedTo) {
         return std::string("/chosen/never-written.csv");
     });
     auto ask = [&runtime](std::string folder = {}) {
-        (void)runtime.saveFileName(nullptr, {"Save", "a.csv", "CSV (*.csv)", std::move(folder)});
+        (void)runtime.saveFileName(nullptr,
+                                   {{"Save"}, {"a.csv"}, {"CSV (*.csv)"}, std::move(folder)});
     };
     ask();
     runtime.fileSaved("/home/я/планы/вклад.csv");
@@ -72,9 +73,10 @@ TEST(DesktopCalls, ASaveDialogStartsInTheFolderLastSavedTo) {
 
 TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
     Runtime runtime;
-    runtime.shellOpen("open", "x", "", 1); // nothing installed: nothing happens
-    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, "lost"});
-    EXPECT_EQ(runtime.saveFileName(nullptr, {"Save", "a.csv", "CSV (*.csv)"}), ""); // cancelled
+    runtime.shellOpen({"open"}, {"x"}, {""}, 1); // nothing installed: nothing happens
+    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Text, {"lost"}});
+    EXPECT_EQ(runtime.saveFileName(nullptr, {{"Save"}, {"a.csv"}, {"CSV (*.csv)"}}),
+              ""); // cancelled
     Element owner(runtime);
     std::vector<std::string> seen;
     runtime.setMessageBox([&](Element* o, std::string_view caption, std::string_view text) {
@@ -82,23 +84,24 @@ TEST(DesktopCalls, GoThroughTheInstalledFunctions) {
         seen.push_back(std::string(caption) + "|" + std::string(text));
     });
     runtime.setShellOpen(
-        [&](std::string_view verb, std::string_view file, std::string_view params, int mode) {
-            seen.push_back(std::string(verb) + "|" + std::string(file) + "|" + std::string(params) +
-                           "|" + std::to_string(mode));
+        [&](const Cp1251Text& verb, const Cp1251Text& file, const Cp1251Text& params, int mode) {
+            seen.push_back(verb.bytes() + "|" + file.bytes() + "|" + params.bytes() + "|" +
+                           std::to_string(mode));
         });
     runtime.setSaveFileName([&](Element* o, const Runtime::SaveQuestion& q) {
         EXPECT_EQ(o, &owner);
-        seen.push_back(q.caption + "|" + q.defaultName + "|" + q.filter);
-        return std::string("/tmp/") + q.defaultName;
+        seen.push_back(cp1251ToUtf8(q.caption + "|" + q.defaultName + "|" + q.filter));
+        return "/tmp/" + cp1251ToUtf8(q.defaultName);
     });
     runtime.setClipboard([&](const Runtime::ClipboardItem& item) {
-        seen.push_back((item.kind == Runtime::ClipboardItem::Kind::Png ? "png|" : "text|") +
-                       item.bytes);
+        seen.push_back(
+            (item.kind == Runtime::ClipboardItem::Kind::Png ? "png|" : "text|") +
+            (item.kind == Runtime::ClipboardItem::Kind::Png ? item.png : item.text.bytes()));
     });
-    runtime.messageBox(&owner, "String-Debug", "text");
-    runtime.shellOpen("open", "http://example.org/", "", 1);
-    EXPECT_EQ(runtime.saveFileName(&owner, {"Save", "a.csv", "CSV (*.csv)"}), "/tmp/a.csv");
-    runtime.copyToClipboard({Runtime::ClipboardItem::Kind::Png, "\x89PNG"});
+    runtime.messageBox(&owner, {"String-Debug"}, {"text"});
+    runtime.shellOpen({"open"}, {"http://example.org/"}, {""}, 1);
+    EXPECT_EQ(runtime.saveFileName(&owner, {{"Save"}, {"a.csv"}, {"CSV (*.csv)"}}), "/tmp/a.csv");
+    runtime.copyToClipboard({.kind = Runtime::ClipboardItem::Kind::Png, .png = "\x89PNG"});
     EXPECT_EQ(seen, (std::vector<std::string>{"String-Debug|text", "open|http://example.org/||1",
                                               "Save|a.csv|CSV (*.csv)", "png|\x89PNG"}));
 }
@@ -112,7 +115,8 @@ TEST(DesktopCalls, BothEntriesReachTheOneBoxInUtf8) {
         seen.push_back(std::string(caption) + "|" + std::string(text));
     });
     runtime.messageBoxUtf8(nullptr, "Файл не сохранён", "/tmp/Übersicht/x.csv");
-    runtime.messageBox(nullptr, "String-Debug", "\xC8\xF2\xEE\xE3"); // "Итог"
+    runtime.messageBox(nullptr, {"String-Debug"},
+                       Cp1251Text::fromBytes("\xC8\xF2\xEE\xE3")); // "Итог"
     EXPECT_EQ(seen, (std::vector<std::string>{"Файл не сохранён|/tmp/Übersicht/x.csv",
                                               "String-Debug|Итог"}));
 }

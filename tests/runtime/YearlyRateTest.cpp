@@ -41,8 +41,8 @@ TEST(YearlyPercent, CompoundsTwelveMonths) {
         {1, "12,7", "12.7"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(yearlyPercentFigure(c.monthly, kProgramsOwn), c.russian) << c.monthly;
-        EXPECT_EQ(yearlyPercentFigure(c.monthly, kEnglishMarks), c.english) << c.monthly;
+        EXPECT_EQ(yearlyPercentFigure(c.monthly, kProgramsOwn).bytes(), c.russian) << c.monthly;
+        EXPECT_EQ(yearlyPercentFigure(c.monthly, kEnglishMarks).bytes(), c.english) << c.monthly;
     }
     EXPECT_NEAR(yearlyPercent(45), 8538.0562, 1e-3);
 }

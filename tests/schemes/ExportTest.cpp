@@ -55,7 +55,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& item : clipboard) {
             EXPECT_EQ(item.kind, Runtime::ClipboardItem::Kind::Text);
-            out.push_back(cp1251ToUtf8(item.bytes));
+            out.push_back(cp1251ToUtf8(item.text));
         }
         return out;
     }
@@ -181,7 +181,7 @@ TEST_F(ExportTest, CtrlSSavesTheCsvFromAnywhereInTheMainWindow) {
     ASSERT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить таблицу");
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.csv");
-    EXPECT_EQ(saveDialog.questions[0].filter, "CSV (*.csv)");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].filter), "CSV (*.csv)");
     EXPECT_EQ(saveDialog.askedBy[0], &table());
     EXPECT_EQ(readFile(saveDialog.answer), csv(workedExample("Руб.", ";", "\r\n")));
 
@@ -393,7 +393,7 @@ TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
 
     auto copiedPicture = [&] {
         EXPECT_EQ(clipboard.back().kind, Runtime::ClipboardItem::Kind::Png);
-        return QImage::fromData(QByteArray::fromStdString(clipboard.back().bytes), "PNG")
+        return QImage::fromData(QByteArray::fromStdString(clipboard.back().png), "PNG")
             .convertToFormat(QImage::Format_RGB32);
     };
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
@@ -416,7 +416,7 @@ TEST_F(ExportTest, TheChartWindowCopiesAndSavesItsOwnPicture) {
     ASSERT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить изображение");
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "вклад.png");
-    EXPECT_EQ(saveDialog.questions[0].filter, "PNG (*.png)");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].filter), "PNG (*.png)");
     EXPECT_EQ(saveDialog.askedBy[0], &chartWindow().chart());
     EXPECT_EQ(
         QImage::fromData(readFile(saveDialog.answer), "PNG").convertToFormat(QImage::Format_RGB32),

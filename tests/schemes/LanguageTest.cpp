@@ -58,7 +58,7 @@ class Calculator {
 public:
     explicit Calculator(Language language) : language_(language) {
         captureMessageBoxes(runtime, boxes);
-        translateThroughApplication(runtime);
+        language_.speakThrough(runtime);
         scheme = std::make_unique<CalculatorScheme>(runtime);
         scheme->run();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(scheme->mainForm().widget()));
@@ -326,7 +326,7 @@ const NumberShown kNumbersShown[] = {
      [](Calculator& c) {
          std::string copied = "(nothing copied)";
          c.runtime.setClipboard(
-             [&copied](const Runtime::ClipboardItem& item) { copied = cp1251ToUtf8(item.bytes); });
+             [&copied](const Runtime::ClipboardItem& item) { copied = cp1251ToUtf8(item.text); });
          QTableView* view = c.scheme->table().view();
          view->setFocus();
          view->selectRow(2);

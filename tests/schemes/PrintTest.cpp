@@ -139,7 +139,7 @@ TEST_F(PrintTest, TheWorkedExampleReadsBackWithItsInputsSummaryChartAndRowsOnOne
     ASSERT_EQ(saveDialog.questions.size(), 1u);
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].caption), "Сохранить в PDF");
     EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].defaultName), "ФЛИ-2011 - план вклада.pdf");
-    EXPECT_EQ(saveDialog.questions[0].filter, "PDF (*.pdf)");
+    EXPECT_EQ(cp1251ToUtf8(saveDialog.questions[0].filter), "PDF (*.pdf)");
     EXPECT_EQ(saveDialog.askedBy[0], &table());
 
     ASSERT_EQ(pages.size(), 1u);

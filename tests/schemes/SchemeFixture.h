@@ -44,7 +44,7 @@ inline std::vector<std::string> planRows(const ThiStringTableMT& table) {
     std::vector<std::string> out;
     for (int r = 0; r < table.rowCount(); ++r)
         out.push_back(
-            cp1251ToUtf8(table.cell(r, 0) + ";" + table.cell(r, 1) + ";" + table.cell(r, 2)));
+            cp1251BytesToUtf8(table.cell(r, 0) + ";" + table.cell(r, 1) + ";" + table.cell(r, 2)));
     return out;
 }
 
@@ -57,10 +57,9 @@ protected:
 
     SchemeTest() {
         captureMessageBoxes(runtime, boxes);
-        runtime.setShellOpen(
-            [this](std::string_view verb, std::string_view file, std::string_view, int) {
-                opened.push_back(std::string(verb) + " " + std::string(file));
-            });
+        runtime.setShellOpen([this](const Cp1251Text& verb, const Cp1251Text& file,
+                                    const Cp1251Text&,
+                                    int) { opened.push_back(cp1251ToUtf8(verb + " " + file)); });
         scheme = std::make_unique<CalculatorScheme>(runtime);
         scheme->run();
         QWidget* w = scheme->mainForm().widget();
@@ -116,7 +115,7 @@ protected:
 
     std::vector<std::string> rows() const { return planRows(scheme->table()); }
 
-    std::string ledText() { return cp1251ToUtf8(led().currentText()); }
+    std::string ledText() { return cp1251BytesToUtf8(led().currentText()); }
     std::string bonusLine() { return cp1251ToUtf8(bonusPanel().bonusLine().shownCaption()); }
     std::string sumText() { return sumEdit()->text().toStdString(); }
 };

@@ -264,7 +264,7 @@ Command parseCommandLine(int argc, char** argv, Settings& s) {
     if (i >= argc) return wrong(QT_TRANSLATE_NOOP("fli-formula", "не задана ФОРМУЛА"));
     s.formula = argv[i++];
     for (; i < argc; ++i)
-        s.args.push_back(fli::utf8ToCp1251(argv[i]));
+        s.args.push_back(fli::utf8ToCp1251(argv[i]).bytes());
     if (s.argumentCount < 0) {
         if (s.args.size() > std::size_t(kMaxArguments))
             return wrong(QT_TRANSLATE_NOOP("fli-formula", "больше 65535 АРГУМЕНТОВ"));
@@ -293,7 +293,7 @@ std::string pointAt(std::string_view cp1251, int position) {
         const auto byte = static_cast<unsigned char>(ch);
         if ((byte < 0x20 && ch != '\t') || byte == 0x7F) ch = '?';
     }
-    std::string text = fli::cp1251ToUtf8(shown);
+    std::string text = fli::cp1251BytesToUtf8(shown);
     text += '\n';
     const std::size_t column = std::min(std::size_t(std::max(position, 1) - 1), shown.size());
     for (std::size_t i = 0; i < column; ++i)
@@ -310,7 +310,7 @@ int runOne(fli::Runtime& runtime, const Settings& settings,
         message.assign(text);
     });
     Calculation c(runtime, settings, sources);
-    const std::string formula = fli::utf8ToCp1251(settings.formula);
+    const std::string formula = fli::utf8ToCp1251(settings.formula).bytes();
     c.run(formula);
     if (c.ok()) {
         std::string text;
@@ -376,7 +376,7 @@ int runLines(fli::Runtime& runtime, const Settings& settings,
         if (isAscii(line))
             c.run(line);
         else
-            c.run(fli::utf8ToCp1251(line));
+            c.run(fli::utf8ToCp1251(line).bytes());
         if (c.ok()) {
             out += "ok ";
             c.appendValueText(out);

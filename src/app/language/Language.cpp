@@ -1,7 +1,5 @@
 #include "Language.h"
 
-#include "runtime/Cp1251.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -21,10 +19,6 @@ constexpr std::array<Spoken, 3> kSpoken{{
     {Language::Ukrainian, "uk"},
     {Language::English, "en"},
 }};
-
-std::string runtimeText(const QString& text) {
-    return utf8ToCp1251(text.toStdString());
-}
 
 } // namespace
 
@@ -72,21 +66,14 @@ ProgramLanguage::~ProgramLanguage() {
     if (programTexts_) QCoreApplication::removeTranslator(programTexts_.get());
 }
 
-void translateThroughApplication(Runtime& runtime) {
-    runtime.setTranslate(
-        [](const char* context, const char* source, const char* disambiguation, int n) {
-            return runtimeText(QCoreApplication::translate(context, source, disambiguation, n));
-        });
+void ProgramLanguage::speakThrough(Runtime& runtime) const {
+    if (programTexts_) translateThrough(runtime, *programTexts_);
 }
 
 void translateThrough(Runtime& runtime, const QTranslator& catalogue) {
     runtime.setTranslate(
         [&catalogue](const char* context, const char* source, const char* disambiguation, int n) {
-            QString text = catalogue.translate(context, source, disambiguation, n);
-            if (text.isEmpty()) text = QString::fromUtf8(source);
-            // As QCoreApplication::translate does it.
-            if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
-            return runtimeText(text);
+            return catalogue.translate(context, source, disambiguation, n).toStdString();
         });
 }
 

@@ -36,16 +36,18 @@ public:
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
+    // The runtime's texts from the same catalogue as every widget's, while this object
+    // lives; Russian needs none.
+    void speakThrough(Runtime& runtime) const;
+
 private:
     std::unique_ptr<QTranslator> programTexts_;
     std::unique_ptr<QTranslator> qtTexts_;
 };
 
-// The runtime's texts from the catalogues installed on the application, the way every
-// widget's texts come.
-void translateThroughApplication(Runtime& runtime);
-// The runtime's texts from `catalogue` alone, for a program without an application object
-// (the command-line tool). The catalogue must outlive the runtime's use of it.
+// The runtime's texts from `catalogue`: the calculator's through its ProgramLanguage, the
+// command-line tool's, which has no application object, directly. The catalogue must
+// outlive the runtime's use of it.
 void translateThrough(Runtime& runtime, const QTranslator& catalogue);
 
 } // namespace fli

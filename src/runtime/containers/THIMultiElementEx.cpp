@@ -86,8 +86,8 @@ bool THIMultiElementEx::deleteInstance(THIEditMultiEx* boundary) {
 }
 
 void THIMultiElementEx::refuseDeletion() {
-    runtime().messageBox(runtime().mainWindow(), "String-Debug",
-                         "Self destruction is not allowed !!!");
+    runtime().messageBox(runtime().mainWindow(), Cp1251Text("String-Debug"),
+                         Cp1251Text("Self destruction is not allowed !!!"));
 }
 
 bool THIMultiElementEx::isPassingOut(const THIEditMultiEx* boundary) const {

@@ -8,6 +8,34 @@
 
 namespace fli {
 
+namespace {
+
+// The plan's figures as both descriptions write them.
+struct PlanWords {
+    PlanFigures figures;
+    Cp1251Text deposit;    // with the currency
+    Cp1251Text total;      // the final amount, with the currency
+    Cp1251Text gain;       // grouped, without the currency: the tip's short form
+    Cp1251Text gainAmount; // with the currency, as the page writes every amount
+    Cp1251Text limit;      // "2.147.483.647"
+    Cp1251Text stoppedAt;  // the month that passed the limit, "13"
+};
+
+PlanWords planWords(const PlanFacts& facts, NumberStyle style) {
+    PlanWords w;
+    w.figures = planFigures(facts);
+    const PlanFigures& f = w.figures;
+    w.deposit = planAmount(f.deposit, facts.currency, style);
+    w.total = planAmount(f.finalAmount, facts.currency, style);
+    w.gain = groupedAmount(f.gain, style);
+    w.gainAmount = planAmount(f.gain, facts.currency, style);
+    w.limit = planLimit(style);
+    w.stoppedAt = Cp1251Text::number(f.stoppedAt);
+    return w;
+}
+
+} // namespace
+
 PlanFigures planFigures(const PlanFacts& facts) {
     using Outcome = PlanFigures::Outcome;
     PlanFigures f;
@@ -27,22 +55,20 @@ PlanFigures planFigures(const PlanFacts& facts) {
     return f;
 }
 
-std::string planAmount(std::int64_t amount, const std::string& currency, NumberStyle style) {
-    std::string text = groupedAmount(amount, style);
-    if (!currency.empty()) text += ' ' + currency;
+Cp1251Text planAmount(std::int64_t amount, const Cp1251Text& currency, NumberStyle style) {
+    Cp1251Text text = groupedAmount(amount, style);
+    if (!currency.empty()) text += Cp1251Text(" ") + currency;
     return text;
 }
 
-std::string planLimit(NumberStyle style) {
+Cp1251Text planLimit(NumberStyle style) {
     return groupedAmount(std::numeric_limits<std::int32_t>::max(), style);
 }
 
-std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
+Cp1251Text planTip(const PlanFacts& facts, const Runtime& runtime) {
     using Outcome = PlanFigures::Outcome;
-    const PlanFigures f = planFigures(facts);
-    const NumberStyle style = runtime.numberStyle();
-    const std::string total = planAmount(f.finalAmount, facts.currency, style);
-    const std::string gain = groupedAmount(f.gain, style);
+    const PlanWords w = planWords(facts, runtime.numberStyle());
+    const PlanFigures& f = w.figures;
     switch (f.outcome) {
     case Outcome::NotCalculated:
         return runtime.localText("PlanTip", "Расчёта ещё нет: введите сумму вклада");
@@ -53,21 +79,47 @@ std::string planTip(const PlanFacts& facts, const Runtime& runtime) {
     case Outcome::Complete:
         return fillMask(
             runtime.localText("PlanTip", "Итог за %n мес.: %1, доход %2", nullptr, f.months),
-            {total, gain});
+            {w.total, w.gain});
     case Outcome::Stopped:
         break;
     }
-    const std::string stoppedAt = std::to_string(f.stoppedAt);
-    const std::string limit = planLimit(style);
     if (f.months == 0)
         return fillMask(runtime.localText("PlanTip", "План остановлен: за %1-й мес. сумма "
                                                      "превысила %2"),
-                        {stoppedAt, limit});
+                        {w.stoppedAt, w.limit});
     return fillMask(runtime.localText("PlanTip",
                                       "План остановлен: за %1-й мес. сумма превысила "
                                       "%2; итог за %n мес.: %3, доход %4",
                                       nullptr, f.months),
-                    {stoppedAt, limit, total, gain});
+                    {w.stoppedAt, w.limit, w.total, w.gain});
+}
+
+std::vector<Cp1251Text> planSummaryLines(const PlanFacts& facts, const Runtime& rt) {
+    using Outcome = PlanFigures::Outcome;
+    const PlanWords w = planWords(facts, rt.numberStyle());
+    const PlanFigures& f = w.figures;
+    if (f.outcome == Outcome::NotCalculated || f.outcome == Outcome::NoMonths) return {};
+    std::vector<Cp1251Text> lines;
+    lines.push_back(fillMask(rt.localText("PlanSummary", "Вклад: %1"), {w.deposit}));
+    Cp1251Text gainLine;
+    if (f.outcome == Outcome::Stopped) {
+        lines.push_back(fillMask(rt.localText("PlanSummary", "На %1-м мес. сумма превысила "
+                                                             "%2: план остановлен"),
+                                 {w.stoppedAt, w.limit}));
+        if (f.months == 0) return lines;
+        gainLine = fillMask(rt.localText("PlanSummary", "Доход за %n мес.: %1", nullptr, f.months),
+                            {w.gainAmount});
+    } else {
+        lines.push_back(fillMask(
+            rt.localText("PlanSummary", "Итог через %n мес.: %1", nullptr, f.months), {w.total}));
+        gainLine = fillMask(rt.localText("PlanSummary", "Доход: %1"), {w.gainAmount});
+    }
+    if (f.factor)
+        //: %1 is the income line, %2 how many times the deposit grew: "86,4".
+        gainLine = fillMask(rt.localText("PlanSummary", "%1, рост в %2 раза"),
+                            {gainLine, groupedDecimal(*f.factor, 1, rt.numberStyle())});
+    lines.push_back(gainLine);
+    return lines;
 }
 
 } // namespace fli

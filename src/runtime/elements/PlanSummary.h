@@ -1,24 +1,25 @@
 // What one calculated plan comes to, in figures and in words: the read-out's tool tip and
-// the printed plan's summary say the same thing because both start here.
+// the printed plan's summary say the same thing because both are written here, of the same
+// figures and the same texts of its amounts.
 #pragma once
 
 #include "runtime/AmountText.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace fli {
 
 class Runtime;
 
-// What one recalculation used and produced. Texts are Windows-1251.
+// What one recalculation used and produced.
 struct PlanFacts {
     bool calculated = false;      // false until the first recalculation
     std::int64_t deposit = 0;     // the sum the plan started from
-    std::string percent;          // the monthly percentage as the list gives it, "45"
+    Cp1251Text percent;           // the monthly percentage as the list gives it, "45"
     int term = 0;                 // the months asked for
-    std::string currency;         // the currency label, empty while none is picked
+    Cp1251Text currency;          // the currency label, empty while none is picked
     int months = 0;               // the months whose amount fits, one row each
     std::int64_t finalAmount = 0; // the last of those amounts, rounded as shown
     int stoppedAt = 0;            // the month whose amount passed the limit; 0 when none did
@@ -42,16 +43,22 @@ struct PlanFigures {
 
 PlanFigures planFigures(const PlanFacts& facts);
 
-// An amount as the plan's descriptions write it, Windows-1251: grouped as in the table,
-// with the currency label after it when one is picked ("86.381 Руб.").
-std::string planAmount(std::int64_t amount, const std::string& currency, NumberStyle style);
+// An amount as the plan's descriptions write it: grouped as in the table, with the currency
+// label after it when one is picked ("86.381 Руб.").
+Cp1251Text planAmount(std::int64_t amount, const Cp1251Text& currency, NumberStyle style);
 
 // The largest amount a month may reach, as the plan's descriptions write it:
 // "2.147.483.647".
-std::string planLimit(NumberStyle style);
+Cp1251Text planLimit(NumberStyle style);
 
-// The plan in one line for the read-out's tool tip, Windows-1251, in the person's language:
+// The plan in one line for the read-out's tool tip, in the person's language:
 // "Итог за 12 мес.: 86.381 Руб., доход 85.381", or why there is no such line.
-std::string planTip(const PlanFacts& facts, const Runtime& runtime);
+Cp1251Text planTip(const PlanFacts& facts, const Runtime& runtime);
+
+// What the plan comes to, a line each, for the printed page: the deposit, the final amount
+// after so many months (or the month at which the plan stopped at the limit), and the gain
+// with the growth as a factor, in the person's language. Amounts are grouped as in the
+// table, with the currency label. None before the first plan or for a term of 0.
+std::vector<Cp1251Text> planSummaryLines(const PlanFacts& facts, const Runtime& runtime);
 
 } // namespace fli

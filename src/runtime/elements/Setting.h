@@ -13,6 +13,10 @@ inline TData textSetting(const std::string& text) {
     return text.empty() ? TData() : TData::string(text);
 }
 
+inline TData textSetting(const Cp1251Text& text) {
+    return textSetting(text.bytes());
+}
+
 inline TData integerSetting(int value) {
     return value == 0 ? TData() : TData::integer(value);
 }

@@ -15,7 +15,7 @@ void THIFormatStr::onEvent(int input, TData& data) {
     for (const DataInput& in : dataStr)
         args.push_back(toText(in.read(data)));
 
-    onResult.fire(TData::string(fillMask(mask, args)));
+    onResult.fire(TData::string(fillMask(mask.bytes(), args)));
 }
 
 } // namespace fli

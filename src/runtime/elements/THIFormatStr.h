@@ -1,6 +1,7 @@
 // Builds a text from a mask and numbered arguments.
 #pragma once
 
+#include "runtime/Cp1251.h"
 #include "runtime/Element.h"
 
 #include <string>
@@ -20,7 +21,7 @@ public:
 
     THIFormatStr(Runtime& runtime, int arguments);
 
-    std::string mask;
+    Cp1251Text mask;
     // dataStr[0] is argument %1.
     CountedPoints<DataInput> dataStr;
 

@@ -5,21 +5,22 @@
 namespace fli {
 
 void THIPlanRecord::onEvent(int input, TData& data) {
+    PlanFacts& record = record_.value;
     switch (static_cast<EventInput>(input)) {
     case EventInput::doStart:
-        facts_ = PlanFacts{};
-        facts_.calculated = true;
-        facts_.deposit = toInteger(dataSum.read());
-        facts_.percent = toText(dataPercent.read());
-        facts_.term = toInteger(dataTerm.read());
-        facts_.currency = toText(dataCurrency.read());
+        record = PlanFacts{};
+        record.calculated = true;
+        record.deposit = toInteger(dataSum.read());
+        record.percent = localTextOf(dataPercent.read());
+        record.term = toInteger(dataTerm.read());
+        record.currency = localTextOf(dataCurrency.read());
         break;
     case EventInput::doAmount:
-        ++facts_.months;
-        facts_.finalAmount = toInteger(data);
+        ++record.months;
+        record.finalAmount = toInteger(data);
         break;
     case EventInput::doOverflow:
-        facts_.stoppedAt = facts_.months + 1;
+        record.stoppedAt = record.months + 1;
         break;
     default:
         break;
@@ -27,30 +28,34 @@ void THIPlanRecord::onEvent(int input, TData& data) {
 }
 
 void THIPlanRecord::readData(int output, TData& out) {
+    const PlanFacts& record = record_.value;
     switch (static_cast<DataOutput>(output)) {
     case DataOutput::deposit:
-        out = TData::integer(std::int32_t(facts_.deposit));
+        out = TData::integer(std::int32_t(record.deposit));
         break;
     case DataOutput::percent:
-        out = TData::string(facts_.percent);
+        out = TData::string(record.percent);
         break;
     case DataOutput::term:
-        out = TData::integer(facts_.term);
+        out = TData::integer(record.term);
         break;
     case DataOutput::currency:
-        out = TData::string(facts_.currency);
+        out = TData::string(record.currency);
         break;
     case DataOutput::months:
-        out = TData::integer(facts_.months);
+        out = TData::integer(record.months);
         break;
     case DataOutput::finalAmount:
-        out = TData::integer(std::int32_t(facts_.finalAmount));
+        out = TData::integer(std::int32_t(record.finalAmount));
         break;
     case DataOutput::stoppedAt:
-        out = TData::integer(facts_.stoppedAt);
+        out = TData::integer(record.stoppedAt);
         break;
     case DataOutput::tip:
-        out = TData::string(planTip(facts_, runtime()));
+        out = TData::string(planTip(record, runtime()));
+        break;
+    case DataOutput::plan:
+        out = objectData(record_);
         break;
     default:
         Element::readData(output, out);

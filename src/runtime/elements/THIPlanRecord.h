@@ -5,16 +5,28 @@
 
 #include "PlanSummary.h"
 #include "runtime/Element.h"
+#include "runtime/ObjectData.h"
 
 namespace fli {
 
 // doStart reads the four data inputs and forgets the previous plan; doAmount counts one
 // month and keeps its amount (the rounded Integer); doOverflow notes that the next month
-// passed the limit. The data outputs answer what was recorded.
+// passed the limit. The data outputs answer what was recorded; `plan` answers the whole
+// record, an Object value holding the PlanFacts (objectIn<PlanFacts>).
 class THIPlanRecord : public Element {
 public:
     enum class EventInput { doStart, doAmount, doOverflow };
-    enum class DataOutput { deposit, percent, term, currency, months, finalAmount, stoppedAt, tip };
+    enum class DataOutput {
+        deposit,
+        percent,
+        term,
+        currency,
+        months,
+        finalAmount,
+        stoppedAt,
+        tip,
+        plan
+    };
 
     using Element::Element;
 
@@ -23,13 +35,13 @@ public:
     DataInput dataTerm;     // the term box
     DataInput dataCurrency; // the currency label
 
-    const PlanFacts& facts() const { return facts_; }
+    const PlanFacts& facts() const { return record_.value; }
 
     void onEvent(int input, TData& data) override;
     void readData(int output, TData& out) override;
 
 private:
-    PlanFacts facts_;
+    ObjectOf<PlanFacts> record_; // the PlanFacts, as `plan` hands them along
 };
 
 } // namespace fli

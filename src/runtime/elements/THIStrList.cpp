@@ -8,6 +8,7 @@ std::vector<std::string> THIStrList::items() const {
     std::vector<std::string> out;
     std::string line;
     bool open = false; // a line has begun that no break has ended yet
+    const std::string& strings = this->strings.bytes();
     for (std::size_t i = 0; i < strings.size(); ++i) {
         const char c = strings[i];
         if (c == '\r' || c == '\n') {

@@ -1,6 +1,7 @@
 // A fixed list of strings with a current one.
 #pragma once
 
+#include "runtime/Cp1251.h"
 #include "runtime/Element.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ public:
 
     using Element::Element;
 
-    std::string strings;
+    Cp1251Text strings; // the list, a line each
     DataInput dataIndex;
 
     EventOutput onSelected; // String

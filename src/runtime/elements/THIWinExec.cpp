@@ -7,10 +7,10 @@ namespace fli {
 
 void THIWinExec::onEvent(int input, TData& data) {
     if (input != static_cast<int>(EventInput::doOpen)) return;
-    const std::string file = toText(dataFileName.read(textSetting(fileName), data));
-    const std::string parameters = toText(dataParams.read(textSetting(params), data));
+    const Cp1251Text file = localTextOf(dataFileName.read(textSetting(fileName), data));
+    const Cp1251Text parameters = localTextOf(dataParams.read(textSetting(params), data));
     if (file.empty()) return;
-    runtime().shellOpen("open", file, parameters, showMode);
+    runtime().shellOpen(Cp1251Text("open"), file, parameters, showMode);
 }
 
 } // namespace fli

@@ -1,6 +1,7 @@
 // Hands a file or an address to the desktop shell.
 #pragma once
 
+#include "runtime/Cp1251.h"
 #include "runtime/Element.h"
 
 #include <string>
@@ -17,8 +18,8 @@ public:
 
     using Element::Element;
 
-    std::string fileName;
-    std::string params;
+    Cp1251Text fileName;
+    Cp1251Text params;
     int showMode = 1; // normal
     DataInput dataFileName;
     DataInput dataParams;

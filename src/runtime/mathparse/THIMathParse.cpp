@@ -121,18 +121,18 @@ void THIMathParse::fail(Failure kind, int position) {
     if (onError.linked()) {
         onError.fire(TData::integer(errorKind_));
     } else {
-        runtime().messageBox(runtime().mainWindow(), "String-Debug",
+        runtime().messageBox(runtime().mainWindow(), Cp1251Text("String-Debug"),
                              errorMessage(errorKind_, position));
     }
 }
 
-std::string THIMathParse::errorMessage(int kind, int position) const {
-    const std::string text =
+Cp1251Text THIMathParse::errorMessage(int kind, int position) const {
+    const Cp1251Text text =
         kind == 0 ? runtime().localText("MathParse", "Ошибка синтаксиса в элементе MathParser\r\n"
                                                      "Обнаружена в позиции %1")
                   : runtime().localText("MathParse", "Ошибка вычисления в элементе MathParser\r\n"
                                                      "Обнаружена в позиции %1");
-    return fillMask(text, {std::to_string(position)});
+    return fillMask(text, {Cp1251Text::number(position)});
 }
 
 void THIMathParse::readData(int output, TData& out) {

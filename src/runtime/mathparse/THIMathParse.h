@@ -61,8 +61,8 @@ public:
     // The failure position after a failed calculation, else -1.
     int errorPosition() const { return errorKind_ < 0 ? -1 : position_; }
 
-    // The message box text for a failure (Windows-1251), in the person's language.
-    std::string errorMessage(int kind, int position) const;
+    // The message box text for a failure, in the person's language.
+    Cp1251Text errorMessage(int kind, int position) const;
     // The failure record that the result output gives after a failure.
     static constexpr std::string_view kFailureRecord = "MathParse Exception";
 

@@ -25,8 +25,8 @@ void applyLook(QWidget* widget, const TFontRec& font, Color background,
     widget->setPalette(palette);
 }
 
-QString captionText(const std::string& cp1251) {
-    QString text = toQString(cp1251);
+QString captionText(const Cp1251Text& caption) {
+    QString text = toQString(caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

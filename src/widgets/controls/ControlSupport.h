@@ -22,6 +22,6 @@ void applyLook(QWidget* widget, const TFontRec& font, Color background,
                QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole);
 
 // A Windows-1251 caption as a widget shows it: CR LF (and a lone CR) become line breaks.
-QString captionText(const std::string& cp1251);
+QString captionText(const Cp1251Text& caption);
 
 } // namespace fli

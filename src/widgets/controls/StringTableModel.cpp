@@ -75,7 +75,7 @@ QVariant StringTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return toQString(cell(index.row(), index.column()));
+        return bytesToQString(cell(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(alignment(index.column()));
     case Qt::ForegroundRole:
@@ -93,7 +93,7 @@ QVariant StringTableModel::headerData(int section, Qt::Orientation orientation, 
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return toQString(columns_[std::size_t(section)].caption);
+        return bytesToQString(columns_[std::size_t(section)].caption);
     case Qt::TextAlignmentRole:
         return int(alignment(section));
     default:

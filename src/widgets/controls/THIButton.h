@@ -16,7 +16,7 @@ public:
 
     // Settings.
     int left = 0, top = 0, width = 75, height = 25;
-    std::string caption; // Windows-1251; also the button's accessible name
+    Cp1251Text caption; // also the button's accessible name
     TFontRec font;
     Color color = clBtnFace;
     bool flat = false;

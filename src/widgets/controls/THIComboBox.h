@@ -18,16 +18,16 @@ public:
 
     // Settings.
     int left = 0, top = 0, width = 145, height = 21;
-    std::vector<std::string> items; // Windows-1251
+    std::vector<Cp1251Text> items;
     // What each item adds to the tool tip, in the order of `items` (Windows-1251): while
     // an item is the one shown, the tip is the hint and, on a line of its own, the item's
     // line; in the open list each item shows its own line. Empty: the hint alone.
-    std::vector<std::string> itemHints;
+    std::vector<Cp1251Text> itemHints;
     bool sorted = false; // list the items in alphabetical order
-    std::string text;    // the item shown at start (none when no item matches)
+    Cp1251Text text;     // the item shown at start (none when no item matches)
     TFontRec font;
     Color color = clWindow;
-    std::string accessibleName; // Windows-1251
+    Cp1251Text accessibleName;
 
     // Fired with the item's text (String) whenever the user picks an item, also when it
     // is the item already shown.

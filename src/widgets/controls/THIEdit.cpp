@@ -168,7 +168,7 @@ QLabel* THIEdit::refusalHint() const {
 }
 
 void THIEdit::refused(bool tooLarge) {
-    const std::string& said = tooLarge ? tooLargeHint : notDigitsHint;
+    const Cp1251Text& said = tooLarge ? tooLargeHint : notDigitsHint;
     QLineEdit* box = edit();
     if (said.empty() || !box || !box->isVisible()) return;
     if (!refusalHint_) refusalHint_ = new RefusalHint(box->window());
@@ -256,7 +256,7 @@ void THIEdit::userEdited(const QString& t) {
 
 void THIEdit::onEvent(int input, TData& data) {
     if (input != static_cast<int>(EventInput::doText) || !edit()) return;
-    QString t = toQString(toText(data.first()));
+    QString t = toQString(localTextOf(data.first()));
     if (kind != Kind::Integer) {
         if (!takes(t)) return; // digits only: the box keeps its text
         settingText_ = true;

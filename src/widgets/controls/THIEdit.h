@@ -32,16 +32,16 @@ public:
     // Settings.
     int left = 0, top = 0, width = 121, height = 21;
     Kind kind = Kind::Text;
-    std::string text;                   // initial text, Windows-1251
+    Cp1251Text text;                    // initial text
     std::int64_t maxValue = 2147483647; // integer entry: the largest number it accepts
     TFontRec font;
     Color color = clWindow;
-    std::string accessibleName; // Windows-1251
+    Cp1251Text accessibleName;
     // What the box says at itself, for about two seconds, when it refuses a key, a paste
     // or a drop (Windows-1251; nothing when empty): one with anything but digits, and
     // one with digits beyond maxValue.
-    std::string notDigitsHint;
-    std::string tooLargeHint;
+    Cp1251Text notDigitsHint;
+    Cp1251Text tooLargeHint;
 
     // Integer entry: fires with the number (Integer) when the text becomes one or more
     // digits. Text and Digits: fire with the whole text (String) on every change, the

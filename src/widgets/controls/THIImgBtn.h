@@ -20,7 +20,7 @@ public:
     QPixmap imageHover;   // the mouse over the button
     QPixmap imagePressed; // pressed
     Color color = clBtnFace;
-    std::string accessibleName; // Windows-1251
+    Cp1251Text accessibleName;
 
     // Fired with an empty value when the user clicks the button (mouse or keyboard).
     EventOutput onClick;

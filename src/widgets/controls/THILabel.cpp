@@ -29,7 +29,7 @@ void THILabel::init(VisualElement* parent) {
     show(caption);
 }
 
-void THILabel::show(const std::string& text) {
+void THILabel::show(const Cp1251Text& text) {
     QLabel* l = label();
     if (!l) return;
     const QString shown = captionText(text);
@@ -52,12 +52,12 @@ void THILabel::fitFont(const QString& text) {
     if (l->font() != f) l->setFont(f);
 }
 
-std::string THILabel::shownCaption() const {
-    return label() ? fromQString(label()->text()) : std::string();
+Cp1251Text THILabel::shownCaption() const {
+    return label() ? fromQString(label()->text()) : Cp1251Text();
 }
 
 void THILabel::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doText)) show(toText(data.first()));
+    if (input == static_cast<int>(EventInput::doText)) show(localTextOf(data.first()));
 }
 
 } // namespace fli

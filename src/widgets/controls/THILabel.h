@@ -18,7 +18,7 @@ public:
 
     // Settings.
     int left = 0, top = 0, width = 64, height = 17;
-    std::string caption; // Windows-1251; CR LF breaks the line
+    Cp1251Text caption; // CR LF breaks the line
     // On: the label takes the size of its caption (one line per line break). Off: the
     // label keeps its size and wraps the caption at word boundaries within its width.
     bool autoSize = false;
@@ -36,10 +36,10 @@ public:
 
     QLabel* label() const;
     // The caption shown now, Windows-1251.
-    std::string shownCaption() const;
+    Cp1251Text shownCaption() const;
 
 private:
-    void show(const std::string& text);
+    void show(const Cp1251Text& text);
     void fitFont(const QString& text);
 };
 

@@ -18,7 +18,7 @@ public:
 
     // Settings.
     int left = 0, top = 0, width = 100, height = 17;
-    std::string caption; // Windows-1251; also the button's accessible name
+    Cp1251Text caption; // also the button's accessible name
     bool checked = false;
     TFontRec font;
     Color color = clBtnFace;

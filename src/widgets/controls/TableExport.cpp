@@ -79,7 +79,7 @@ std::string csvFile(const TableLines& lines) {
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {
             if (c > 0) out += ';';
-            const std::string field = cp1251ToUtf8(line[c]);
+            const std::string field = cp1251BytesToUtf8(line[c]);
             if (field.find_first_of(";\"\r\n") == std::string::npos) {
                 out += field;
                 continue;

@@ -40,8 +40,8 @@ void ThiStringTableMT::init(VisualElement* parent) {
     auto* table = new ReportView(hostWidget(parent));
     setWidget(table);
     model_ = new StringTableModel(table);
-    auto parsed = parseTableColumns(columns, defaultColumnWidth, defaultColumnAlign);
-    columns = formatTableColumns(parsed);
+    auto parsed = parseTableColumns(columns.bytes(), defaultColumnWidth, defaultColumnAlign);
+    columns = Cp1251Text::fromBytes(formatTableColumns(parsed));
     model_->setColumns(parsed);
     model_->setCellColors(toQColor(textColor), toQColor(textBackground));
     table->setModel(model_);
@@ -367,12 +367,15 @@ std::string ThiStringTableMT::csv() const {
 }
 
 void ThiStringTableMT::copySelectedRows() {
-    const std::string text = selectedRowsText();
-    if (!text.empty()) runtime().copyToClipboard({Runtime::ClipboardItem::Kind::Text, text});
+    std::string text = selectedRowsText();
+    if (!text.empty())
+        runtime().copyToClipboard(
+            {Runtime::ClipboardItem::Kind::Text, Cp1251Text::fromBytes(std::move(text))});
 }
 
 void ThiStringTableMT::copyTable() {
-    runtime().copyToClipboard({Runtime::ClipboardItem::Kind::Text, tableText()});
+    runtime().copyToClipboard(
+        {Runtime::ClipboardItem::Kind::Text, Cp1251Text::fromBytes(tableText())});
 }
 
 void ThiStringTableMT::saveTable() {

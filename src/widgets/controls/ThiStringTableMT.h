@@ -51,7 +51,7 @@ public:
     TFontRec font;
     // One line per column, "caption=width=image=alignment" (Windows-1251, CR LF between
     // lines). After init it holds the full form with the effective values.
-    std::string columns;
+    Cp1251Text columns;
     int defaultColumnWidth = 80;
     ColumnAlign defaultColumnAlign = ColumnAlign::Right;
     char separator = ';';
@@ -61,11 +61,11 @@ public:
     bool gridLines = false;
     bool fullRowSelect = false;
     bool multiSelect = false;
-    bool headerButtons = true;  // header captions can be clicked
-    std::string accessibleName; // Windows-1251
+    bool headerButtons = true; // header captions can be clicked
+    Cp1251Text accessibleName;
     // Taking the table away: the save dialog's default file name (Windows-1251), and
     // whether Ctrl+S saves from anywhere in the table's window or only from the table.
-    std::string saveFileName = "table.csv";
+    Cp1251Text saveFileName{"table.csv"};
     bool windowWideSave = false;
     // The menu ends with "Справка", whose F1 works anywhere in the table's window.
     bool helpItem = false;

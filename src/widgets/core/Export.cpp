@@ -21,8 +21,8 @@ QByteArray pngBytes(const QImage& image) {
 
 void copyPicture(Runtime& runtime, const QImage& image) {
     const QByteArray png = pngBytes(image);
-    runtime.copyToClipboard(
-        {Runtime::ClipboardItem::Kind::Png, std::string(png.constData(), std::size_t(png.size()))});
+    runtime.copyToClipboard({.kind = Runtime::ClipboardItem::Kind::Png,
+                             .png = std::string(png.constData(), std::size_t(png.size()))});
 }
 
 namespace {

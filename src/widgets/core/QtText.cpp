@@ -6,7 +6,11 @@
 
 namespace fli {
 
-QString toQString(std::string_view cp1251) {
+QString toQString(const Cp1251Text& text) {
+    return bytesToQString(text.bytes());
+}
+
+QString bytesToQString(std::string_view cp1251) {
     QString out;
     out.reserve(static_cast<qsizetype>(cp1251.size()));
     for (unsigned char b : cp1251) {
@@ -16,12 +20,12 @@ QString toQString(std::string_view cp1251) {
     return out;
 }
 
-std::string fromQString(const QString& text) {
+Cp1251Text fromQString(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (char32_t cp : text.toUcs4())
         out.push_back(unicodeToCp1251(cp));
-    return out;
+    return Cp1251Text::fromBytes(std::move(out));
 }
 
 } // namespace fli

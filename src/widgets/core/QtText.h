@@ -1,14 +1,16 @@
 // Where text enters or leaves a widget: Windows-1251 inside, Unicode in Qt.
 #pragma once
 
+#include "runtime/Cp1251.h"
+
 #include <QString>
-#include <string>
-#include <string_view>
 
 namespace fli {
 
-QString toQString(std::string_view cp1251);
+QString toQString(const Cp1251Text& text);
+// The same for bytes that are Windows-1251 by definition: a TData String, a table cell.
+QString bytesToQString(std::string_view cp1251);
 // Characters without a Windows-1251 code become '?'.
-std::string fromQString(const QString& text);
+Cp1251Text fromQString(const QString& text);
 
 } // namespace fli

@@ -20,8 +20,8 @@ public:
     using Element::Element;
     ~VisualElement() override;
 
-    // The control's tool tip (Windows-1251): what it is and what it takes. None when empty.
-    std::string hint;
+    // The control's tool tip: what it is and what it takes. None when empty.
+    Cp1251Text hint;
 
     // The element's control. Created when the element is initialised; null while it waits
     // for its window's first show (see initWhenNeeded).

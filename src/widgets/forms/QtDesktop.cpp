@@ -49,8 +49,8 @@ void qtMessageBox(Element* owner, std::string_view caption, std::string_view tex
     box.exec();
 }
 
-void qtShellOpen(std::string_view verb, std::string_view file, std::string_view, int) {
-    if (asciiLower(verb) != "open") return;
+void qtShellOpen(const Cp1251Text& verb, const Cp1251Text& file, const Cp1251Text&, int) {
+    if (asciiLower(verb.bytes()) != "open") return;
     // Only addresses that a browser or mail program opens: a file name could start a
     // program, and nothing in this program asks for that.
     const QUrl url = QUrl(toQString(file).trimmed(), QUrl::StrictMode);
@@ -83,12 +83,12 @@ std::string qtSaveFileName(Element* owner, const Runtime::SaveQuestion& question
 void qtCopyToClipboard(const Runtime::ClipboardItem& item) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (item.kind == Runtime::ClipboardItem::Kind::Text) {
-        clipboard->setText(toQString(item.bytes));
+        clipboard->setText(toQString(item.text));
         return;
     }
     QImage picture;
-    if (picture.loadFromData(reinterpret_cast<const uchar*>(item.bytes.data()),
-                             int(item.bytes.size()), "PNG"))
+    if (picture.loadFromData(reinterpret_cast<const uchar*>(item.png.data()), int(item.png.size()),
+                             "PNG"))
         clipboard->setImage(picture);
 }
 

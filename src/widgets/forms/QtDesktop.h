@@ -14,7 +14,7 @@ void qtMessageBox(Element* owner, std::string_view caption, std::string_view tex
 
 // Performs "open" (any case) on a web or mail address through the desktop; other verbs and
 // other kinds of address (local files, programs) are ignored. Nothing is reported.
-void qtShellOpen(std::string_view verb, std::string_view file, std::string_view parameters,
+void qtShellOpen(const Cp1251Text& verb, const Cp1251Text& file, const Cp1251Text& parameters,
                  int showMode);
 
 // The desktop's own save dialog, owned like a message box, starting in the question's

@@ -182,7 +182,7 @@ void THIHelpWindow::close() {
 
 // A window as the table names it: "главное окно", "окно графика", "справка".
 QString THIHelpWindow::windowName(const QWidget* window) const {
-    std::string name;
+    Cp1251Text name;
     if (window == widget()) {
         name = placeName;
     } else if (const THIMainForm* form = THIMainForm::fromWindow(window)) {

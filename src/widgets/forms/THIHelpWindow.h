@@ -40,15 +40,15 @@ public:
     ~THIHelpWindow() override;
 
     // Settings; texts are Windows-1251.
-    std::string caption;
+    Cp1251Text caption;
     // How the table of keys names this window ("справка"); the caption when empty.
-    std::string placeName;
+    Cp1251Text placeName;
     // Makes the manual, simple HTML, whenever the window shows it (never at start-up). The
     // text "{shortcuts}" in it stands for the table of the keyboard shortcuts. A link to
     // "#name" goes to the anchor "name".
-    std::function<std::string()> document;
+    std::function<Cp1251Text()> document;
     // The table's column headings: the keys, what they do, and where they work.
-    std::string keysHeading, actionHeading, whereHeading;
+    Cp1251Text keysHeading, actionHeading, whereHeading;
     int clientWidth = 560;
     int clientHeight = 520;
 

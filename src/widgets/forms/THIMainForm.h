@@ -54,10 +54,10 @@ public:
     EventOutput onClose;
 
     // Settings.
-    std::string caption; // Windows-1251
+    Cp1251Text caption;
     // How a list of the program's windows names this one, as the help's table of keys does
     // ("главное окно"), Windows-1251; the caption when empty.
-    std::string placeName;
+    Cp1251Text placeName;
     int clientWidth = 320;
     int clientHeight = 240;
     BorderStyle borderStyle = BorderStyle::Fixed;

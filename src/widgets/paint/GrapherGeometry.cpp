@@ -16,9 +16,14 @@ int nearestPixel(double v) {
 
 namespace {
 
+// A label value as the real-to-text form writes it, ASCII.
+Cp1251Text labelText(double v) {
+    return Cp1251Text::fromBytes(realToText(v));
+}
+
 // A label value: rounded to two decimals.
-std::string hundredths(double v) {
-    return realToText(roundHalfEven(v * 100) / 100);
+Cp1251Text hundredths(double v) {
+    return labelText(roundHalfEven(v * 100) / 100);
 }
 
 // The X half of a plan at the margins `left` and `right`: the plot width, the vertical
@@ -45,7 +50,7 @@ void planX(GrapherPlan& plan, const GrapherFrame& f, const GrapherData& d, int l
 
     const bool xLabels = plan.gridX > 10;
     const int xLabelTop = hc - f.marginBottom + 1;
-    if (xLabels) plan.labels.push_back({left - 2, xLabelTop, realToText(plan.originX)});
+    if (xLabels) plan.labels.push_back({left - 2, xLabelTop, labelText(plan.originX)});
 
     double pos = left;
     double acc = 0;
@@ -57,7 +62,7 @@ void planX(GrapherPlan& plan, const GrapherFrame& f, const GrapherData& d, int l
         acc += stepX;
         if (xLabels)
             plan.labels.push_back(
-                {x - 2, xLabelTop, realToText(roundHalfEven(acc * 100) / 100 + plan.originX)});
+                {x - 2, xLabelTop, labelText(roundHalfEven(acc * 100) / 100 + plan.originX)});
     }
 }
 

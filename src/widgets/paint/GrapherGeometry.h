@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Raster.h"
+#include "runtime/Cp1251.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,7 +36,7 @@ struct GrapherData {
 struct GrapherLabel {
     int x = 0; // top-left corner of the text
     int y = 0;
-    std::string text;
+    Cp1251Text text;
     bool operator==(const GrapherLabel&) const = default;
 };
 
@@ -57,7 +58,7 @@ struct GrapherPlan {
 };
 
 // How many pixels a label's text covers to the right of its x.
-using GrapherLabelWidth = std::function<int(std::string_view text)>;
+using GrapherLabelWidth = std::function<int(const Cp1251Text& text)>;
 
 // Everything of a redraw but the data line. With `labelWidth`, the margins grow so that
 // every label is whole and clear of the plot: the left one to the widest value label

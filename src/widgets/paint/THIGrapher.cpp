@@ -43,7 +43,7 @@ const QFont& labelFont() {
 
 } // namespace
 
-int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text) {
+int grapherLabelWidth(const QFontMetricsF& metrics, const Cp1251Text& text) {
     const QString t = toQString(text);
     return int(std::ceil(std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right())));
 }
@@ -154,19 +154,21 @@ void THIGrapher::invalidate() {
     }
 }
 
-std::string THIGrapher::valueText(double value) const {
+Cp1251Text THIGrapher::valueText(double value) const {
     const NumberStyle& style = runtime().numberStyle();
     // Whole values, as this program's amounts are, are written whole; others to hundredths.
     constexpr double kWhole = 9e15; // doubles stay exact integers below 2^53
-    std::string text = value == std::floor(value) && std::fabs(value) < kWhole
-                           ? groupedAmount(std::int64_t(value), style)
-                           : groupedDecimal(value, 2, style);
-    if (const std::string unit = toText(dataUnit.read()); !unit.empty()) text += ' ' + unit;
+    Cp1251Text text = value == std::floor(value) && std::fabs(value) < kWhole
+                          ? groupedAmount(std::int64_t(value), style)
+                          : groupedDecimal(value, 2, style);
+    if (const Cp1251Text unit = localTextOf(dataUnit.read()); !unit.empty())
+        text += Cp1251Text(" ") + unit;
     return text;
 }
 
-std::string THIGrapher::pointText(std::size_t index) const {
-    return fillMask(readout.pointTip, {std::to_string(index + 1), valueText(points_.at(index).y)});
+Cp1251Text THIGrapher::pointText(std::size_t index) const {
+    return fillMask(readout.pointTip,
+                    {Cp1251Text::number(std::int64_t(index) + 1), valueText(points_.at(index).y)});
 }
 
 std::size_t THIGrapher::nearestPoint(double x) const {
@@ -182,7 +184,7 @@ std::size_t THIGrapher::nearestPoint(double x) const {
     return best;
 }
 
-std::string THIGrapher::tipAt(QPoint at) {
+Cp1251Text THIGrapher::tipAt(QPoint at) {
     if (readout.pointTip.empty() || points_.empty()) return {};
     image(); // the arithmetic of the picture as it is shown
     if (!grapherInPlot(plan_, at.x(), at.y())) return {};
@@ -221,7 +223,7 @@ void THIGrapher::step(Step step) {
     QToolTip::showText(w->mapToGlobal(place), toQString(pointText(at)), w);
 }
 
-std::string THIGrapher::description() const {
+Cp1251Text THIGrapher::description() const {
     if (!readout.pointTip.empty()) {
         if (points_.empty()) return readout.none;
         if (picked_) return pointText(*picked_);
@@ -229,10 +231,10 @@ std::string THIGrapher::description() const {
             return readout.summary(points_.size(), valueText(points_.front().y),
                                    valueText(points_.back().y));
     }
-    const std::string count = std::to_string(points_.size());
+    const Cp1251Text count = Cp1251Text::number(std::int64_t(points_.size()));
     if (points_.empty()) return fillMask(runtime().localText("Chart", "Точек: %1"), {count});
     return fillMask(runtime().localText("Chart", "Точек: %1, последнее значение: %2"),
-                    {count, realToText(points_.back().y)});
+                    {count, Cp1251Text::fromBytes(realToText(points_.back().y))});
 }
 
 void THIGrapher::refreshDescription() {
@@ -276,7 +278,7 @@ void THIGrapher::buildStepKeys() {
     if (readout.pointTip.empty()) return;
     PictureWidget* w = picture();
     w->setFocusPolicy(Qt::StrongFocus);
-    const auto addKey = [this, w](const std::string& name, Qt::Key key, Step to) {
+    const auto addKey = [this, w](const Cp1251Text& name, Qt::Key key, Step to) {
         auto* action = new QAction(toQString(name), w);
         action->setShortcut(QKeySequence(key));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -338,7 +340,7 @@ void THIGrapher::redraw() {
     // Measured as drawn: at the picture's own resolution, ink and advance alike.
     const QFontMetricsF metrics(labelFont(), &image_);
     plan_ = planGrapher(frame, data,
-                        [&](std::string_view text) { return grapherLabelWidth(metrics, text); });
+                        [&](const Cp1251Text& text) { return grapherLabelWidth(metrics, text); });
     frame_ = frame;
     const GrapherPlan& plan = plan_;
 

@@ -26,7 +26,7 @@ namespace fli {
 
 // How many pixels a label's text covers to the right of where it is written, in `metrics`:
 // its advance or its ink, whichever reaches further.
-int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
+int grapherLabelWidth(const QFontMetricsF& metrics, const Cp1251Text& text);
 
 class THIGrapher : public PaintedElement {
 public:
@@ -76,11 +76,11 @@ public:
     int marginBottom = 15;
     int gridDivisions = 11; // below 1 counts as 1
     double xStep = 1.0;
-    double fixedMin = 0;        // the value range is fixed to [fixedMin, fixedMax]
-    double fixedMax = 0;        // when fixedMax is above 0
-    int maxPoints = 0;          // 0: no limit; else the oldest point goes when one more arrives
-    std::string accessibleName; // Windows-1251
-    std::string saveFileName = "chart.png"; // the save dialog's default name (Windows-1251)
+    double fixedMin = 0; // the value range is fixed to [fixedMin, fixedMax]
+    double fixedMax = 0; // when fixedMax is above 0
+    int maxPoints = 0;   // 0: no limit; else the oldest point goes when one more arrives
+    Cp1251Text accessibleName;
+    Cp1251Text saveFileName{"chart.png"}; // the save dialog's default name
     // The menu ends with "Справка", whose F1 works anywhere in the chart's window.
     bool helpItem = false;
 
@@ -92,16 +92,16 @@ public:
     // Nothing of it is drawn: the picture stays as it is.
     struct Readout {
         // One point: "%1" its number counted from 1, "%2" its value (with the unit).
-        std::string pointTip;
+        Cp1251Text pointTip;
         // The whole chart, made when it is said (the count picks the words' forms): from
         // the number of points (1 or more), the first and the last value (with the unit).
-        std::function<std::string(std::size_t count, const std::string& first,
-                                  const std::string& last)>
+        std::function<Cp1251Text(std::size_t count, const Cp1251Text& first,
+                                 const Cp1251Text& last)>
             summary;
         // The description of a chart without points.
-        std::string none;
+        Cp1251Text none;
         // The keys' actions, as the program's key table names them.
-        std::string firstKey, previousKey, nextKey, lastKey;
+        Cp1251Text firstKey, previousKey, nextKey, lastKey;
     };
     Readout readout;
 
@@ -127,7 +127,7 @@ public:
     const QImage& image();
     // The accessible description, Windows-1251: with a readout, the point picked by the
     // keys or else the whole chart; without one, "Точек: <n>, последнее значение: <v>".
-    std::string description() const;
+    Cp1251Text description() const;
 
     // The keys' steps through the points. From no point picked, Right and Home pick the
     // first, Left and End the last; at either end a step stays there.
@@ -138,7 +138,7 @@ public:
     std::optional<std::size_t> picked() const { return picked_; }
     // The tip for the pointer at `at` in the control: the point nearest it by X while it
     // rests over the plot, else the empty text.
-    std::string tipAt(QPoint at);
+    Cp1251Text tipAt(QPoint at);
 
     // The picture leaves as it is held, at the control's current size: Ctrl+C and Ctrl+S
     // anywhere in the chart's window, or the context menu (a right click, the Menu key or
@@ -151,8 +151,8 @@ private:
     void buildExportMenu();
     void buildStepKeys();
     // A value as the readout says it: grouped in the person's style, with the unit.
-    std::string valueText(double value) const;
-    std::string pointText(std::size_t index) const;
+    Cp1251Text valueText(double value) const;
+    Cp1251Text pointText(std::size_t index) const;
     // The point nearest `x` by X among those the line reaches.
     std::size_t nearestPoint(double x) const;
     void pointsChanged();

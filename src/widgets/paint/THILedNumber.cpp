@@ -16,12 +16,12 @@ void THILedNumber::init(VisualElement* parent) {
     PictureWidget& w = createPicture(
         parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
                  [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
-                 [this](QPoint) { return toQString(toText(dataHint.read())); }});
+                 [this](QPoint) { return toQString(localTextOf(dataHint.read())); }});
     w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     // Every pointer move over the display counts, pressed button or not.
     w.setMouseTracking(true);
     w.setAccessibleName(toQString(accessibleName));
-    w.setAccessibleDescription(toQString(current_));
+    w.setAccessibleDescription(bytesToQString(current_));
     invalidate();
 }
 
@@ -34,7 +34,7 @@ void THILedNumber::onEvent(int input, TData& data) {
 void THILedNumber::setText(std::string value, bool overflow) {
     current_ = std::move(value);
     overflow_ = overflow;
-    if (PictureWidget* w = picture()) w->setAccessibleDescription(toQString(current_));
+    if (PictureWidget* w = picture()) w->setAccessibleDescription(bytesToQString(current_));
     invalidate();
 }
 

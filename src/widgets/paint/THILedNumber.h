@@ -31,7 +31,7 @@ public:
     Color hoverBackground = clBlack;
     Color hoverLitColor = rgb(255, 0, 0);
     Color hoverUnlitColor = rgb(70, 0, 0);
-    std::string accessibleName; // Windows-1251
+    Cp1251Text accessibleName;
 
     // Read when the pointer rests on the display: its text (Windows-1251), when not
     // empty, is the tool tip, else the hint is.

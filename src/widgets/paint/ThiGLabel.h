@@ -17,7 +17,7 @@ public:
     int top = 0;
     int width = 64;
     int height = 17;
-    std::string caption; // Windows-1251; also the control's accessible name
+    Cp1251Text caption; // also the control's accessible name
     TFontRec font;
     Color color = clBtnFace;    // the top row of the background
     bool autoSize = true;       // take the caption's measured size

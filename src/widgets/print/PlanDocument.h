@@ -17,8 +17,6 @@
 
 namespace fli {
 
-class Runtime;
-
 // The chart as its window draws it (its snapshot: one point a month, from month 1), with
 // the titles of its axes on paper.
 struct PlanChart : THIGrapher::Snapshot {
@@ -35,8 +33,8 @@ struct PlanColumn {
     ColumnAlign align = ColumnAlign::Right;
 };
 
-// The texts are as they are drawn: converted from the program's Windows-1251 once, when
-// the document is taken, so that every character has its Windows-1251 byte.
+// The texts are as they are drawn: converted from the program's own once, when the document
+// is taken, so that every character has its Windows-1251 byte.
 struct PlanDocument {
     QString title;
     std::vector<QString> inputLines;        // "Сумма: 1.000", one per input
@@ -47,14 +45,8 @@ struct PlanDocument {
     PlanChart chart;
 };
 
-// One input as the page lists it: 'Процент: 45%' (Windows-1251).
-std::string planInputLine(const std::string& caption, const std::string& value);
-
-// What the plan comes to, a line each: the deposit, the final amount after so many months
-// (or the month at which the plan stopped at the limit), and the gain with the growth as a
-// factor, in the person's language. Amounts are grouped as in the table, with the currency
-// label (Windows-1251).
-std::vector<std::string> planSummaryLines(const PlanFacts& facts, const Runtime& rt);
+// One input as the page lists it: 'Процент: 45%'.
+Cp1251Text planInputLine(const Cp1251Text& caption, const Cp1251Text& value);
 
 // The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
 QString planPageFoot(int page, int pageCount);
@@ -63,7 +55,7 @@ QString planPageFoot(int page, int pageCount);
 // file system refuses (":", "/", "\\", "*", "?", '"', "<", ">", "|" and control
 // characters) stands as " - ", blanks run together and none at either end. 'ФЛИ-2011:
 // план вклада' gives 'ФЛИ-2011 - план вклада'; a title of nothing else gives "plan".
-std::string planFileStem(const std::string& title);
+Cp1251Text planFileStem(const Cp1251Text& title);
 
 // The chart's value range: the fixed range, or the smallest and largest value.
 GrapherData planChartData(const PlanChart& chart);

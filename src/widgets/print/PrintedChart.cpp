@@ -24,7 +24,7 @@ constexpr int kMostMonthLabels = 12;
 constexpr int kMostAmountLabels = 6;
 
 QFont chartFont(bool bold) {
-    QFont font = toQFont(TFontRec{"Arial", 8, 0, clBlack, 204});
+    QFont font = toQFont(TFontRec{Cp1251Text("Arial"), 8, 0, clBlack, 204});
     font.setPixelSize(kLabelPoints);
     font.setBold(bold);
     return font;

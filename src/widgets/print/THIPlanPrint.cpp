@@ -39,17 +39,9 @@ void THIPlanPrint::onEvent(int input, TData&) {
 }
 
 PlanFacts THIPlanPrint::facts() const {
-    const auto read = [this](Fact input) { return dataInputs[std::size_t(input)].read(); };
-    PlanFacts f;
-    f.calculated = true;
-    f.deposit = toInteger(read(Sum));
-    f.percent = toText(read(Percent));
-    f.term = toInteger(read(Term));
-    f.currency = toText(read(Currency));
-    f.months = toInteger(read(Months));
-    f.finalAmount = toInteger(read(FinalAmount));
-    f.stoppedAt = toInteger(read(StoppedAt));
-    return f;
+    const TData shown = dataPlan.read();
+    const PlanFacts* plan = objectIn<PlanFacts>(shown);
+    return plan ? *plan : PlanFacts{};
 }
 
 PlanDocument THIPlanPrint::document() const {
@@ -60,17 +52,17 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     const PlanFacts plan = facts();
     PlanDocument doc;
     doc.title = toQString(title);
-    const std::array<std::string, kPrintedInputs> values = {
+    const std::array<Cp1251Text, kPrintedInputs> values = {
         groupedAmount(plan.deposit, runtime().numberStyle()),
         //: The monthly percentage among the printed plan's inputs, "45", and its effective
         //: yearly rate, "8.538,1": "45% в месяц (эффективная ставка 8.538,1 % годовых)".
         fillMask(runtime().localText("PlanPrint", "%1% в месяц (эффективная ставка %2 % годовых)"),
                  {plan.percent, yearlyPercentFigure(toReal(TData::string(plan.percent)),
                                                     runtime().numberStyle())}),
-        std::to_string(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
+        Cp1251Text::number(plan.term), plan.currency.empty() ? noCurrency : plan.currency};
     for (std::size_t i = 0; i < values.size(); ++i)
         doc.inputLines.push_back(toQString(planInputLine(inputCaptions[i], values[i])));
-    for (const std::string& line : planSummaryLines(plan, runtime()))
+    for (const Cp1251Text& line : planSummaryLines(plan, runtime()))
         doc.summaryLines.push_back(toQString(line));
     if (table) {
         doc.tableFont = table->font;
@@ -78,13 +70,13 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
         const std::vector<std::string> header = exportHeader(table->columns);
         for (std::size_t c = 0; c < table->columns.size(); ++c)
             doc.columns.push_back(
-                {toQString(header[c]), table->columns[c].width, table->columns[c].align});
+                {bytesToQString(header[c]), table->columns[c].width, table->columns[c].align});
         doc.rows.reserve(table->rows.size());
         for (const std::vector<std::string>& row : table->rows) {
             std::vector<QString>& cells = doc.rows.emplace_back();
             cells.reserve(row.size());
             for (const std::string& cell : row)
-                cells.push_back(toQString(cell));
+                cells.push_back(bytesToQString(cell));
         }
     }
     const TData shown = dataChart.read();
@@ -92,8 +84,8 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
         c.monthTitle = QCoreApplication::translate("PlanPrint", "Месяц");
-        std::string amountTitle = inputCaptions[Sum];
-        if (!plan.currency.empty()) amountTitle += ", " + plan.currency;
+        Cp1251Text amountTitle = inputCaptions[Sum];
+        if (!plan.currency.empty()) amountTitle += Cp1251Text(", ") + plan.currency;
         c.amountTitle = toQString(amountTitle);
         c.style = runtime().numberStyle();
     }

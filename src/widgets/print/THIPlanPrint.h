@@ -11,27 +11,28 @@
 #include "widgets/controls/ThiStringTableMT.h"
 
 #include <array>
-#include <string>
 
 namespace fli {
 
 class THIPlanPrint : public Element {
 public:
     enum class EventInput { doPrint, doSavePdf };
-    // The data inputs, read when the document is made: what the plan in the table was
-    // calculated from (the first four are printed as its inputs) and what it came to.
-    enum Fact : int { Sum, Percent, Term, Currency, Months, FinalAmount, StoppedAt, FactCount };
+    // The inputs the page lists, in its order.
+    enum PrintedInput : int { Sum, Percent, Term, Currency };
     static constexpr int kPrintedInputs = Currency + 1;
 
     using Element::Element;
 
-    // Settings; texts are Windows-1251.
-    std::string title;
-    std::array<std::string, kPrintedInputs> inputCaptions;
-    std::string noCurrency;    // the currency's value while none is picked
+    // Settings.
+    Cp1251Text title;
+    std::array<Cp1251Text, kPrintedInputs> inputCaptions;
+    Cp1251Text noCurrency;     // the currency's value while none is picked
     int progressDelayMs = 500; // the progress shows once the pages take longer
 
-    std::array<DataInput, FactCount> dataInputs;
+    // The plan in the table, read when the document is made: what it was calculated from
+    // and what it came to, an Object value holding the PlanFacts as the plan's record keeps
+    // them. While it answers anything else there is no plan to describe.
+    DataInput dataPlan;
     // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot): the
     // rows, and the owner of the dialogs. Nothing is printed while it answers anything else.
     DataInput dataTable;
