@@ -75,8 +75,7 @@ void THIGrapher::onEvent(int input, TData& data) {
 
 void THIGrapher::readData(int output, TData& out) {
     if (output != shown) return Element::readData(output, out);
-    shown_.value = snapshot();
-    out = objectData(shown_);
+    out = objectData(shown_, snapshot());
 }
 
 THIGrapher::Snapshot THIGrapher::snapshot() const {

@@ -31,7 +31,7 @@ int grapherLabelWidth(const QFontMetricsF& metrics, std::string_view text);
 class THIGrapher : public PaintedElement {
 public:
     enum Input : int { doAdd, doClear };
-    // shown: the chart's snapshot, as an Object value (objectIn<Snapshot>).
+    // shown: a snapshot of the chart as it stands, as an Object value (objectIn<Snapshot>).
     enum Output : int { shown };
 
     struct Point {
@@ -163,7 +163,7 @@ private:
     void refreshDescription();
     void redraw();
 
-    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
+    ObjectOf<Snapshot> shown_; // shares the latest snapshot read through `shown`
     QPointer<QMenu> menu_;     // owned by the control
     QImage image_;
     GrapherPlan plan_; // the picture's arithmetic as last drawn, for finding its points

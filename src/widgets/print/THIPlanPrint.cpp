@@ -12,6 +12,7 @@
 #include "widgets/core/Export.h"
 #include "widgets/core/PrintTarget.h"
 #include "widgets/core/QtText.h"
+#include "widgets/core/VisualElement.h"
 #include "widgets/paint/THIGrapher.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,14 @@ namespace fli {
 namespace {
 
 // The table as the data input tells it; null when it answers no table.
-const ThiStringTableMT::Snapshot* tableIn(const TData& shown) {
+std::shared_ptr<const ThiStringTableMT::Snapshot> tableIn(const TData& shown) {
     return objectIn<ThiStringTableMT::Snapshot>(shown);
+}
+
+// The widget the progress shows over: that of the element that owns the dialogs.
+QWidget* widgetOf(Element* owner) {
+    const auto* visual = dynamic_cast<const VisualElement*>(owner);
+    return visual ? visual->widget() : nullptr;
 }
 
 } // namespace
@@ -53,7 +60,7 @@ PlanFacts THIPlanPrint::facts() const {
 }
 
 PlanDocument THIPlanPrint::document() const {
-    return document(tableIn(dataTable.read()));
+    return document(tableIn(dataTable.read()).get());
 }
 
 PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) const {
@@ -87,8 +94,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
                 cells.push_back(toQString(cell));
         }
     }
-    const TData shown = dataChart.read();
-    if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
+    if (const auto snapshot = objectIn<THIGrapher::Snapshot>(dataChart.read())) {
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
         c.monthTitle = QCoreApplication::translate("PlanPrint", "Месяц");
@@ -100,15 +106,13 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     return doc;
 }
 
-// The table's snapshot is read once; what it holds is copied out before any dialog, during
-// which the table may change.
+// The table's snapshot is read once, before any dialog, during which the table may change.
 void THIPlanPrint::printPlan() {
-    const TData shown = dataTable.read();
-    const ThiStringTableMT::Snapshot* table = tableIn(shown);
+    const auto table = tableIn(dataTable.read());
     if (!table || table->rows.empty()) return;
-    Element* const owner = table->owner;
-    auto doc = std::make_shared<const PlanDocument>(document(table));
-    QPointer<QWidget> window = table->owner ? table->owner->widget() : nullptr;
+    Element* const owner = dataTable.source();
+    auto doc = std::make_shared<const PlanDocument>(document(table.get()));
+    QPointer<QWidget> window = widgetOf(owner);
     const int delay = progressDelayMs;
     // Cancelling the progress stops the pages where they are: the preview shows the pages
     // drawn so far, and a printer prints them.
@@ -124,12 +128,11 @@ void THIPlanPrint::printPlan() {
 }
 
 void THIPlanPrint::savePdf() {
-    const TData shown = dataTable.read();
-    const ThiStringTableMT::Snapshot* table = tableIn(shown);
+    const auto table = tableIn(dataTable.read());
     if (!table || table->rows.empty()) return;
-    Element* const owner = table->owner;
-    QPointer<QWidget> window = table->owner ? table->owner->widget() : nullptr;
-    const PlanDocument doc = document(table);
+    Element* const owner = dataTable.source();
+    QPointer<QWidget> window = widgetOf(owner);
+    const PlanDocument doc = document(table.get());
     const std::string path = runtime().saveFileName(
         owner, {runtime().localText("PlanPrint", "Сохранить в PDF"), planFileStem(title) + ".pdf",
                 runtime().localText("PlanPrint", "PDF (*.pdf)")});

@@ -32,8 +32,9 @@ public:
     int progressDelayMs = 500; // the progress shows once the pages take longer
 
     std::array<DataInput, FactCount> dataInputs;
-    // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot): the
-    // rows, and the owner of the dialogs. Nothing is printed while it answers anything else.
+    // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot). Nothing
+    // is printed while it answers anything else. The element it reads from, the table, owns
+    // the dialogs about what it shows.
     DataInput dataTable;
     // The chart as it stands (an Object value holding a THIGrapher::Snapshot); the
     // document has no chart while it answers anything else.
