@@ -2,17 +2,20 @@
 # install tree (scripts/package builds it).
 
 # Debian wants manual pages and the changelog compressed, and without a time stamp in the
-# gzip header so that the same sources give the same package.
+# gzip header so that the same sources give the same package. Each carries the version of
+# project(), filled in here.
 set(fli_doc_out ${CMAKE_BINARY_DIR}/doc)
 set(fli_compressed)
 foreach(src data/man/fli2011.1 data/man/fli-formula.1 data/debian/changelog)
     get_filename_component(name ${src} NAME)
+    set(filled ${CMAKE_BINARY_DIR}/${src})
+    configure_file(${src}.in ${filled} @ONLY)
     set(out ${fli_doc_out}/${name}.gz)
     add_custom_command(
         OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${fli_doc_out}
-        COMMAND sh -c "gzip -9nc \"$0\" >\"$1\"" ${CMAKE_SOURCE_DIR}/${src} ${out}
-        DEPENDS ${CMAKE_SOURCE_DIR}/${src}
+        COMMAND sh -c "gzip -9nc \"$0\" >\"$1\"" ${filled} ${out}
+        DEPENDS ${filled}
         VERBATIM)
     list(APPEND fli_compressed ${out})
 endforeach()

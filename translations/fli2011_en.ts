@@ -316,10 +316,6 @@ The full manual is in the pages &lt;code&gt;man fli2011&lt;/code&gt; and &lt;cod
         <translation>Where</translation>
     </message>
     <message>
-        <source>Закрыть окно</source>
-        <translation>Close window</translation>
-    </message>
-    <message>
         <source>Справка</source>
         <translation>Help</translation>
     </message>

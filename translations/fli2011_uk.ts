@@ -317,10 +317,6 @@ team@fli-2011.example.org</translation>
         <translation>Де</translation>
     </message>
     <message>
-        <source>Закрыть окно</source>
-        <translation>Закрити вікно</translation>
-    </message>
-    <message>
         <source>Справка</source>
         <translation>Довідка</translation>
     </message>

@@ -21,6 +21,11 @@ using namespace detail;
 
 // ---- binding levels -------------------------------------------------------------------
 
+// The operations that wait on the stack are the binary operators, under their tokens'
+// codes, and the sign before an operand, which is no token: the parser's own code, the
+// highest a Code can hold, beyond every token's.
+constexpr Code kNegate = static_cast<Code>(UINT8_MAX);
+
 // How tightly an operator waiting on the stack binds, loosest first. The sign before an
 // operand binds tighter than every binary operator. The word operators bind tighter still
 // ('-1 and 1' is -(1 and 1)) and never wait: they join an operand as soon as it is read
@@ -45,11 +50,11 @@ constexpr std::array<std::int8_t, 256> makeLevels() {
     set({Code::Plus, Code::Minus}, kAdditive);
     set({Code::Times, Code::Divide, Code::Div, Code::Mod}, kMultiplicative);
     set({Code::Power}, kPower);
-    set({Code::Negate}, kSign);
+    set({kNegate}, kSign);
     return t;
 }
 // Indexed by every value that a Code can hold, so neither the order nor the number of the
-// codes can shift a level.
+// codes can shift a level, and kNegate has one.
 constexpr std::array<std::int8_t, 256> kLevels = makeLevels();
 
 int levelOf(Code c) {
@@ -62,9 +67,10 @@ bool isLogical(Code c) {
     return c == Code::And || c == Code::Or || c == Code::Xor;
 }
 
-// The plain '%i' read in place after the "%": the number and its end, or null when it is
-// to be read as tokens (no digits, a long number, an index or a call, a hexadecimal
-// prefix or a blank next).
+// The integer of a '%i' read in place after the "%", the one rule for both places that
+// read it: the number and its end, or null when it is to be read as tokens (no digits, a
+// long number, an index or a call, a hexadecimal prefix or a blank next). The hot loop
+// takes the plain form itself; argument() reads every form.
 const char* plainArgument(const char* s, std::int64_t& number) {
     const unsigned d = unsigned(static_cast<unsigned char>(*s)) - '0';
     if (d < 10 && !(kClass[static_cast<unsigned char>(s[1])] & (cDigit | cTail | cForm))) {
@@ -187,9 +193,8 @@ inline Number apply(Code op, double a, double b) {
     if (op == Code::Divide) return checked(a / b);
     if (op == Code::Plus) return checked(a + b);
     if (op == Code::Minus) return checked(a - b);
+    if (op == kNegate) return Number::of(-b);
     switch (op) {
-    case Code::Negate:
-        return Number::of(-b);
     case Code::Equal:
         return Number::of(a == b);
     case Code::Less:
@@ -279,7 +284,7 @@ inline bool Parser::operand(const char*& s, Waiting*& top, Operand& o) {
             if (skipSign(s)) return failAt(s, Failure::Syntax);
             // "-" waits for its operand (and the operand's word operators); "+" changes
             // nothing.
-            if (c == '-') push(top, 0.0, Code::Negate, levelOf(Code::Negate));
+            if (c == '-') push(top, 0.0, kNegate, levelOf(kNegate));
         } else {
             break;
         }
@@ -391,11 +396,9 @@ bool Parser::group(double& out) {
 bool Parser::argument(double& out) {
     int i;
     std::int64_t number;
-    const char* const cursor = scanner_.cursor();
-    const char* end = shortInteger(cursor, number);
-    // The usual '%1': the integer token read in place, unless an "x" follows: '%0x1' is a
-    // hexadecimal literal there, which the scanner reads.
-    if (end && end != cursor && *end != 'x') {
+    // The integer read in place as the hot loop reads it; the rest as a token ('%0x1' is a
+    // hexadecimal literal there, which fails below).
+    if (const char* end = plainArgument(scanner_.cursor(), number)) {
         scanner_.moveTo(end);
         if (number > argumentCount_) return fail(Failure::Syntax);
         i = static_cast<int>(number);

@@ -92,7 +92,6 @@ enum class Code : std::uint8_t {
     And,
     Or,
     Xor,
-    Negate, // no token: the sign before an operand, waiting for the operand
 };
 
 // Value-initialised (Token{}) it is the end, with no name, in range, of value 0; the

@@ -115,6 +115,8 @@ public:
     }
     void disconnect() { source_ = nullptr; }
     bool linked() const { return source_ != nullptr; }
+    // The element this input reads from; null when unlinked.
+    Element* source() const { return source_; }
 
     // The source's answer; Break when unlinked; an empty value while the dispatch is inert.
     TData read() const;

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(EditTest, TypingDigitsFiresEachNumberAsItGrows) {
     auto box = integerBox();
-    QTest::keyClicks(box->edit(), "1000");
+    typeKeys(box->edit(), "1000");
     EXPECT_EQ(box->edit()->text(), "1000");
     EXPECT_EQ(firedNumbers(), (std::vector<int>{1, 10, 100, 1000}));
     EXPECT_EQ(box->edit()->accessibleName(), QString::fromUtf8("Сумма"));
@@ -231,7 +231,7 @@ TEST_F(EditTest, TheLargestNumberTypedIntoAnEmptiedBoxIsTakenWhole) {
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
     QTest::keyClick(box->edit(), Qt::Key_Backspace);
     log.calls.clear();
-    QTest::keyClicks(box->edit(), "100000");
+    typeKeys(box->edit(), "100000");
     EXPECT_EQ(box->edit()->text(), "100000");
     EXPECT_EQ(box->edit()->cursorPosition(), 6);
     EXPECT_EQ(firedNumbers(), (std::vector<int>{1, 10, 100, 1000, 10000, 100000}));
@@ -249,7 +249,7 @@ TEST_F(EditTest, TheLargestNumberIsShownWhole) {
         SCOPED_TRACE(most);
         auto box = integerBox("", most);
         const QString digits = QString::number(most);
-        QTest::keyClicks(box->edit(), digits);
+        typeKeys(box->edit(), digits);
         ASSERT_EQ(box->edit()->text(), digits);
         const auto caretX = [&](int position) {
             box->edit()->setCursorPosition(position);
@@ -333,7 +333,7 @@ TEST_F(EditTest, SetTextCountsAsAChangeWhenItIsANumber) {
 TEST_F(EditTest, NothingFiresWhileTheDispatchIsInert) {
     auto box = integerBox();
     runtime.setDispatchLive(false);
-    QTest::keyClicks(box->edit(), "12x");
+    typeKeys(box->edit(), "12x");
     EXPECT_EQ(box->edit()->text(), "12");
     EXPECT_TRUE(log.calls.empty());
 }

@@ -113,14 +113,18 @@ TEST(THIPlanRecord, KeepsWhatTheLatestRecalculationUsedAndMade) {
     EXPECT_EQ(read(THIPlanRecord::DataOutput::months), "1");
     EXPECT_EQ(read(THIPlanRecord::DataOutput::stoppedAt), "2");
 
-    // The whole record along one link, as the printer reads it.
-    TData whole;
-    readFrom(record, THIPlanRecord::DataOutput::plan, whole);
-    const PlanFacts* plan = objectIn<PlanFacts>(whole);
+    // The whole record along one link, as the printer reads it: a value of its own, which
+    // the next plan leaves as it was.
+    const std::shared_ptr<const PlanFacts> plan =
+        objectIn<PlanFacts>(readOf(record, THIPlanRecord::DataOutput::plan));
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(plan, &record.facts());
     EXPECT_EQ(plan->deposit, 1000000);
     EXPECT_EQ(plan->months, 1);
     EXPECT_EQ(plan->stoppedAt, 2);
     EXPECT_EQ(cp1251ToUtf8(plan->currency), cp1251ToUtf8(record.facts().currency));
+    sum.value = TData::integer(5);
+    recalculate({7, 9}, false);
+    EXPECT_EQ(plan->deposit, 1000000);
+    EXPECT_EQ(plan->months, 1);
+    EXPECT_EQ(objectIn<PlanFacts>(readOf(record, THIPlanRecord::DataOutput::plan))->months, 2);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 using namespace fli;
 using fli::test::chain;
 using fli::test::members;
@@ -65,23 +68,31 @@ TEST(TData, LongChainsCopyAndFreeWithoutExhaustingTheStack) {
     EXPECT_EQ(n, 100000);
 }
 
-// A whole object along a data link comes back only as the type it was handed out as.
-TEST(TData, AnObjectValueIsReadBackOnlyAsItsOwnType) {
+// A whole object along a data link comes back only as the type it was handed out as, and
+// what a reader took stays as it was when the source answers the next read.
+TEST(TData, AnObjectValueIsReadBackOnlyAsItsOwnTypeAndKeptAsTaken) {
     struct Chart {
         int points = 0;
     };
     ObjectOf<Chart> chart;
-    chart.value.points = 12;
     ObjectOf<std::string> text;
-    const TData value = objectData(chart);
-    ASSERT_NE(objectIn<Chart>(value), nullptr);
-    EXPECT_EQ(objectIn<Chart>(value)->points, 12);
-    EXPECT_EQ(objectIn<Chart>(TData(value)), &chart.value) << "a copy points at the same object";
+    const TData value = objectData(chart, Chart{12});
+    const std::shared_ptr<const Chart> taken = objectIn<Chart>(value);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->points, 12);
+    EXPECT_EQ(objectIn<Chart>(TData(value)), taken) << "a copy holds the same object";
     EXPECT_EQ(objectIn<std::string>(value), nullptr);
-    EXPECT_EQ(objectIn<Chart>(objectData(text)), nullptr);
+    EXPECT_EQ(objectIn<Chart>(objectData(text, std::string("12"))), nullptr);
     EXPECT_EQ(objectIn<Chart>(TData::breakValue()), nullptr);
     TData array;
     array.type = DataType::Array; // an object of another kind
     array.object = &chart;
     EXPECT_EQ(objectIn<Chart>(array), nullptr);
+
+    const std::shared_ptr<const Chart> second = objectIn<Chart>(objectData(chart, Chart{13}));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->points, 13);
+    EXPECT_EQ(taken->points, 12) << "the next read leaves what was taken alone";
+    chart.value.reset();
+    EXPECT_EQ(taken->points, 12) << "the source letting go leaves it too";
 }

@@ -16,7 +16,6 @@
 #include "support/MessageBoxCapture.h"
 #include "support/PdfTools.h"
 #include "support/SaveDialog.h"
-#include "support/Typing.h"
 #include "widgets/controls/THIEdit.h"
 #include "widgets/controls/THIImgBtn.h"
 #include "widgets/controls/THILabel.h"
@@ -73,13 +72,6 @@ public:
     QLineEdit* sumEdit() const { return scheme->sumBox().edit(); }
     QLineEdit* bonusSumEdit() const {
         return scheme->bonusContainer().scheme().bonusSumBox().edit();
-    }
-
-    // Types `keys` at the end of `edit`.
-    static void type(QLineEdit* edit, const char* keys) {
-        edit->setFocus();
-        edit->end(false);
-        typeKeys(edit, QString::fromUtf8(keys));
     }
 
     std::vector<std::string> rows() const { return planRows(scheme->table()); }
@@ -161,7 +153,7 @@ const QStringList kSameInUkrainian = {"РУБ", "Логотип", "Валюта 
 
 // A calculator with every window's texts made: a refusal said, the help opened.
 void showEverything(Calculator& c) {
-    Calculator::type(c.sumEdit(), "x"); // "Только цифры" under the box
+    type(c.sumEdit(), "x"); // "Только цифры" under the box
     QTest::keyClick(c.sumEdit(), Qt::Key_F1);
     EXPECT_NE(c.scheme->helpWindow().widget(), nullptr);
 }
@@ -181,7 +173,7 @@ TEST(Languages, EveryTextIsTheCataloguesAndTheAmountsTheSame) {
         Calculator c(Language::Russian);
         showEverything(c);
         russian = textsOf(c);
-        Calculator::type(c.sumEdit(), "1000");
+        type(c.sumEdit(), "1000");
         russianRows = c.rows();
     }
     ASSERT_EQ(russianRows.size(), 12u);
@@ -207,7 +199,7 @@ TEST(Languages, EveryTextIsTheCataloguesAndTheAmountsTheSame) {
                 }
             }
         }
-        Calculator::type(c.sumEdit(), "1000");
+        type(c.sumEdit(), "1000");
         const std::vector<std::string> rows = c.rows();
         ASSERT_EQ(rows.size(), russianRows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -300,7 +292,7 @@ const NumberShown kNumbersShown[] = {
      "Deposit amount: a whole number from 0 to 2,147,483,647"},
     {"the refusal hint of a sum beyond the limit", kWorkedExample,
      [](Calculator& c) {
-         Calculator::type(c.sumEdit(), "0000000"); // 10.000.000.000
+         type(c.sumEdit(), "0000000"); // 10.000.000.000
          const QLabel* hint = c.scheme->sumBox().refusalHint();
          return hint ? hint->text().toStdString() : "(no hint)";
      },
@@ -361,8 +353,8 @@ TEST(Languages, EveryNumberIsWrittenInTheReadersStyle) {
         for (const NumberShown& n : kNumbersShown) {
             SCOPED_TRACE(languageCode(language).toStdString() + ": " + n.place);
             Calculator c(language);
-            Calculator::type(c.sumEdit(), n.plan.sum);
-            if (*n.plan.bonusSum) Calculator::type(c.bonusSumEdit(), n.plan.bonusSum);
+            type(c.sumEdit(), n.plan.sum);
+            if (*n.plan.bonusSum) type(c.bonusSumEdit(), n.plan.bonusSum);
             const char* expected = language == Language::Russian     ? n.russian
                                    : language == Language::Ukrainian ? n.ukrainian
                                                                      : n.english;
@@ -419,7 +411,7 @@ TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
     for (const Sayings& say : kSayings) {
         SCOPED_TRACE(languageCode(say.language).toStdString());
         Calculator c(say.language);
-        Calculator::type(c.sumEdit(), "1000");
+        type(c.sumEdit(), "1000");
         EXPECT_EQ(cp1251ToUtf8(planTip(c.scheme->planRecord().facts(), c.runtime)), say.tip);
 
         const PlanDocument doc = c.scheme->planPrint().document();
@@ -438,9 +430,9 @@ TEST(Languages, SentencesBoxesAndThePrintedHeadReadInTheLanguage) {
         EXPECT_EQ(c.boxes[0].caption, say.boxCaption);
         EXPECT_NE(c.boxes[0].text.find(say.boxReason), std::string::npos) << c.boxes[0].text;
 
-        Calculator::type(c.bonusSumEdit(), "1000");
+        type(c.bonusSumEdit(), "1000");
         EXPECT_EQ(c.bonusLine(), say.bonus);
-        Calculator::type(c.bonusSumEdit(), "0000000");
+        type(c.bonusSumEdit(), "0000000");
         EXPECT_EQ(c.bonusLine(), say.tooLarge);
     }
 }
@@ -466,7 +458,7 @@ TEST(Languages, ThePrintedPageWritesNumbersInTheReadersStyle) {
     for (const Page& p : pages) {
         SCOPED_TRACE(languageCode(p.language).toStdString());
         Calculator c(p.language);
-        Calculator::type(c.sumEdit(), "1000");
+        type(c.sumEdit(), "1000");
         QTemporaryDir folder;
         SaveDialog dialog(c.runtime);
         dialog.answer = folder.filePath("plan.pdf");
@@ -587,13 +579,13 @@ TEST(LanguageFit, EveryTextFitsItsControl) {
         const std::string code = languageCode(language).toStdString();
         Calculator c(language);
         expectTheHeaderFits(c, code);
-        Calculator::type(c.sumEdit(), "1000");
+        type(c.sumEdit(), "1000");
         // The longest words the bonus line says: a sentence for a large bonus, and the
         // too-large words.
-        Calculator::type(c.bonusSumEdit(), "1000000");
+        type(c.bonusSumEdit(), "1000000");
         for (QWidget* window : c.windows())
             expectEveryTextFits(window, code + " bonus " + c.bonusLine());
-        Calculator::type(c.bonusSumEdit(), "0000");
+        type(c.bonusSumEdit(), "0000");
         expectEveryTextFits(c.scheme->mainForm().widget(), code + " " + c.bonusLine());
     }
 }

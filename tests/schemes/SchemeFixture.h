@@ -48,6 +48,25 @@ inline std::vector<std::string> planRows(const ThiStringTableMT& table) {
     return out;
 }
 
+// Types `keys` (UTF-8) at the end of the box.
+inline void type(QLineEdit* edit, const char* keys) {
+    edit->setFocus();
+    edit->end(false);
+    typeKeys(edit, QString::fromUtf8(keys));
+}
+// Selects everything in the box and deletes it.
+inline void erase(QLineEdit* edit) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+// Replaces the box's text as a person would: select all, then type.
+inline void retype(QLineEdit* edit, const char* keys) {
+    edit->setFocus();
+    edit->selectAll();
+    typeKeys(edit, QString::fromUtf8(keys));
+}
+
 class SchemeTest : public ::testing::Test {
 protected:
     Runtime runtime;
@@ -78,25 +97,6 @@ protected:
 
     QLineEdit* sumEdit() { return scheme->sumBox().edit(); }
     QLineEdit* termEdit() { return scheme->termBox().edit(); }
-
-    // Types `keys` (UTF-8) at the end of the box.
-    static void type(QLineEdit* edit, const char* keys) {
-        edit->setFocus();
-        edit->end(false);
-        typeKeys(edit, QString::fromUtf8(keys));
-    }
-    // Selects everything in the box and deletes it.
-    static void erase(QLineEdit* edit) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    }
-    // Replaces the box's text as a person would: select all, then type.
-    static void retype(QLineEdit* edit, const char* keys) {
-        edit->setFocus();
-        edit->selectAll();
-        typeKeys(edit, QString::fromUtf8(keys));
-    }
 
     // Picks `item` from the percentage list through its open list.
     void pickPercentage(const char* item) {

@@ -5,7 +5,7 @@
 namespace fli {
 
 void THIPlanRecord::onEvent(int input, TData& data) {
-    PlanFacts& record = record_.value;
+    PlanFacts& record = facts_;
     switch (static_cast<EventInput>(input)) {
     case EventInput::doStart:
         record = PlanFacts{};
@@ -28,7 +28,7 @@ void THIPlanRecord::onEvent(int input, TData& data) {
 }
 
 void THIPlanRecord::readData(int output, TData& out) {
-    const PlanFacts& record = record_.value;
+    const PlanFacts& record = facts_;
     switch (static_cast<DataOutput>(output)) {
     case DataOutput::deposit:
         out = TData::integer(std::int32_t(record.deposit));
@@ -55,7 +55,7 @@ void THIPlanRecord::readData(int output, TData& out) {
         out = TData::string(planTip(record, runtime()));
         break;
     case DataOutput::plan:
-        out = objectData(record_);
+        out = objectData(handedOut_, record);
         break;
     default:
         Element::readData(output, out);

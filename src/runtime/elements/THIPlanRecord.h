@@ -35,13 +35,14 @@ public:
     DataInput dataTerm;     // the term box
     DataInput dataCurrency; // the currency label
 
-    const PlanFacts& facts() const { return record_.value; }
+    const PlanFacts& facts() const { return facts_; }
 
     void onEvent(int input, TData& data) override;
     void readData(int output, TData& out) override;
 
 private:
-    ObjectOf<PlanFacts> record_; // the PlanFacts, as `plan` hands them along
+    PlanFacts facts_;
+    ObjectOf<PlanFacts> handedOut_; // what `plan` last handed along
 };
 
 } // namespace fli

@@ -85,27 +85,9 @@ void CharAdvances::set(unsigned char c, double pixels) {
     widest = std::max(widest, units[c]);
 }
 
-int textAdvance(std::string_view text, const CharAdvances& advances) {
-    std::int64_t sum = 0;
-    for (char c : text)
-        sum += advances.units[static_cast<unsigned char>(c)];
-    return int((sum + 63) / 64);
-}
-
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
                   const CharAdvances& advances, int padding) {
-    bool widened = false;
-    const std::size_t count = std::min(widths.size(), cells.size());
-    for (std::size_t c = 0; c < count; ++c) {
-        const std::int64_t room = std::int64_t(widths[c] - padding) * 64;
-        if (std::int64_t(cells[c].size()) * advances.widest <= room) continue;
-        const int need = textAdvance(cells[c], advances) + padding;
-        if (need > widths[c]) {
-            widths[c] = need;
-            widened = true;
-        }
-    }
-    return widened;
+    return widenColumns(widths, cells, advances, padding, [](char c) { return c; });
 }
 
 } // namespace fli

@@ -1,6 +1,7 @@
 // The two text formats of the string table: its column setting and its row texts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,14 +40,43 @@ struct CharAdvances {
     std::int32_t widest = 0; // the largest of them
     void set(unsigned char c, double pixels);
 };
+
 // The width `text` takes in that font, in pixels: its characters' advances added up,
 // rounded up. Summing characters is far cheaper than laying the text out, and never
-// less: the fonts only ever kern characters closer.
-int textAdvance(std::string_view text, const CharAdvances& advances);
+// less: the fonts only ever kern characters closer. `byte` gives a character's
+// Windows-1251 byte, so that the printed plan's Unicode texts (each of whose characters
+// has one) measure as the window's table measures its own.
+template <class Text, class Byte>
+int textAdvance(const Text& text, const CharAdvances& advances, Byte byte) {
+    std::int64_t sum = 0;
+    for (const auto c : text)
+        sum += advances.units[static_cast<unsigned char>(byte(c))];
+    return int((sum + 63) / 64);
+}
+inline int textAdvance(std::string_view text, const CharAdvances& advances) {
+    return textAdvance(text, advances, [](char c) { return c; });
+}
 
 // Widens `widths` (one per column) so that each column holds its cell of `cells` with
-// `padding` pixels beside the text. Columns only grow; returns whether any did. A cell too
-// short to need more room even in the widest character is not measured.
+// `padding` pixels beside the text, its characters' bytes given by `byte` as for
+// textAdvance. Columns only grow; returns whether any did. A cell too short to need more
+// room even in the widest character is not measured.
+template <class Text, class Byte>
+bool widenColumns(std::vector<int>& widths, const std::vector<Text>& cells,
+                  const CharAdvances& advances, int padding, Byte byte) {
+    bool widened = false;
+    const std::size_t count = std::min(widths.size(), cells.size());
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int64_t room = std::int64_t(widths[c] - padding) * 64;
+        if (std::int64_t(cells[c].size()) * advances.widest <= room) continue;
+        const int need = textAdvance(cells[c], advances, byte) + padding;
+        if (need > widths[c]) {
+            widths[c] = need;
+            widened = true;
+        }
+    }
+    return widened;
+}
 bool widenColumns(std::vector<int>& widths, const std::vector<std::string>& cells,
                   const CharAdvances& advances, int padding);
 

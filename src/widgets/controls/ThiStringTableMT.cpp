@@ -128,7 +128,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         model_->appendRow(std::move(cells));
     } else if (input == static_cast<int>(EventInput::doClear)) {
         model_->clear();
-        shown_.value = {}; // the last snapshot's rows are no one's any more
+        shown_.value.reset(); // the table keeps no share of rows it no longer has
         if (columnWidths_ != minimumWidths_) {
             columnWidths_ = minimumWidths_;
             applyColumnWidths();
@@ -141,9 +141,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
 
 void ThiStringTableMT::readData(int output, TData& out) {
     if (output != static_cast<int>(DataOutput::shown)) return VisualElement::readData(output, out);
-    shown_.value = snapshot();
-    shown_.value.owner = this;
-    out = objectData(shown_);
+    out = objectData(shown_, snapshot());
 }
 
 ThiStringTableMT::Snapshot ThiStringTableMT::snapshot() const {

@@ -28,17 +28,15 @@ class StringTableModel;
 class ThiStringTableMT : public VisualElement {
 public:
     enum class EventInput { doAdd, doClear };
-    // shown: the table's snapshot, as an Object value (objectIn<Snapshot>).
+    // shown: a snapshot of the table as it stands, as an Object value (objectIn<Snapshot>).
     enum class DataOutput { shown };
 
     // The table as it stands, for taking it elsewhere (the printed plan): its font, its
-    // columns as configured and its rows of cells (Windows-1251). Read through `shown`, it
-    // also names the table, which owns the dialogs about what it shows.
+    // columns as configured and its rows of cells (Windows-1251).
     struct Snapshot {
         TFontRec font;
         std::vector<TableColumn> columns;
         std::vector<std::vector<std::string>> rows;
-        VisualElement* owner = nullptr;
     };
 
     explicit ThiStringTableMT(Runtime& runtime);
@@ -145,7 +143,7 @@ private:
     bool rowHeightFixed_ = false;
     std::unique_ptr<QAction> printAction_;
     std::unique_ptr<QAction> pdfAction_;
-    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
+    ObjectOf<Snapshot> shown_; // shares the latest snapshot read through `shown`
 };
 
 } // namespace fli

@@ -4,8 +4,8 @@
 #include "widgets/core/QtText.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QSet>
@@ -126,19 +126,13 @@ void THIHelpWindow::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
 
-    auto addKeys = [frame](const QString& text, QList<QKeySequence> keys,
-                           std::function<void()> run) {
-        auto* action = new QAction(text, frame);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, frame, std::move(run));
-        frame->addAction(action);
-    };
-    addKeys(QCoreApplication::translate("Help", "Закрыть окно"),
-            {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
-            [this] { close(); });
-    addKeys(QCoreApplication::translate("Help", "Справка"), {QKeySequence(Qt::Key_F1)},
-            [this] { show(); });
+    addCloseKeys(frame, [this] { close(); });
+    // F1 in the help brings it to the front, as anywhere else.
+    auto* help = new QAction(QCoreApplication::translate("Help", "Справка"), frame);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(help, &QAction::triggered, frame, [this] { show(); });
+    frame->addAction(help);
 
     // Beside the owner where the screen has room, so that the manual and the calculator
     // can be read together; else over the owner's middle. Whole on the screen either way,
@@ -162,8 +156,7 @@ void THIHelpWindow::show() {
     if (!widget()) build();
     QWidget* frame = widget();
     if (!frame->isVisible()) {
-        QWidget* active = QApplication::activeWindow();
-        remembered_ = active != frame ? active : nullptr;
+        focusReturn_.remember(frame);
         browser_->setHtml(html());
     }
     frame->show();
@@ -176,8 +169,7 @@ void THIHelpWindow::close() {
     QWidget* frame = widget();
     if (!frame || !frame->isVisible()) return;
     frame->hide();
-    if (remembered_) remembered_->activateWindow();
-    remembered_ = nullptr;
+    focusReturn_.giveBack();
 }
 
 // A window as the table names it: "главное окно", "окно графика", "справка".

@@ -7,6 +7,7 @@
 // active before gets the focus back.
 #pragma once
 
+#include "THIMainForm.h"
 #include "widgets/core/VisualElement.h"
 
 #include <QMargins>
@@ -82,7 +83,7 @@ private:
 
     QPointer<QWidget> owner_;
     QPointer<QTextBrowser> browser_; // owned by the window
-    QPointer<QWidget> remembered_;   // active before the window was shown
+    FocusReturn focusReturn_;        // to the window active before it was shown
 };
 
 } // namespace fli

@@ -156,15 +156,27 @@ void THIMainForm::init(Element* parent) {
     if (windowIcon.isNull() && ownerWindow) windowIcon = ownerWindow->windowIcon();
     if (!windowIcon.isNull()) window_->setWindowIcon(windowIcon);
 
-    if (closeKeys) {
-        auto* closing = new QAction(QCoreApplication::translate("Window", "Закрыть окно"), window_);
-        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-        closing->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(closing, &QAction::triggered, window_, [this] { close(true); });
-        window_->addAction(closing);
-    }
+    if (closeKeys) addCloseKeys(window_, [this] { close(true); });
 
     centre();
+}
+
+void addCloseKeys(QWidget* window, std::function<void()> close) {
+    auto* closing = new QAction(QCoreApplication::translate("Window", "Закрыть окно"), window);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closing->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(closing, &QAction::triggered, window, std::move(close));
+    window->addAction(closing);
+}
+
+void FocusReturn::remember(const QWidget* window) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window) remembered_ = active;
+}
+
+void FocusReturn::giveBack() {
+    if (remembered_) remembered_->activateWindow();
+    remembered_ = nullptr;
 }
 
 QMargins THIMainForm::frameMargins() const {
@@ -279,15 +291,13 @@ void THIMainForm::setModalResult(int result) {
 void THIMainForm::setShown(bool shown) {
     if (!window_) return;
     if (shown) {
-        QWidget* active = QApplication::activeWindow();
-        if (active && active != window_) remembered_ = active;
+        focusReturn_.remember(window_);
         window_->show();
         window_->raise();
         window_->activateWindow();
     } else {
         window_->hide();
-        if (remembered_) remembered_->activateWindow();
-        remembered_ = nullptr;
+        focusReturn_.giveBack();
     }
 }
 
@@ -378,8 +388,7 @@ bool THIMainForm::closeSequence(bool fromUser) {
         }
     }
 
-    if (remembered_) remembered_->activateWindow();
-    remembered_ = nullptr;
+    focusReturn_.giveBack();
 
     if (!child_) {
         onClose.fire(TData{});

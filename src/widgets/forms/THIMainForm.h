@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,23 @@ class FormWindow;
 // the area, as at a large scale on a small screen, keeps that corner, with its title and
 // close box, on the screen.
 QPoint centredPlace(QSize outer, QRect area);
+
+// Escape and Ctrl+W run `close` wherever the focus is in `window`: an action of the window's
+// own, "Закрыть окно", which the help's table of keys lists with the window.
+void addCloseKeys(QWidget* window, std::function<void()> close);
+
+// The window that was active before a window showed, which gets the focus back when it hides.
+class FocusReturn {
+public:
+    // `window` is being shown: the active window is remembered, unless it is `window` itself
+    // or there is none (then an earlier one stays remembered).
+    void remember(const QWidget* window);
+    // `window` has hidden: the remembered window is activated again, and forgotten.
+    void giveBack();
+
+private:
+    QPointer<QWidget> remembered_;
+};
 
 class THIMainForm : public VisualElement {
 public:
@@ -137,7 +155,7 @@ private:
     QPointer<QWidget> ownerWindow_; // the top-level window that owns a child window
     bool child_ = false;
     bool programmaticClose_ = false;
-    QPointer<QWidget> remembered_; // active before the visibility input showed this window
+    FocusReturn focusReturn_; // to the window active before the visibility input showed this one
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
     bool closing_ = false;

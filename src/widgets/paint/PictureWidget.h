@@ -24,17 +24,18 @@ qreal pictureRatio(const QWidget* widget);
 
 class PictureWidget : public QWidget {
 public:
+    // Each is optional: name those you need ({.resized = ...}).
     struct Hooks {
         // The picture, brought up to date; copied to (0, 0) on paint.
-        std::function<const QImage&()> picture;
+        std::function<const QImage&()> picture = {};
         // The control's size changed.
-        std::function<void()> resized;
+        std::function<void()> resized = {};
         // A pointer message: Enter, Leave, a mouse button, a move or the wheel.
-        std::function<void(QEvent::Type)> pointer;
+        std::function<void(QEvent::Type)> pointer = {};
         // The tool tip, asked for when the pointer rests on the control at `at` (in the
         // control's pixels); when it answers the empty text, the control's own tool tip
         // shows.
-        std::function<QString(QPoint at)> tip;
+        std::function<QString(QPoint at)> tip = {};
     };
 
     explicit PictureWidget(QWidget* parent);

@@ -49,10 +49,9 @@ int grapherLabelWidth(const QFontMetricsF& metrics, const Cp1251Text& text) {
 }
 
 void THIGrapher::init(VisualElement* parent) {
-    PictureWidget& w = createPicture(parent, {[this]() -> const QImage& { return image(); },
-                                              [this] { invalidate(); },
-                                              {},
-                                              [this](QPoint at) { return toQString(tipAt(at)); }});
+    PictureWidget& w =
+        createPicture(parent, {.resized = [this] { invalidate(); },
+                               .tip = [this](QPoint at) { return toQString(tipAt(at)); }});
     w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     w.setAccessibleName(toQString(accessibleName));
     if (alignClient) w.setFillParent(true);
@@ -75,8 +74,7 @@ void THIGrapher::onEvent(int input, TData& data) {
 
 void THIGrapher::readData(int output, TData& out) {
     if (output != static_cast<int>(DataOutput::shown)) return Element::readData(output, out);
-    shown_.value = snapshot();
-    out = objectData(shown_);
+    out = objectData(shown_, snapshot());
 }
 
 THIGrapher::Snapshot THIGrapher::snapshot() const {
@@ -136,8 +134,7 @@ void THIGrapher::append(double value) {
 // A whole calculation may append a hundred thousand points between two paints; each
 // append only marks the picture out of date, and the paint (or a read) draws it once.
 void THIGrapher::invalidate() {
-    const bool wasClean = !dirty_;
-    dirty_ = true;
+    const bool wasClean = markOutOfDate();
     descriptionDirty_ = true;
     if (!picture()) return;
     if (wasClean) picture()->update(); // one repaint request per batch of changes
@@ -309,15 +306,13 @@ void THIGrapher::savePicture() {
 }
 
 const QImage& THIGrapher::image() {
-    fitImage(image_, picture() ? picture()->size() : QSize(width, height), pictureRatio(picture()),
-             dirty_);
-    if (dirty_) redraw();
+    const QImage& drawn = PaintedElement::image();
     refreshDescription();
-    return image_;
+    return drawn;
 }
 
 void THIGrapher::redraw() {
-    dirty_ = false;
+    QImage& image = canvas();
     const int wc = picture() ? picture()->width() : width;
     const int hc = picture() ? picture()->height() : height;
     GrapherFrame frame{wc, hc, marginLeft, marginRight, marginTop, marginBottom, gridDivisions};
@@ -338,14 +333,14 @@ void THIGrapher::redraw() {
         }
     }
     // Measured as drawn: at the picture's own resolution, ink and advance alike.
-    const QFontMetricsF metrics(labelFont(), &image_);
+    const QFontMetricsF metrics(labelFont(), &image);
     plan_ = planGrapher(frame, data,
                         [&](const Cp1251Text& text) { return grapherLabelWidth(metrics, text); });
     frame_ = frame;
     const GrapherPlan& plan = plan_;
 
-    image_.fill(toQColor(background));
-    QPainter painter(&image_);
+    image.fill(toQColor(background));
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The frame: black inside, its outline in the frame colour, right and bottom edges

@@ -31,7 +31,7 @@ int grapherLabelWidth(const QFontMetricsF& metrics, const Cp1251Text& text);
 class THIGrapher : public PaintedElement {
 public:
     enum class EventInput { doAdd, doClear };
-    // shown: the chart's snapshot, as an Object value (objectIn<Snapshot>).
+    // shown: a snapshot of the chart as it stands, as an Object value (objectIn<Snapshot>).
     enum class DataOutput { shown };
 
     struct Point {
@@ -124,7 +124,7 @@ public:
     const std::deque<Point>& points() const { return points_; }
     Snapshot snapshot() const;
     // The picture, brought up to date first (and the accessible description with it).
-    const QImage& image();
+    const QImage& image() override;
     // The accessible description, Windows-1251: with a readout, the point picked by the
     // keys or else the whole chart; without one, "Точек: <n>, последнее значение: <v>".
     Cp1251Text description() const;
@@ -161,16 +161,15 @@ private:
     void append(double value);
     void invalidate();
     void refreshDescription();
-    void redraw();
+    QSize unplacedSize() const override { return {width, height}; }
+    void redraw() override;
 
-    ObjectOf<Snapshot> shown_; // the latest snapshot read through `shown`
+    ObjectOf<Snapshot> shown_; // shares the latest snapshot read through `shown`
     QPointer<QMenu> menu_;     // owned by the control
-    QImage image_;
-    GrapherPlan plan_; // the picture's arithmetic as last drawn, for finding its points
+    GrapherPlan plan_;         // the picture's arithmetic as last drawn, for finding its points
     GrapherFrame frame_;
     std::deque<Point> points_;
     std::optional<std::size_t> picked_;
-    bool dirty_ = true;
     bool descriptionDirty_ = true;
     bool descriptionQueued_ = false;
 };

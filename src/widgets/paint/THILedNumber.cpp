@@ -14,9 +14,9 @@ namespace fli {
 void THILedNumber::init(VisualElement* parent) {
     current_ = text;
     PictureWidget& w = createPicture(
-        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); },
-                 [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
-                 [this](QPoint) { return toQString(localTextOf(dataHint.read())); }});
+        parent, {.resized = [this] { invalidate(); },
+                 .pointer = [this](QEvent::Type type) { setHovered(type != QEvent::Leave); },
+                 .tip = [this](QPoint) { return toQString(localTextOf(dataHint.read())); }});
     w.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     // Every pointer move over the display counts, pressed button or not.
     w.setMouseTracking(true);
@@ -47,28 +47,19 @@ void THILedNumber::setHovered(bool on) {
 // A whole calculation may send thousands of values between two paints; only the last
 // one needs drawing, so a change just marks the picture out of date.
 void THILedNumber::invalidate() {
-    const bool wasClean = !dirty_;
-    dirty_ = true;
-    if (picture() && wasClean) picture()->update(); // one repaint request per batch
-}
-
-const QImage& THILedNumber::image() {
-    fitImage(image_, picture() ? picture()->size() : QSize(width, height), pictureRatio(picture()),
-             dirty_);
-    if (dirty_) redraw();
-    return image_;
+    if (markOutOfDate() && picture()) picture()->update(); // one repaint request per batch
 }
 
 void THILedNumber::redraw() {
-    dirty_ = false;
+    QImage& image = canvas();
     const QColor back = toQColor(hovered_ ? hoverBackground : background);
     const QColor lit = toQColor(hovered_ ? hoverLitColor : litColor);
     const QColor unlit = toQColor(hovered_ ? hoverUnlitColor : unlitColor);
-    image_.fill(back);
+    image.fill(back);
 
-    QPainter painter(&image_);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QSize size = logicalSize(image_);
+    const QSize size = logicalSize(image);
     const LedMetrics m = ledMetrics(size.height());
     const std::string shown = overflow_ ? ledOverflowSign(size.width(), m) : current_;
     const LedSpacing spacing = ledSpacing(shown, size.width(), m);
@@ -128,7 +119,7 @@ void THILedNumber::redraw() {
                 }
                 // The fill stays inside the triangle's own box, so that an outline
                 // that does not close at some size cannot flood the whole display.
-                floodFillToBorder(painter, image_, tri.seed, lit, lit, box);
+                floodFillToBorder(painter, image, tri.seed, lit, lit, box);
             }
             break;
         }

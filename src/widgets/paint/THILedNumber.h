@@ -5,7 +5,6 @@
 #include "widgets/paint/LedGeometry.h"
 #include "widgets/paint/PaintedElement.h"
 
-#include <QImage>
 #include <string>
 
 namespace fli {
@@ -48,20 +47,17 @@ public:
     const std::string& currentText() const { return current_; }
     bool showsOverflow() const { return overflow_; }
     bool hovered() const { return hovered_; }
-    // The picture, brought up to date first.
-    const QImage& image();
 
 private:
     void setText(std::string text, bool overflow);
     void setHovered(bool on);
     void invalidate();
-    void redraw();
+    QSize unplacedSize() const override { return {width, height}; }
+    void redraw() override;
 
-    QImage image_;
     std::string current_;
     bool overflow_ = false;
     bool hovered_ = false;
-    bool dirty_ = true;
 };
 
 } // namespace fli

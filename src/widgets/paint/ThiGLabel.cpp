@@ -22,8 +22,7 @@ QSize ThiGLabel::captionSize() const {
 }
 
 void ThiGLabel::init(VisualElement* parent) {
-    PictureWidget& w = createPicture(
-        parent, {[this]() -> const QImage& { return image(); }, [this] { invalidate(); }, {}, {}});
+    PictureWidget& w = createPicture(parent, {.resized = [this] { invalidate(); }});
     const QSize size = autoSize ? captionSize() : QSize(width, height);
     w.setGeometry(left, top, std::max(size.width(), 0), std::max(size.height(), 0));
     w.setAccessibleName(toQString(caption));
@@ -31,23 +30,20 @@ void ThiGLabel::init(VisualElement* parent) {
 }
 
 void ThiGLabel::invalidate() {
-    dirty_ = true;
+    markOutOfDate();
     if (PictureWidget* w = picture()) w->update();
 }
 
-const QImage& ThiGLabel::image() {
-    QSize size = picture() ? picture()->size() : (autoSize ? captionSize() : QSize(width, height));
-    fitImage(image_, size, pictureRatio(picture()), dirty_);
-    if (dirty_) redraw();
-    return image_;
+QSize ThiGLabel::unplacedSize() const {
+    return autoSize ? captionSize() : QSize(width, height);
 }
 
 void ThiGLabel::redraw() {
-    dirty_ = false;
+    QImage& image = canvas();
     const QColor topColor = toQColor(color);
-    const QSize size = logicalSize(image_);
+    const QSize size = logicalSize(image);
     const int rows = size.height();
-    QPainter painter(&image_);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int y = 0; y < rows; ++y) {
         const QColor row(gradientChannel(topColor.red(), gradientStrength, y, rows),

@@ -3,7 +3,6 @@
 
 #include "widgets/paint/PaintedElement.h"
 
-#include <QImage>
 #include <string>
 
 namespace fli {
@@ -30,16 +29,12 @@ public:
 
     // The caption's width and height in the label's font.
     QSize captionSize() const;
-    // The picture, brought up to date first.
-    const QImage& image();
 
 private:
     void invalidate();
-    void redraw();
+    QSize unplacedSize() const override;
+    void redraw() override;
     QFont captionFont() const;
-
-    QImage image_;
-    bool dirty_ = true;
 };
 
 } // namespace fli

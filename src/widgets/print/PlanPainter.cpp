@@ -34,26 +34,9 @@ QFont printFont(const TFontRec& rec, double points, bool bold) {
     return font;
 }
 
-// The advance of a text of the document by its characters' Windows-1251 bytes (each of its
-// characters has one), as the table in the window measures its cells.
-int textAdvance(QStringView text, const CharAdvances& advances) {
-    std::int64_t sum = 0;
-    for (const QChar c : text)
-        sum += advances.units[static_cast<unsigned char>(unicodeToCp1251(c.unicode()))];
-    return int((sum + 63) / 64);
-}
-
-// Widens `widths` so that each column holds its cell of `cells`, as widenColumns does for
-// the window's cells; a cell that the widest character would fit is not measured.
-void widenColumns(std::vector<int>& widths, const std::vector<QString>& cells,
-                  const CharAdvances& advances, int padding) {
-    const std::size_t count = std::min(widths.size(), cells.size());
-    for (std::size_t c = 0; c < count; ++c) {
-        const std::int64_t room = std::int64_t(widths[c] - padding) * 64;
-        if (std::int64_t(cells[c].size()) * advances.widest <= room) continue;
-        widths[c] = std::max(widths[c], textAdvance(cells[c], advances) + padding);
-    }
-}
+// A character of the document as the table in the window measures it: by its Windows-1251
+// byte, which each of them has.
+constexpr auto cp1251Byte = [](QChar c) { return unicodeToCp1251(c.unicode()); };
 
 // The table's columns on this page size: each as wide as its widest text, header
 // included, and never narrower than in the window.
@@ -87,9 +70,9 @@ TableGeometry measureTable(const PlanDocument& doc, QPaintDevice& device, double
         t.widths.push_back(int(std::ceil(column.width * screenPixel)));
         captions.push_back(column.caption);
     }
-    widenColumns(t.widths, captions, advances, t.padding);
+    widenColumns(t.widths, captions, advances, t.padding, cp1251Byte);
     for (const auto& row : doc.rows)
-        widenColumns(t.widths, row, advances, t.padding);
+        widenColumns(t.widths, row, advances, t.padding, cp1251Byte);
     return t;
 }
 
@@ -121,7 +104,7 @@ void paintTableLine(QPainter& painter, const PlanDocument& doc, const TableGeome
         const int w = t.widths[c];
         if (c < cells.size() && !cells[c].isEmpty()) {
             const Qt::Alignment align = cellAlignment(doc, c);
-            const int room = w - t.padding - textAdvance(cells[c], t.advances);
+            const int room = w - t.padding - textAdvance(cells[c], t.advances, cp1251Byte);
             const double shift = align & Qt::AlignRight     ? room
                                  : align & Qt::AlignHCenter ? room / 2.0
                                                             : 0.0;

@@ -12,6 +12,7 @@
 #include "widgets/core/Export.h"
 #include "widgets/core/PrintTarget.h"
 #include "widgets/core/QtText.h"
+#include "widgets/core/VisualElement.h"
 #include "widgets/paint/THIGrapher.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,14 @@ namespace fli {
 namespace {
 
 // The table as the data input tells it; null when it answers no table.
-const ThiStringTableMT::Snapshot* tableIn(const TData& shown) {
+std::shared_ptr<const ThiStringTableMT::Snapshot> tableIn(const TData& shown) {
     return objectIn<ThiStringTableMT::Snapshot>(shown);
+}
+
+// The widget the progress shows over: that of the element that owns the dialogs.
+QWidget* widgetOf(Element* owner) {
+    const auto* visual = dynamic_cast<const VisualElement*>(owner);
+    return visual ? visual->widget() : nullptr;
 }
 
 } // namespace
@@ -40,12 +47,12 @@ void THIPlanPrint::onEvent(int input, TData&) {
 
 PlanFacts THIPlanPrint::facts() const {
     const TData shown = dataPlan.read();
-    const PlanFacts* plan = objectIn<PlanFacts>(shown);
+    const std::shared_ptr<const PlanFacts> plan = objectIn<PlanFacts>(shown);
     return plan ? *plan : PlanFacts{};
 }
 
 PlanDocument THIPlanPrint::document() const {
-    return document(tableIn(dataTable.read()));
+    return document(tableIn(dataTable.read()).get());
 }
 
 PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) const {
@@ -79,8 +86,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
                 cells.push_back(bytesToQString(cell));
         }
     }
-    const TData shown = dataChart.read();
-    if (const auto* snapshot = objectIn<THIGrapher::Snapshot>(shown)) {
+    if (const auto snapshot = objectIn<THIGrapher::Snapshot>(dataChart.read())) {
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
         c.monthTitle = QCoreApplication::translate("PlanPrint", "Месяц");
@@ -92,15 +98,13 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     return doc;
 }
 
-// The table's snapshot is read once; what it holds is copied out before any dialog, during
-// which the table may change.
+// The table's snapshot is read once, before any dialog, during which the table may change.
 void THIPlanPrint::printPlan() {
-    const TData shown = dataTable.read();
-    const ThiStringTableMT::Snapshot* table = tableIn(shown);
+    const auto table = tableIn(dataTable.read());
     if (!table || table->rows.empty()) return;
-    Element* const owner = table->owner;
-    auto doc = std::make_shared<const PlanDocument>(document(table));
-    QPointer<QWidget> window = table->owner ? table->owner->widget() : nullptr;
+    Element* const owner = dataTable.source();
+    auto doc = std::make_shared<const PlanDocument>(document(table.get()));
+    QPointer<QWidget> window = widgetOf(owner);
     const int delay = progressDelayMs;
     // Cancelling the progress stops the pages where they are: the preview shows the pages
     // drawn so far, and a printer prints them.
@@ -116,12 +120,11 @@ void THIPlanPrint::printPlan() {
 }
 
 void THIPlanPrint::savePdf() {
-    const TData shown = dataTable.read();
-    const ThiStringTableMT::Snapshot* table = tableIn(shown);
+    const auto table = tableIn(dataTable.read());
     if (!table || table->rows.empty()) return;
-    Element* const owner = table->owner;
-    QPointer<QWidget> window = table->owner ? table->owner->widget() : nullptr;
-    const PlanDocument doc = document(table);
+    Element* const owner = dataTable.source();
+    QPointer<QWidget> window = widgetOf(owner);
+    const PlanDocument doc = document(table.get());
     const std::string path = runtime().saveFileName(
         owner, {runtime().localText("PlanPrint", "Сохранить в PDF"), planFileStem(title) + ".pdf",
                 runtime().localText("PlanPrint", "PDF (*.pdf)")});

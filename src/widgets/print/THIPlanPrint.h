@@ -33,8 +33,9 @@ public:
     // and what it came to, an Object value holding the PlanFacts as the plan's record keeps
     // them. While it answers anything else there is no plan to describe.
     DataInput dataPlan;
-    // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot): the
-    // rows, and the owner of the dialogs. Nothing is printed while it answers anything else.
+    // The table as it stands (an Object value holding a ThiStringTableMT::Snapshot). Nothing
+    // is printed while it answers anything else. The element it reads from, the table, owns
+    // the dialogs about what it shows.
     DataInput dataTable;
     // The chart as it stands (an Object value holding a THIGrapher::Snapshot); the
     // document has no chart while it answers anything else.
