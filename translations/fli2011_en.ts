@@ -669,6 +669,7 @@ Found at position %1</translation>
     </message>
     <message>
         <source>Стр. %1 из %2</source>
+        <extracomment>Under every printed page: %1 is the page, %2 how many there are.</extracomment>
         <translation>Page %1 of %2</translation>
     </message>
     <message>

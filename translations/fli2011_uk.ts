@@ -671,6 +671,7 @@ team@fli-2011.example.org</translation>
     </message>
     <message>
         <source>Стр. %1 из %2</source>
+        <extracomment>Under every printed page: %1 is the page, %2 how many there are.</extracomment>
         <translation>Стор. %1 з %2</translation>
     </message>
     <message>

@@ -22,6 +22,7 @@ using fli::TData;
 // A data source answering its value: a shared variable or an edit box's text.
 class Value : public fli::Element {
 public:
+    enum class DataOutput { value };
     Value(fli::Runtime& runtime, TData v) : Element(runtime), value(std::move(v)) {}
     TData value;
     void readData(int, TData& out) override { out = value; }
@@ -30,6 +31,7 @@ public:
 // Stores the result back into the running amount, as the growth scheme does.
 class StoreInto : public fli::Element {
 public:
+    enum class EventInput { doStore };
     StoreInto(fli::Runtime& runtime, Value& target) : Element(runtime), target_(target) {}
     void onEvent(int, TData& data) override { target_.value.rdata = data.rdata; }
 
@@ -51,13 +53,13 @@ struct Growth {
         formula.setFormula("(%1/100*%2)+%2");
         formula.resultType = fli::THIMathParse::ResultType::Real;
         formula.setDefault(0);
-        formula.arg(1).connect(percent, 0);
-        formula.arg(2).connect(amount, 0);
-        formula.onResult.connect(store, 0);
+        formula.arg(1).connect(percent, Value::DataOutput::value);
+        formula.arg(2).connect(amount, Value::DataOutput::value);
+        formula.onResult.connect(store, StoreInto::EventInput::doStore);
     }
     void calculate() {
         TData none;
-        formula.onEvent(fli::THIMathParse::EventInput::doCalc, none);
+        fli::sendTo(formula, fli::THIMathParse::EventInput::doCalc, none);
     }
 };
 
@@ -74,12 +76,12 @@ struct Bonus {
         formula.setFormula("%1* %2/100");
         formula.resultType = fli::THIMathParse::ResultType::Integer;
         formula.setDefault(0);
-        formula.arg(1).connect(sum, 0);
-        formula.arg(2).connect(percent, 0);
+        formula.arg(1).connect(sum, Value::DataOutput::value);
+        formula.arg(2).connect(percent, Value::DataOutput::value);
     }
     void calculate() {
         TData none;
-        formula.onEvent(fli::THIMathParse::EventInput::doCalc, none);
+        fli::sendTo(formula, fli::THIMathParse::EventInput::doCalc, none);
     }
 };
 

@@ -37,9 +37,9 @@ void BM_PlanPdf(benchmark::State& state) {
     QApplication::processEvents();
     const std::string term = std::to_string(state.range(0));
     fli::TData value = fli::TData::string(term);
-    scheme->termBox().onEvent(fli::THIEdit::EventInput::doText, value);
+    fli::sendTo(scheme->termBox(), fli::THIEdit::EventInput::doText, value);
     value = fli::TData::string("0");
-    scheme->sumBox().onEvent(fli::THIEdit::EventInput::doText, value);
+    fli::sendTo(scheme->sumBox(), fli::THIEdit::EventInput::doText, value);
     const double before = highWaterMiB();
 
     qsizetype bytes = 0;

@@ -40,7 +40,7 @@ struct Calculator {
     }
     void set(fli::THIEdit& box, const char* text) {
         fli::TData value = fli::TData::string(text);
-        box.onEvent(fli::THIEdit::EventInput::doText, value);
+        fli::sendTo(box, fli::THIEdit::EventInput::doText, value);
     }
 };
 

@@ -46,11 +46,11 @@ void BM_TableRows(benchmark::State& state) {
         state.ResumeTiming();
         for (int m = 1; m <= kMonths; ++m) {
             fli::TData row = fli::TData::string(std::to_string(m) + currency);
-            table->onEvent(fli::ThiStringTableMT::EventInput::doAdd, row);
+            fli::sendTo(*table, fli::ThiStringTableMT::EventInput::doAdd, row);
         }
         QCoreApplication::processEvents(); // the one repaint after the plan
         fli::TData none;
-        table->onEvent(fli::ThiStringTableMT::EventInput::doClear, none);
+        fli::sendTo(*table, fli::ThiStringTableMT::EventInput::doClear, none);
         benchmark::DoNotOptimize(table->rowCount());
     }
 }
@@ -69,7 +69,7 @@ void BM_ChartPoints(benchmark::State& state) {
         for (int i = 0; i < kMonths; ++i) {
             v *= 1.0001;
             fli::TData point = fli::TData::integer(int(v));
-            chart->onEvent(fli::THIGrapher::EventInput::doAdd, point);
+            fli::sendTo(*chart, fli::THIGrapher::EventInput::doAdd, point);
         }
         benchmark::DoNotOptimize(chart->image().constBits());
     }
@@ -87,7 +87,7 @@ void BM_LedValues(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < kMonths; ++i) {
             fli::TData value = fli::TData::string(std::to_string(1000 + i));
-            led->onEvent(fli::THILedNumber::EventInput::doValue, value);
+            fli::sendTo(*led, fli::THILedNumber::EventInput::doValue, value);
         }
         benchmark::DoNotOptimize(led->image().constBits());
     }

@@ -17,6 +17,7 @@ using fli::TData;
 
 class Source : public fli::Element {
 public:
+    enum class DataOutput { value };
     using Element::Element;
     TData value;
     bool answersCall = false;
@@ -47,6 +48,7 @@ public:
 
 class Sink : public fli::Element {
 public:
+    enum class EventInput { doResult };
     using Element::Element;
     void onEvent(int, TData& data) override {
         if (data.type == DataType::Real && !std::isfinite(data.rdata)) __builtin_trap();
@@ -73,7 +75,7 @@ void run(std::string_view formula, bool integer) {
     fli::THIMathParse failed(runtime); // its result output is the failure record
     failed.setFormula("1/0");
     TData none;
-    failed.onEvent(fli::THIMathParse::doCalc, none);
+    fli::sendTo(failed, fli::THIMathParse::EventInput::doCalc, none);
 
     fli::THIMathParse e(runtime);
     e.setArgCount(8);
@@ -84,20 +86,20 @@ void run(std::string_view formula, bool integer) {
     e.angleUnit =
         integer ? fli::THIMathParse::AngleUnit::Degrees : fli::THIMathParse::AngleUnit::Radians;
     e.rejectInt32Overflow = integer;
-    e.arg(1).connect(text, 0);
-    e.arg(2).connect(whole, 0);
-    e.arg(3).connect(array, 0);
-    e.arg(4).connect(matrix, 0);
-    e.arg(5).connect(caller, 0);
-    e.arg(6).connect(failed, fli::THIMathParse::result);
+    e.arg(1).connect(text, Source::DataOutput::value);
+    e.arg(2).connect(whole, Source::DataOutput::value);
+    e.arg(3).connect(array, Source::DataOutput::value);
+    e.arg(4).connect(matrix, Source::DataOutput::value);
+    e.arg(5).connect(caller, Source::DataOutput::value);
+    e.arg(6).connect(failed, fli::THIMathParse::DataOutput::result);
     // %7 and %8 are unlinked: they take the pending values.
     Sink sink(runtime);
-    e.onResult.connect(sink, 0);
+    e.onResult.connect(sink, Sink::EventInput::doResult);
 
     for (int round = 0; round < 2; ++round) { // the second one starts from '%0'
         TData pending = TData::real(0.25);
         pending.append(TData::string("-3e2"));
-        e.onEvent(fli::THIMathParse::doCalc, pending);
+        fli::sendTo(e, fli::THIMathParse::EventInput::doCalc, pending);
         if (e.errorKind() < 0) {
             if (!std::isfinite(e.lastResult())) __builtin_trap();
         } else if (e.errorPosition() < 0 || std::size_t(e.errorPosition()) > formula.size()) {

@@ -137,9 +137,9 @@ public:
     void printPreview(Element* owner, const PrintJob& job);
 
     // The program's own words in the language the person reads, the one way every text of
-    // the element runtime is asked for: the catalogue's entry, or the Russian original
-    // where it has none or none is attached (a test, a program without a desktop), with
-    // the count `n` written for "%n".
+    // the program is asked for (the widgets' menus and dialogs too): the catalogue's entry, or the
+    // Russian original where it has none or none is attached (a test, a program without a desktop),
+    // with the count `n` written for "%n".
     void setTranslate(TranslateFn fn);
     Cp1251Text localText(const char* context, const char* source,
                          const char* disambiguation = nullptr, int n = -1) const;

@@ -305,9 +305,9 @@ void CalculatorScheme::createElements() {
 
     logoButton_ = std::make_unique<THIImgBtn>(rt);
     place(*logoButton_, 5, 5, 140, 69);
-    logoButton_->imageNormal = loadBitmap("BITMAP0");
-    logoButton_->imageHover = loadBitmap("BITMAP1");
-    logoButton_->imagePressed = loadBitmap("BITMAP2");
+    logoButton_->imageNormal = loadBitmap(rt, "BITMAP0");
+    logoButton_->imageHover = loadBitmap(rt, "BITMAP1");
+    logoButton_->imagePressed = loadBitmap(rt, "BITMAP2");
     logoButton_->accessibleName = rt.localText("MainWindow", "Логотип");
     logoButton_->hint = fillMask(rt.localText("MainWindow", "Открыть сайт %1"), {kWebSite});
     logoButton_->init(&form);

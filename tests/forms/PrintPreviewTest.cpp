@@ -58,7 +58,7 @@ TEST_F(FormsTest, PrintPreviewShowsTheJobsPagesOwnedByTheWindow) {
         }
         dialog->reject();
     });
-    qtPrintPreview(main.get(), job);
+    qtPrintPreview(runtime, main.get(), job);
     EXPECT_TRUE(seen);
     EXPECT_GE(painted, 1);
 }
@@ -82,7 +82,8 @@ TEST_F(FormsTest, AMissingOrBrokenPrintModuleIsSaidAndPrintsNothing) {
         std::vector<CapturedBox> boxes;
         captureMessageBoxes(runtime, boxes);
         bool painted = false;
-        printPreviewThrough(module, main.get(), {{"plan"}, [&](PrintTarget&) { painted = true; }});
+        printPreviewThrough(runtime, module, main.get(),
+                            {{"plan"}, [&](PrintTarget&) { painted = true; }});
         EXPECT_FALSE(painted);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].owner, main.get());

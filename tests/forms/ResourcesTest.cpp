@@ -1,5 +1,7 @@
 // The program's own pictures, looked up by name.
 #include "widgets/forms/Resources.h"
+
+#include "runtime/Runtime.h"
 #include "support/ScaleTwo.h"
 #include "widgets/pictures/ProgramPictures.h"
 
@@ -10,6 +12,7 @@ namespace fli::test {
 namespace {
 
 TEST(Resources, IconIsFoundByNameInAnyCaseAndOtherNamesAreMissing) {
+    const Runtime runtime; // the program's own words: the Russian logo
     const QIcon icon = loadIcon("ICON0");
     ASSERT_FALSE(icon.isNull());
     // Drawn for the title bar and the task bar alike.
@@ -18,13 +21,14 @@ TEST(Resources, IconIsFoundByNameInAnyCaseAndOtherNamesAreMissing) {
     EXPECT_FALSE(loadIcon("icon0").isNull());
     EXPECT_TRUE(loadIcon("ASMA").isNull());
     EXPECT_TRUE(loadIcon("").isNull());
-    EXPECT_TRUE(loadBitmap("ICON0").isNull()); // an icon is not a bitmap
+    EXPECT_TRUE(loadBitmap(runtime, "ICON0").isNull()); // an icon is not a bitmap
 }
 
 TEST(Resources, LogoBitmapsAreThreeDistinctStatesOfTheSameSize) {
-    const QImage normal = loadBitmap("BITMAP0").toImage();
-    const QImage hover = loadBitmap("BITMAP1").toImage();
-    const QImage pressed = loadBitmap("BITMAP2").toImage();
+    const Runtime runtime;
+    const QImage normal = loadBitmap(runtime, "BITMAP0").toImage();
+    const QImage hover = loadBitmap(runtime, "BITMAP1").toImage();
+    const QImage pressed = loadBitmap(runtime, "BITMAP2").toImage();
     for (const QImage* image : {&normal, &hover, &pressed}) {
         EXPECT_EQ(image->size(), QSize(140, 69));
     }
@@ -32,8 +36,8 @@ TEST(Resources, LogoBitmapsAreThreeDistinctStatesOfTheSameSize) {
     EXPECT_NE(normal, pressed);
     EXPECT_NE(hover, pressed);
     // The same picture every time it is asked for.
-    EXPECT_EQ(loadBitmap("bitmap0").toImage(), normal);
-    EXPECT_TRUE(loadBitmap("BITMAP3").isNull());
+    EXPECT_EQ(loadBitmap(runtime, "bitmap0").toImage(), normal);
+    EXPECT_TRUE(loadBitmap(runtime, "BITMAP3").isNull());
 }
 
 // The pictures are painted at build time and read at start: what the program shows must
@@ -51,8 +55,9 @@ TEST(Resources, CarriedPicturesAreExactlyWhatThePaintersDraw) {
                                                        {"BITMAP2", LogoState::Pressed}};
     for (const auto& [name, state] : logos) {
         SCOPED_TRACE(name);
-        const QImage shown =
-            loadBitmap(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = loadBitmap(Runtime(), name)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, paintLogo(state, sourceLogoWords()));
     }
 }
@@ -67,7 +72,7 @@ TEST(ResourcesAtScaleTwo, ThePicturesAreThoseOfTheScaleWithTwiceThePixels) {
                                                        {"BITMAP2", LogoState::Pressed}};
     for (const auto& [name, state] : logos) {
         SCOPED_TRACE(name);
-        const QPixmap logo = loadBitmap(name);
+        const QPixmap logo = loadBitmap(Runtime(), name);
         EXPECT_EQ(logo.devicePixelRatio(), 2.0);
         EXPECT_EQ(logo.deviceIndependentSize(), QSizeF(140, 69)) << "the same place on screen";
         const QImage shown = logo.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -210,6 +210,7 @@ TEST_F(ExportTest, CancellingTheDialogDoesNothing) {
 }
 
 TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWords) {
+    const Runtime runtime; // the program's own Russian words
     const std::string tmp = QDir::tempPath().toStdString();
     const std::string here = tmp + "/plan.csv";
     struct Row {
@@ -228,11 +229,11 @@ TEST(SaveFailureReason, TheSystemsReasonInRussianWhereThereIsATextElseInItsOwnWo
              std::to_string(ENOEXEC) + ")."},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(saveFailureReason(here, r.error), r.reason) << r.name;
+        EXPECT_EQ(saveFailureReason(runtime, here, r.error), r.reason) << r.name;
     // A missing folder is named whatever number came with it.
     const std::string nowhere = tmp + "/no such folder/plan.csv";
-    EXPECT_EQ(saveFailureReason(nowhere, ENOENT), "Такой папки нет.");
-    EXPECT_EQ(saveFailureReason(nowhere, EACCES), "Такой папки нет.");
+    EXPECT_EQ(saveFailureReason(runtime, nowhere, ENOENT), "Такой папки нет.");
+    EXPECT_EQ(saveFailureReason(runtime, nowhere, EACCES), "Такой папки нет.");
 }
 
 // The three ways a file leaves the program, each as a person takes it. A failed save

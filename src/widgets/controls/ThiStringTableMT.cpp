@@ -107,10 +107,10 @@ void ThiStringTableMT::init(VisualElement* parent) {
     keepDocked(table, align);
     buildExportMenu();
     if (printItems) {
-        printAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Печать…"),
+        printAction_ = addWholeTableItem(toQString(runtime().localText("Table", "Печать…")),
                                          {QKeySequence(QKeySequence::Print)},
                                          [this] { onPrint.fire(TData{}); });
-        pdfAction_ = addWholeTableItem(QCoreApplication::translate("Table", "Сохранить в PDF…"),
+        pdfAction_ = addWholeTableItem(toQString(runtime().localText("Table", "Сохранить в PDF…")),
                                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                        [this] { onSavePdf.fire(TData{}); });
     }
@@ -246,19 +246,19 @@ protected:
 void ThiStringTableMT::buildExportMenu() {
     QTableView* table = view();
     menu_ = new QMenu(table);
-    menu_->setAccessibleName(QCoreApplication::translate("Table", "Меню таблицы"));
+    menu_->setAccessibleName(toQString(runtime().localText("Table", "Меню таблицы")));
     const auto inTable = Qt::WidgetWithChildrenShortcut;
     copyRowAction_ = addMenuItem(
-        table, menu_, QCoreApplication::translate("Table", "Копировать строку"),
+        table, menu_, toQString(runtime().localText("Table", "Копировать строку")),
         QKeySequence::keyBindings(QKeySequence::Copy), inTable, [this] { copySelectedRows(); });
-    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Копировать таблицу"),
+    addMenuItem(table, menu_, toQString(runtime().localText("Table", "Копировать таблицу")),
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, inTable, [this] { copyTable(); });
-    addMenuItem(table, menu_, QCoreApplication::translate("Table", "Сохранить таблицу…"),
+    addMenuItem(table, menu_, toQString(runtime().localText("Table", "Сохранить таблицу…")),
                 {QKeySequence(QKeySequence::Save)}, windowWideSave ? Qt::WindowShortcut : inTable,
                 [this] { saveTable(); });
     if (helpItem) {
         helpSeparator_ = menu_->addSeparator();
-        addMenuItem(table, menu_, QCoreApplication::translate("Table", "Справка"),
+        addMenuItem(table, menu_, toQString(runtime().localText("Table", "Справка")),
                     {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
@@ -278,7 +278,7 @@ void ThiStringTableMT::buildExportMenu() {
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table, &QWidget::customContextMenuRequested, table,
                      [this](QPoint pos) { popUpMenu(pos); });
-    addMenuKeys(table, inTable, [this] {
+    addMenuKeys(runtime(), table, inTable, [this] {
         // Under the selected row, or at the top of the list without one.
         QTableView* t = view();
         const std::vector<int> rows = selectedRows();

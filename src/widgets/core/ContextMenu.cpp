@@ -1,7 +1,9 @@
 #include "ContextMenu.h"
 
+#include "QtText.h"
+#include "runtime/Runtime.h"
+
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -30,8 +32,9 @@ QAction* addMenuItem(QWidget* owner, QMenu* menu, const QString& text,
     return action;
 }
 
-void addMenuKeys(QWidget* owner, Qt::ShortcutContext context, std::function<void()> popUp) {
-    auto* keys = new QAction(QCoreApplication::translate("ContextMenu", "Открыть меню"), owner);
+void addMenuKeys(const Runtime& runtime, QWidget* owner, Qt::ShortcutContext context,
+                 std::function<void()> popUp) {
+    auto* keys = new QAction(toQString(runtime.localText("ContextMenu", "Открыть меню")), owner);
     keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     keys->setShortcutContext(context);
     QObject::connect(keys, &QAction::triggered, owner, std::move(popUp));

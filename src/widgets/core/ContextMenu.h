@@ -15,6 +15,8 @@ class QWidget;
 
 namespace fli {
 
+class Runtime;
+
 // Adds the item `text` to `menu`, before the item `before` or, without one, last. Its
 // `keys` work without the menu too, within `context` of `owner`, and the menu shows them
 // beside the text; either way runs `triggered`.
@@ -30,6 +32,7 @@ std::unique_ptr<QAction> ownMenuItem(QWidget* owner, QMenu* menu, const QString&
 
 // The Menu key and Shift+F10, within `context` of `owner`, run `popUp`. The action carries
 // a text, so that lists of the program's keys can name it.
-void addMenuKeys(QWidget* owner, Qt::ShortcutContext context, std::function<void()> popUp);
+void addMenuKeys(const Runtime& runtime, QWidget* owner, Qt::ShortcutContext context,
+                 std::function<void()> popUp);
 
 } // namespace fli

@@ -1,7 +1,8 @@
 #include "Export.h"
 
+#include "QtText.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -82,11 +83,11 @@ const char* knownSaveFailure(const std::string& path, int error) {
 
 } // namespace
 
-std::string saveFailureReason(const std::string& path, int error) {
+std::string saveFailureReason(const Runtime& runtime, const std::string& path, int error) {
     if (const char* known = knownSaveFailure(path, error))
-        return QCoreApplication::translate("SaveFailure", known).toStdString();
+        return cp1251ToUtf8(runtime.localText("SaveFailure", known));
     //: %1 is the system's own words for the failure, %2 its number.
-    return QCoreApplication::translate("SaveFailure", "Ошибка записи: %1 (код системы %2).")
+    return toQString(runtime.localText("SaveFailure", "Ошибка записи: %1 (код системы %2)."))
         .arg(QString::fromLocal8Bit(std::strerror(error)))
         .arg(error)
         .toStdString();
@@ -114,12 +115,12 @@ bool writeWholeFile(Runtime& runtime, Element* owner, const std::string& path,
     // The path as the file system spells it: it may hold letters Windows-1251 has not.
     //: %1 is the file's path, %2 why it could not be saved.
     const QString text =
-        QCoreApplication::translate("SaveFailure", "Не удалось сохранить файл\n%1\n\n%2")
+        toQString(runtime.localText("SaveFailure", "Не удалось сохранить файл\n%1\n\n%2"))
             .arg(QString::fromStdString(path),
-                 QString::fromStdString(saveFailureReason(path, error)));
-    runtime.messageBoxUtf8(
-        owner, QCoreApplication::translate("SaveFailure", "Файл не сохранён").toStdString(),
-        text.toStdString());
+                 QString::fromStdString(saveFailureReason(runtime, path, error)));
+    runtime.messageBoxUtf8(owner,
+                           cp1251ToUtf8(runtime.localText("SaveFailure", "Файл не сохранён")),
+                           text.toStdString());
     return false;
 }
 

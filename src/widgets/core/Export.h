@@ -33,6 +33,6 @@ bool saveThroughDialog(Runtime& runtime, Element* owner, const Runtime::SaveQues
 // Why a file could not be written, as one sentence (UTF-8): the name is a folder, the
 // folder is missing, or the meaning of the system's error number `error` (0 when
 // unknown), in Russian where there is a text for it, else in the system's own words.
-std::string saveFailureReason(const std::string& path, int error);
+std::string saveFailureReason(const Runtime& runtime, const std::string& path, int error);
 
 } // namespace fli

@@ -97,22 +97,21 @@ QString printModulePath() {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(FLI_PRINT_MODULE)));
 }
 
-void printPreviewThrough(const QString& module, Element* owner, const Runtime::PrintJob& job) {
+void printPreviewThrough(Runtime& runtime, const QString& module, Element* owner,
+                         const Runtime::PrintJob& job) {
     QLibrary library(module);
     // The library stays loaded once resolved: a second print finds it in place.
     auto* preview = reinterpret_cast<PrintPreviewFunction*>(library.resolve(kPrintPreviewSymbol));
     if (!preview) {
-        const QString caption = QCoreApplication::translate("PrintModule", "Печать недоступна");
         //: %1 is the system's reason, in English.
         const QString text =
-            QCoreApplication::translate(
-                "PrintModule",
-                "Не удалось загрузить модуль печати:\n%1\n\nПереустановите программу.")
+            toQString(runtime.localText(
+                          "PrintModule",
+                          "Не удалось загрузить модуль печати:\n%1\n\nПереустановите программу."))
                 .arg(library.errorString());
-        if (owner)
-            owner->runtime().messageBoxUtf8(owner, caption.toStdString(), text.toStdString());
-        else
-            qtMessageBox(nullptr, caption.toStdString(), text.toStdString());
+        runtime.messageBoxUtf8(owner,
+                               cp1251ToUtf8(runtime.localText("PrintModule", "Печать недоступна")),
+                               text.toStdString());
         return;
     }
     preview(ownerWindow(owner), toQString(job.title), [&job](QPagedPaintDevice& printer) {
@@ -121,8 +120,8 @@ void printPreviewThrough(const QString& module, Element* owner, const Runtime::P
     });
 }
 
-void qtPrintPreview(Element* owner, const Runtime::PrintJob& job) {
-    printPreviewThrough(printModulePath(), owner, job);
+void qtPrintPreview(Runtime& runtime, Element* owner, const Runtime::PrintJob& job) {
+    printPreviewThrough(runtime, printModulePath(), owner, job);
 }
 
 void installQtDesktop(Runtime& runtime) {
@@ -130,7 +129,9 @@ void installQtDesktop(Runtime& runtime) {
     runtime.setShellOpen(qtShellOpen);
     runtime.setSaveFileName(qtSaveFileName);
     runtime.setClipboard(qtCopyToClipboard);
-    runtime.setPrintPreview(qtPrintPreview);
+    runtime.setPrintPreview([&runtime](Element* owner, const Runtime::PrintJob& job) {
+        qtPrintPreview(runtime, owner, job);
+    });
 }
 
 } // namespace fli

@@ -30,15 +30,16 @@ void qtCopyToClipboard(const Runtime::ClipboardItem& item);
 // desktop's default printer (with no printer, A4 with 15 mm margins); its print button
 // opens the print dialog, where the person picks the printer and the pages. The dialog
 // comes from the print module at printModulePath(), loaded on the first print.
-void qtPrintPreview(Element* owner, const Runtime::PrintJob& job);
+void qtPrintPreview(Runtime& runtime, Element* owner, const Runtime::PrintJob& job);
 
 // Where the program's build or installation put the print module: beside the program's
 // own directory, never anywhere the environment could point to.
 QString printModulePath();
 
 // qtPrintPreview through the module at `module`. When it cannot be loaded, a message box
-// (through the runtime of `owner`) says so and why, and nothing is printed.
-void printPreviewThrough(const QString& module, Element* owner, const Runtime::PrintJob& job);
+// (through `runtime`) says so and why, and nothing is printed.
+void printPreviewThrough(Runtime& runtime, const QString& module, Element* owner,
+                         const Runtime::PrintJob& job);
 
 // Makes `runtime` use the functions above.
 void installQtDesktop(Runtime& runtime);

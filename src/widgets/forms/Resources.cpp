@@ -50,9 +50,9 @@ struct Pictures {
     }
 
     // The logo whose words are the person's language's, else the first (Russian) one.
-    QImage logo(LogoState state) const {
-        const QString wanted = QCoreApplication::translate("Logo", kLogoName) + QLatin1Char('\t') +
-                               QCoreApplication::translate("Logo", kLogoSubtitle);
+    QImage logo(const Runtime& runtime, LogoState state) const {
+        const QString wanted = toQString(runtime.localText("Logo", kLogoName)) + QLatin1Char('\t') +
+                               toQString(runtime.localText("Logo", kLogoSubtitle));
         const int found = int(logoWords.indexOf(wanted));
         if (sheet.isNull()) return {};
         QImage image = sheet.copy(logoRect(state, std::max(found, 0), scale));
@@ -78,11 +78,11 @@ QIcon loadIcon(std::string_view name) {
     return icon;
 }
 
-QPixmap loadBitmap(std::string_view name) {
+QPixmap loadBitmap(const Runtime& runtime, std::string_view name) {
     const std::string key = asciiLower(name);
-    if (key == "bitmap0") return QPixmap::fromImage(pictures().logo(LogoState::Normal));
-    if (key == "bitmap1") return QPixmap::fromImage(pictures().logo(LogoState::Hover));
-    if (key == "bitmap2") return QPixmap::fromImage(pictures().logo(LogoState::Pressed));
+    if (key == "bitmap0") return QPixmap::fromImage(pictures().logo(runtime, LogoState::Normal));
+    if (key == "bitmap1") return QPixmap::fromImage(pictures().logo(runtime, LogoState::Hover));
+    if (key == "bitmap2") return QPixmap::fromImage(pictures().logo(runtime, LogoState::Pressed));
     return {};
 }
 

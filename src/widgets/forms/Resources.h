@@ -9,6 +9,8 @@
 
 namespace fli {
 
+class Runtime;
+
 // The pictures are those of the scale of the screens (pictureScale): at 200 % the icon's
 // sizes are twice as many pixels, and the logo is a picture of twice the pixels with a
 // device pixel ratio of 2.
@@ -19,6 +21,6 @@ QIcon loadIcon(std::string_view name);
 
 // "BITMAP0", "BITMAP1", "BITMAP2": the 140 x 69 logo, normal, under the mouse and pressed.
 // Unknown names give a null pixmap.
-QPixmap loadBitmap(std::string_view name);
+QPixmap loadBitmap(const Runtime& runtime, std::string_view name);
 
 } // namespace fli

@@ -126,9 +126,9 @@ void THIHelpWindow::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
 
-    addCloseKeys(frame, [this] { close(); });
+    addCloseKeys(runtime(), frame, [this] { close(); });
     // F1 in the help brings it to the front, as anywhere else.
-    auto* help = new QAction(QCoreApplication::translate("Help", "Справка"), frame);
+    auto* help = new QAction(toQString(runtime().localText("Help", "Справка")), frame);
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(help, &QAction::triggered, frame, [this] { show(); });

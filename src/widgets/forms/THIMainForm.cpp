@@ -156,13 +156,13 @@ void THIMainForm::init(Element* parent) {
     if (windowIcon.isNull() && ownerWindow) windowIcon = ownerWindow->windowIcon();
     if (!windowIcon.isNull()) window_->setWindowIcon(windowIcon);
 
-    if (closeKeys) addCloseKeys(window_, [this] { close(true); });
+    if (closeKeys) addCloseKeys(runtime(), window_, [this] { close(true); });
 
     centre();
 }
 
-void addCloseKeys(QWidget* window, std::function<void()> close) {
-    auto* closing = new QAction(QCoreApplication::translate("Window", "Закрыть окно"), window);
+void addCloseKeys(const Runtime& runtime, QWidget* window, std::function<void()> close) {
+    auto* closing = new QAction(toQString(runtime.localText("Window", "Закрыть окно")), window);
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     closing->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(closing, &QAction::triggered, window, std::move(close));

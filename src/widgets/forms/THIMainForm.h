@@ -32,7 +32,7 @@ QPoint centredPlace(QSize outer, QRect area);
 
 // Escape and Ctrl+W run `close` wherever the focus is in `window`: an action of the window's
 // own, "Закрыть окно", which the help's table of keys lists with the window.
-void addCloseKeys(QWidget* window, std::function<void()> close);
+void addCloseKeys(const Runtime& runtime, QWidget* window, std::function<void()> close);
 
 // The window that was active before a window showed, which gets the focus back when it hides.
 class FocusReturn {

@@ -243,18 +243,18 @@ void THIGrapher::refreshDescription() {
 void THIGrapher::buildExportMenu() {
     PictureWidget* w = picture();
     menu_ = new QMenu(w);
-    menu_->setAccessibleName(QCoreApplication::translate("Chart", "Меню графика"));
+    menu_->setAccessibleName(toQString(runtime().localText("Chart", "Меню графика")));
     // The chart takes no focus of its own: its keys work wherever the focus is in its window,
     // with every binding of the desktop (Ctrl+Insert copies too).
-    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Копировать изображение"),
+    addMenuItem(w, menu_, toQString(runtime().localText("Chart", "Копировать изображение")),
                 QKeySequence::keyBindings(QKeySequence::Copy), Qt::WindowShortcut,
                 [this] { copyPicture(); });
-    addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Сохранить изображение…"),
+    addMenuItem(w, menu_, toQString(runtime().localText("Chart", "Сохранить изображение…")),
                 QKeySequence::keyBindings(QKeySequence::Save), Qt::WindowShortcut,
                 [this] { savePicture(); });
     if (helpItem) {
         menu_->addSeparator();
-        addMenuItem(w, menu_, QCoreApplication::translate("Chart", "Справка"),
+        addMenuItem(w, menu_, toQString(runtime().localText("Chart", "Справка")),
                     {QKeySequence(Qt::Key_F1)}, Qt::WindowShortcut,
                     [this] { onHelp.fire(TData{}); });
     }
@@ -262,7 +262,7 @@ void THIGrapher::buildExportMenu() {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w,
                      [this](QPoint pos) { menu_->popup(picture()->mapToGlobal(pos)); });
-    addMenuKeys(w, Qt::WindowShortcut, [this] {
+    addMenuKeys(runtime(), w, Qt::WindowShortcut, [this] {
         menu_->popup(
             picture()->mapToGlobal(QPoint(picture()->width() / 2, picture()->height() / 2)));
     });

@@ -5,8 +5,8 @@
 
 namespace fli {
 
-PageProgressDialog::PageProgressDialog(QWidget* owner, QString label, int delayMs)
-    : owner_(owner), label_(std::move(label)), delayMs_(delayMs) {}
+PageProgressDialog::PageProgressDialog(QWidget* owner, ProgressWords words, int delayMs)
+    : owner_(owner), words_(std::move(words)), delayMs_(delayMs) {}
 
 PageProgressDialog::~PageProgressDialog() = default;
 
@@ -19,10 +19,9 @@ bool PageProgressDialog::advance(int done, int total) {
         // Over the print preview when the pages are drawn for it, else over the window.
         QWidget* parent = QApplication::activeModalWidget();
         if (!parent && owner_) parent = owner_->window();
-        dialog_ = std::make_unique<QProgressDialog>(
-            label_, QCoreApplication::translate("Progress", "Отмена"), 0, total, parent);
-        dialog_->setWindowTitle(QCoreApplication::translate("Progress", "ФЛИ-2011"));
-        dialog_->setAccessibleName(label_);
+        dialog_ = std::make_unique<QProgressDialog>(words_.doing, words_.cancel, 0, total, parent);
+        dialog_->setWindowTitle(words_.caption);
+        dialog_->setAccessibleName(words_.doing);
         // Window-modal: the plan cannot change under the pages, and a modal dialog lets
         // the windows repaint while it moves on.
         dialog_->setWindowModality(Qt::WindowModal);

@@ -15,9 +15,16 @@ class QWidget;
 
 namespace fli {
 
+// What the dialog says: what is being done, its cancel button, its caption.
+struct ProgressWords {
+    QString doing;
+    QString cancel;
+    QString caption;
+};
+
 class PageProgressDialog {
 public:
-    PageProgressDialog(QWidget* owner, QString label, int delayMs);
+    PageProgressDialog(QWidget* owner, ProgressWords words, int delayMs);
     ~PageProgressDialog();
     PageProgressDialog(const PageProgressDialog&) = delete;
     PageProgressDialog& operator=(const PageProgressDialog&) = delete;
@@ -29,7 +36,7 @@ private:
     bool advance(int done, int total);
 
     QPointer<QWidget> owner_;
-    QString label_;
+    ProgressWords words_;
     int delayMs_ = 0;
     std::unique_ptr<QProgressDialog> dialog_; // made at the first page
 };

@@ -1,7 +1,5 @@
 #include "PlanDocument.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -10,10 +8,6 @@ namespace fli {
 
 Cp1251Text planInputLine(const Cp1251Text& caption, const Cp1251Text& value) {
     return caption + ": " + value;
-}
-
-QString planPageFoot(int page, int pageCount) {
-    return QCoreApplication::translate("PlanSummary", "Стр. %1 из %2").arg(page).arg(pageCount);
 }
 
 Cp1251Text planFileStem(const Cp1251Text& title) {

@@ -37,6 +37,8 @@ struct PlanColumn {
 // is taken, so that every character has its Windows-1251 byte.
 struct PlanDocument {
     QString title;
+    QString creator;  // the program, as a PDF names who made it
+    QString pageFoot; // under every page: "Стр. %1 из %2", the page and the count
     std::vector<QString> inputLines;        // "Сумма: 1.000", one per input
     std::vector<QString> summaryLines;      // what the plan comes to, under the inputs
     std::vector<PlanColumn> columns;        // header captions and alignments
@@ -47,9 +49,6 @@ struct PlanDocument {
 
 // One input as the page lists it: 'Процент: 45%'.
 Cp1251Text planInputLine(const Cp1251Text& caption, const Cp1251Text& value);
-
-// The foot of page `page` (1-based) of `pageCount`: 'Стр. 2 из 3'.
-QString planPageFoot(int page, int pageCount);
 
 // The name a file of the document goes by, made of its title: every character that some
 // file system refuses (":", "/", "\\", "*", "?", '"', "<", ">", "|" and control

@@ -216,7 +216,7 @@ bool paintPlan(QPagedPaintDevice& device, const PlanDocument& doc, const PagePro
         painter.setFont(footFont);
         painter.drawText(QRectF(0, plan.footTop + gap, pageWidth, footLine),
                          Qt::AlignHCenter | Qt::AlignVCenter,
-                         planPageFoot(page + 1, plan.pageCount));
+                         doc.pageFoot.arg(page + 1).arg(plan.pageCount));
         if (progress && !progress(page + 1, plan.pageCount)) return false;
     }
     return painter.end();

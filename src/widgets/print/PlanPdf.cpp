@@ -3,7 +3,6 @@
 #include "widgets/core/QtText.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -17,7 +16,7 @@ std::optional<QByteArray> planPdf(const PlanDocument& document, const PageProgre
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
-        writer.setCreator(QCoreApplication::translate("PlanPrint", "ФЛИ-2011"));
+        writer.setCreator(document.creator);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         painted = paintPlan(writer, document, progress);

@@ -59,6 +59,9 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     const PlanFacts plan = facts();
     PlanDocument doc;
     doc.title = toQString(title);
+    doc.creator = toQString(runtime().localText("PlanPrint", "ФЛИ-2011"));
+    //: Under every printed page: %1 is the page, %2 how many there are.
+    doc.pageFoot = toQString(runtime().localText("PlanSummary", "Стр. %1 из %2"));
     const std::array<Cp1251Text, kPrintedInputs> values = {
         groupedAmount(plan.deposit, runtime().numberStyle()),
         //: The monthly percentage among the printed plan's inputs, "45", and its effective
@@ -89,7 +92,7 @@ PlanDocument THIPlanPrint::document(const ThiStringTableMT::Snapshot* table) con
     if (const auto snapshot = objectIn<THIGrapher::Snapshot>(dataChart.read())) {
         PlanChart& c = doc.chart;
         static_cast<THIGrapher::Snapshot&>(c) = *snapshot;
-        c.monthTitle = QCoreApplication::translate("PlanPrint", "Месяц");
+        c.monthTitle = toQString(runtime().localText("PlanPrint", "Месяц"));
         Cp1251Text amountTitle = inputCaptions[Sum];
         if (!plan.currency.empty()) amountTitle += Cp1251Text(", ") + plan.currency;
         c.amountTitle = toQString(amountTitle);
@@ -110,13 +113,13 @@ void THIPlanPrint::printPlan() {
     // drawn so far, and a printer prints them.
     // The job's name is the one the print dialog offers for a file: no character in it
     // that a file system refuses.
-    runtime().printPreview(
-        owner, {planFileStem(title), [doc, window, delay](PrintTarget& target) {
-                    PageProgressDialog progress(
-                        window, QCoreApplication::translate("PlanPrint", "Подготовка страниц…"),
-                        delay);
-                    paintPlan(target.printer(), *doc, progress.progress());
-                }});
+    const ProgressWords words =
+        progressWords(runtime().localText("PlanPrint", "Подготовка страниц…"));
+    runtime().printPreview(owner,
+                           {planFileStem(title), [doc, window, delay, words](PrintTarget& target) {
+                                PageProgressDialog progress(window, words, delay);
+                                paintPlan(target.printer(), *doc, progress.progress());
+                            }});
 }
 
 void THIPlanPrint::savePdf() {
@@ -132,10 +135,16 @@ void THIPlanPrint::savePdf() {
     std::optional<QByteArray> bytes;
     {
         PageProgressDialog progress(
-            window, QCoreApplication::translate("PlanPrint", "Сохранение PDF…"), progressDelayMs);
+            window, progressWords(runtime().localText("PlanPrint", "Сохранение PDF…")),
+            progressDelayMs);
         bytes = planPdf(doc, progress.progress());
     }
     if (bytes) writeWholeFile(runtime(), owner, path, *bytes);
+}
+
+ProgressWords THIPlanPrint::progressWords(const Cp1251Text& doing) const {
+    return {toQString(doing), toQString(runtime().localText("Progress", "Отмена")),
+            toQString(runtime().localText("Progress", "ФЛИ-2011"))};
 }
 
 } // namespace fli

@@ -6,6 +6,7 @@
 // the table has no rows.
 #pragma once
 
+#include "PageProgressDialog.h"
 #include "PlanDocument.h"
 #include "runtime/Element.h"
 #include "widgets/controls/ThiStringTableMT.h"
@@ -54,6 +55,9 @@ public:
     void savePdf();
 
 private:
+    // The progress dialog's words while `doing` goes on.
+    ProgressWords progressWords(const Cp1251Text& doing) const;
+
     PlanDocument document(const ThiStringTableMT::Snapshot* table) const;
 };
 
