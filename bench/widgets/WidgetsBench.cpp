@@ -42,7 +42,7 @@ void BM_TableRows(benchmark::State& state) {
         table->init(&host);
         host.widget()->show();
         runtime.setDispatchLive(true);
-        const std::string currency = ";0;" + fli::utf8ToCp1251("Руб.");
+        const std::string currency = ";0;" + fli::utf8ToCp1251("Руб.").bytes();
         state.ResumeTiming();
         for (int m = 1; m <= kMonths; ++m) {
             fli::TData row = fli::TData::string(std::to_string(m) + currency);
