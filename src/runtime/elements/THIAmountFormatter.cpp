@@ -20,7 +20,7 @@ TData formatAmount(const TData& value, NumberStyle style) {
 }
 
 void THIAmountFormatter::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doFormat)) onResult.fire(formatAmount(data, style));
+    if (EventInput(input) == EventInput::doFormat) onResult.fire(formatAmount(data, style));
 }
 
 } // namespace fli

@@ -10,7 +10,7 @@
 namespace fli {
 
 void THIConvertor::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doConvert)) return;
+    if (EventInput(input) != EventInput::doConvert) return;
     const std::optional<double> value = toRealChecked(data);
     if (rangeChecked) {
         const double rounded = value ? roundHalfEven(*value) : 0.0;

@@ -3,7 +3,7 @@
 namespace fli {
 
 void THIDoData::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doData)) return;
+    if (EventInput(input) != EventInput::doData) return;
     TData read = dataValue.read(value, data);
     onEventData.fire(read);
 }

@@ -41,7 +41,7 @@ void THIFor::run() {
 }
 
 void THIFor::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::position)) {
+    if (DataOutput(output) != DataOutput::position) {
         Element::readData(output, out);
         return;
     }

@@ -9,7 +9,7 @@ THIFormatStr::THIFormatStr(Runtime& runtime, int arguments)
     : Element(runtime), dataStr(arguments > 0 ? std::size_t(arguments) : 0) {}
 
 void THIFormatStr::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doFormat)) return;
+    if (EventInput(input) != EventInput::doFormat) return;
     std::vector<std::string> args;
     args.reserve(dataStr.size());
     for (const DataInput& in : dataStr)

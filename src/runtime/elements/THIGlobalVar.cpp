@@ -3,7 +3,7 @@
 namespace fli {
 
 void THIGlobalVar::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doValue)) return;
+    if (EventInput(input) != EventInput::doValue) return;
     TData& cell = runtime().sharedCell(name);
     cell = data.first();
     TData copy = cell;
@@ -11,7 +11,7 @@ void THIGlobalVar::onEvent(int input, TData& data) {
 }
 
 void THIGlobalVar::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::var)) {
+    if (DataOutput(output) != DataOutput::var) {
         Element::readData(output, out);
         return;
     }

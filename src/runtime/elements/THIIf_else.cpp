@@ -27,7 +27,7 @@ template <typename T> bool holds(THIIf_else::Comparison c, T a, T b) {
 } // namespace
 
 void THIIf_else::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doCompare)) return;
+    if (EventInput(input) != EventInput::doCompare) return;
     TData pending = data;
     const TData a = dataOp1.read(op1, pending);
     const TData b = dataOp2.read(op2, pending);

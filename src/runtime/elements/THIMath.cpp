@@ -10,7 +10,7 @@
 namespace fli {
 
 void THIMath::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doOperation)) return;
+    if (EventInput(input) != EventInput::doOperation) return;
     const std::optional<double> a = toRealChecked(dataOp1.read(realSetting(op1), data));
     const std::optional<double> b = toRealChecked(dataOp2.read(realSetting(op2), data));
     if (int32Checked && (!a || !b)) {
@@ -32,7 +32,7 @@ void THIMath::onEvent(int input, TData& data) {
 }
 
 void THIMath::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::result)) {
+    if (DataOutput(output) != DataOutput::result) {
         Element::readData(output, out);
         return;
     }

@@ -3,14 +3,14 @@
 namespace fli {
 
 void THIMemory::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doValue)) return;
+    if (EventInput(input) != EventInput::doValue) return;
     kept_ = data.first();
     TData copy = kept_;
     onValue.fire(copy);
 }
 
 void THIMemory::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::value)) {
+    if (DataOutput(output) != DataOutput::value) {
         Element::readData(output, out);
         return;
     }

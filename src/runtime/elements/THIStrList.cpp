@@ -26,7 +26,7 @@ std::vector<std::string> THIStrList::items() const {
 }
 
 void THIStrList::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doSelect)) return;
+    if (EventInput(input) != EventInput::doSelect) return;
     const std::int32_t index = toInteger(dataIndex.read(data));
     std::vector<std::string> list = items();
     if (index < 0 || std::size_t(index) >= list.size()) return;

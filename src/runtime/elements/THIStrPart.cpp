@@ -5,7 +5,7 @@
 namespace fli {
 
 void THIStrPart::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doSplit) || separator.empty()) return;
+    if (EventInput(input) != EventInput::doSplit || separator.empty()) return;
     const std::string text = toText(data);
     const std::size_t at = text.find(separator);
     if (at == std::string::npos) return;

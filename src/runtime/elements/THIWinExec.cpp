@@ -6,7 +6,7 @@
 namespace fli {
 
 void THIWinExec::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doOpen)) return;
+    if (EventInput(input) != EventInput::doOpen) return;
     const Cp1251Text file = localTextOf(dataFileName.read(textSetting(fileName), data));
     const Cp1251Text parameters = localTextOf(dataParams.read(textSetting(params), data));
     if (file.empty()) return;

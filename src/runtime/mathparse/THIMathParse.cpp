@@ -40,7 +40,7 @@ void THIMathParse::setDefault(double value) {
 }
 
 void THIMathParse::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doCalc)) calculate(data);
+    if (EventInput(input) == EventInput::doCalc) calculate(data);
 }
 
 inline void THIMathParse::deliver(double real, std::int32_t integer) {
@@ -136,7 +136,7 @@ Cp1251Text THIMathParse::errorMessage(int kind, int position) const {
 }
 
 void THIMathParse::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::result)) {
+    if (DataOutput(output) != DataOutput::result) {
         Element::readData(output, out);
         return;
     }

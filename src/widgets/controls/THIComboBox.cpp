@@ -66,12 +66,11 @@ void THIComboBox::init(VisualElement* parent) {
 
 void THIComboBox::readData(int output, TData& out) {
     QComboBox* c = combo();
-    if (!c || (output != static_cast<int>(DataOutput::Text) &&
-               output != static_cast<int>(DataOutput::Index))) {
+    if (!c || (DataOutput(output) != DataOutput::Text && DataOutput(output) != DataOutput::Index)) {
         Element::readData(output, out);
         return;
     }
-    if (output == static_cast<int>(DataOutput::Text))
+    if (DataOutput(output) == DataOutput::Text)
         out = TData::string(fromQString(c->currentText()));
     else
         out = TData::integer(c->currentIndex());

@@ -19,8 +19,8 @@ public:
     // Settings.
     int left = 0, top = 0, width = 145, height = 21;
     std::vector<Cp1251Text> items;
-    // What each item adds to the tool tip, in the order of `items` (Windows-1251): while
-    // an item is the one shown, the tip is the hint and, on a line of its own, the item's
+    // What each item adds to the tool tip, in the order of `items`: while an item is the
+    // one shown, the tip is the hint and, on a line of its own, the item's
     // line; in the open list each item shows its own line. Empty: the hint alone.
     std::vector<Cp1251Text> itemHints;
     bool sorted = false; // list the items in alphabetical order

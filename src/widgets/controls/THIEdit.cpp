@@ -255,7 +255,7 @@ void THIEdit::userEdited(const QString& t) {
 }
 
 void THIEdit::onEvent(int input, TData& data) {
-    if (input != static_cast<int>(EventInput::doText) || !edit()) return;
+    if (EventInput(input) != EventInput::doText || !edit()) return;
     QString t = toQString(localTextOf(data.first()));
     if (kind != Kind::Integer) {
         if (!takes(t)) return; // digits only: the box keeps its text
@@ -278,7 +278,7 @@ void THIEdit::onEvent(int input, TData& data) {
 }
 
 void THIEdit::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::Value) || !edit()) {
+    if (DataOutput(output) != DataOutput::Value || !edit()) {
         Element::readData(output, out);
         return;
     }

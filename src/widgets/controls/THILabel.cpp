@@ -57,7 +57,7 @@ Cp1251Text THILabel::shownCaption() const {
 }
 
 void THILabel::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doText)) show(localTextOf(data.first()));
+    if (EventInput(input) == EventInput::doText) show(localTextOf(data.first()));
 }
 
 } // namespace fli

@@ -35,7 +35,7 @@ public:
     void onEvent(int input, TData& data) override;
 
     QLabel* label() const;
-    // The caption shown now, Windows-1251.
+    // The caption shown now.
     Cp1251Text shownCaption() const;
 
 private:

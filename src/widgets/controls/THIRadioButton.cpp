@@ -28,7 +28,7 @@ void THIRadioButton::init(VisualElement* parent) {
 }
 
 void THIRadioButton::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::Checked) || !radio()) {
+    if (DataOutput(output) != DataOutput::Checked || !radio()) {
         Element::readData(output, out);
         return;
     }

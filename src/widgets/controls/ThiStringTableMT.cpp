@@ -118,7 +118,7 @@ void ThiStringTableMT::init(VisualElement* parent) {
 
 void ThiStringTableMT::onEvent(int input, TData& data) {
     if (!model_) return;
-    if (input == static_cast<int>(EventInput::doAdd)) {
+    if (EventInput(input) == EventInput::doAdd) {
         std::vector<std::string> cells =
             splitTableRow(toText(data.first()), separator, model_->columnCount());
         // Only the new row is measured, so appending stays linear.
@@ -126,7 +126,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
         fixRowHeight();
         if (widenColumns(columnWidths_, cells, advances_, cellPadding_)) applyColumnWidths();
         model_->appendRow(std::move(cells));
-    } else if (input == static_cast<int>(EventInput::doClear)) {
+    } else if (EventInput(input) == EventInput::doClear) {
         model_->clear();
         shown_.value.reset(); // the table keeps no share of rows it no longer has
         if (columnWidths_ != minimumWidths_) {
@@ -140,7 +140,7 @@ void ThiStringTableMT::onEvent(int input, TData& data) {
 }
 
 void ThiStringTableMT::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::shown)) return VisualElement::readData(output, out);
+    if (DataOutput(output) != DataOutput::shown) return VisualElement::readData(output, out);
     out = objectData(shown_, snapshot());
 }
 

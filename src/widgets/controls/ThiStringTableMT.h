@@ -47,8 +47,8 @@ public:
     Dock align = Dock::None;
     bool clientEdge = true; // sunken edge around the table
     TFontRec font;
-    // One line per column, "caption=width=image=alignment" (Windows-1251, CR LF between
-    // lines). After init it holds the full form with the effective values.
+    // One line per column, "caption=width=image=alignment" (CR LF between lines). After init it
+    // holds the full form with the effective values.
     Cp1251Text columns;
     int defaultColumnWidth = 80;
     ColumnAlign defaultColumnAlign = ColumnAlign::Right;
@@ -61,7 +61,7 @@ public:
     bool multiSelect = false;
     bool headerButtons = true; // header captions can be clicked
     Cp1251Text accessibleName;
-    // Taking the table away: the save dialog's default file name (Windows-1251), and
+    // Taking the table away: the save dialog's default file name, and
     // whether Ctrl+S saves from anywhere in the table's window or only from the table.
     Cp1251Text saveFileName{"table.csv"};
     bool windowWideSave = false;

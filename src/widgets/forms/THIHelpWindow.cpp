@@ -99,8 +99,8 @@ void THIHelpWindow::init(VisualElement* owner) {
 }
 
 void THIHelpWindow::onEvent(int input, TData&) {
-    if (input == static_cast<int>(EventInput::doShow)) show();
-    if (input == static_cast<int>(EventInput::doClose)) close();
+    if (EventInput(input) == EventInput::doShow) show();
+    if (EventInput(input) == EventInput::doClose) close();
 }
 
 void THIHelpWindow::build() {

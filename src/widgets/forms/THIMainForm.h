@@ -74,7 +74,7 @@ public:
     // Settings.
     Cp1251Text caption;
     // How a list of the program's windows names this one, as the help's table of keys does
-    // ("главное окно"), Windows-1251; the caption when empty.
+    // ("главное окно"); the caption when empty.
     Cp1251Text placeName;
     int clientWidth = 320;
     int clientHeight = 240;

@@ -62,18 +62,18 @@ void THIGrapher::init(VisualElement* parent) {
 }
 
 void THIGrapher::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doAdd)) {
+    if (EventInput(input) == EventInput::doAdd) {
         if (data.type == DataType::Stream)
             replaceBySamples(static_cast<const Samples*>(data.object));
         else
             addValue(toReal(data));
-    } else if (input == static_cast<int>(EventInput::doClear)) {
+    } else if (EventInput(input) == EventInput::doClear) {
         clear();
     }
 }
 
 void THIGrapher::readData(int output, TData& out) {
-    if (output != static_cast<int>(DataOutput::shown)) return Element::readData(output, out);
+    if (DataOutput(output) != DataOutput::shown) return Element::readData(output, out);
     out = objectData(shown_, snapshot());
 }
 

@@ -26,9 +26,9 @@ void THILedNumber::init(VisualElement* parent) {
 }
 
 void THILedNumber::onEvent(int input, TData& data) {
-    if (input == static_cast<int>(EventInput::doValue) ||
-        input == static_cast<int>(EventInput::doOverflow))
-        setText(toText(data), input == static_cast<int>(EventInput::doOverflow));
+    const EventInput in = EventInput(input);
+    if (in == EventInput::doValue || in == EventInput::doOverflow)
+        setText(toText(data), in == EventInput::doOverflow);
 }
 
 void THILedNumber::setText(std::string value, bool overflow) {

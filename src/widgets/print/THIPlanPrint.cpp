@@ -39,9 +39,9 @@ QWidget* widgetOf(Element* owner) {
 } // namespace
 
 void THIPlanPrint::onEvent(int input, TData&) {
-    if (input == static_cast<int>(EventInput::doPrint))
+    if (EventInput(input) == EventInput::doPrint)
         printPlan();
-    else if (input == static_cast<int>(EventInput::doSavePdf))
+    else if (EventInput(input) == EventInput::doSavePdf)
         savePdf();
 }
 
